@@ -1,0 +1,27 @@
+#pragma once
+
+#include "tools/editor.h"
+
+namespace viv {
+
+// Writes the brush on the cells from (x0, y0) to (x1, y1), leaving out the start cell.
+// The arithmetic is the 80-bit extended format with round-half-to-even, which decides
+// the exact halves (see shapes.cpp).
+void DrawLine(Canvas& canvas, int x0, int y0, int x1, int y1);
+
+// Outline around (cx, cy), r rows tall and 2r columns wide each side, 10r points.
+void DrawEllipse(Canvas& canvas, int cx, int cy, int r);
+
+// The fill from one cell: writes the brush, then spreads depth-first (right, down,
+// left, up) into neighbouring space cells inside the grid, to a path depth of 5000.
+void FloodFill(Editor& editor, int col, int row);
+
+// The figure tools record the press cell in Anchor and draw at the release.
+void LineTool(Editor& editor, int col, int row, ToolPhase phase);
+void RectangleTool(Editor& editor, int col, int row, ToolPhase phase);
+void BlockTool(Editor& editor, int col, int row, ToolPhase phase);
+void CircleTool(Editor& editor, int col, int row, ToolPhase phase);
+// Fills from the cell under the pointer at every phase.
+void FillTool(Editor& editor, int col, int row, ToolPhase phase);
+
+}  // namespace viv

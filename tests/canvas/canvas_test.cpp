@@ -1,0 +1,145 @@
+#include "canvas/canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/picture.h"
+
+namespace viv {
+namespace {
+
+using test::PictureOf;
+
+std::string Repeat(char c, size_t n) { return std::string(n, c); }
+
+TEST(PlotCell, WritesOneCellOfOneLine) {
+    struct Case {
+        const char* name;
+        std::string line;
+        int col;
+        const char* text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"replaces the middle character", "abc", 1, "=", "a=c"},
+        {"appends at the end of the line", "abc", 3, "=", "abc="},
+        {"pads a short line with spaces", "abc", 5, "=", "abc  ="},
+        {"empty text removes the character", "abc", 1, "", "ac"},
+        {"empty text past the end pads only", "ab", 4, "", "ab  "},
+        {"keeps the whole rest of a long line", Repeat('x', 120), 2, "=",
+         "xx=" + Repeat('x', 117)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas canvas;
+        canvas.Lines.SetLines({"above", c.line, "below"});
+        canvas.PlotCell(c.col, 1, c.text);
+        EXPECT_EQ(PictureOf(canvas), "above\n" + c.expected + "\nbelow");
+    }
+}
+
+TEST(PlotCell, DropsCellsOutsideTheGrid) {
+    const std::pair<int, int> outside[] = {{60, 0}, {0, 20}, {-1, 0}, {0, -1}, {-5, -5}};
+    for (const auto& [col, row] : outside) {
+        SCOPED_TRACE(testing::Message() << col << "," << row);
+        Canvas canvas;
+        canvas.ResetCanvas(0);
+        canvas.TakeDirty();
+        canvas.PlotCell(col, row, "=");
+        EXPECT_EQ(canvas.Lines.Text(), JoinLines(std::vector<std::string>(20)));
+        EXPECT_TRUE(canvas.Dirty().Empty);
+    }
+}
+
+TEST(PlotCell, CreatesMissingLines) {
+    Canvas canvas;
+    canvas.PlotCell(5, 0, "=");
+    EXPECT_EQ(PictureOf(canvas), "     =");
+
+    canvas.Lines.Clear();
+    canvas.PlotCell(0, 7, "=");
+    EXPECT_EQ(PictureOf(canvas), "\n\n\n\n\n\n\n=");
+}
+
+TEST(PlotCell, WritesNewRowsAfterTheGridGrows) {
+    Canvas canvas;
+    canvas.ResetCanvas(1);
+    canvas.GridRows = 30;
+    canvas.PlotCell(3, 21, "=");
+    EXPECT_EQ(canvas.Lines.Count(), 22);
+    EXPECT_EQ(canvas.Lines.Get(19), " ");
+    EXPECT_EQ(canvas.Lines.Get(21), "   =");
+}
+
+TEST(PlotCell, NothingIsDrawnWhileTheGridHasNoRows) {
+    Canvas canvas;
+    canvas.GridRows = 0;
+    canvas.PlotCell(0, 0, "=");
+    EXPECT_EQ(canvas.Lines.Text(), "");
+}
+
+TEST(PlotCell, ReportsTheCellsItChanged) {
+    Canvas canvas;
+    canvas.Lines.SetLines({"abc", "abc"});
+    canvas.PlotCell(1, 1, "=");
+    DirtyRegion dirty = canvas.TakeDirty();
+    EXPECT_TRUE(dirty.ContainsCell(1, 1));
+    EXPECT_FALSE(dirty.ContainsCell(0, 1));
+    EXPECT_FALSE(dirty.ContainsCell(1, 0));
+
+    canvas.PlotCell(6, 0, "=");  // padding from column 3 on
+    dirty = canvas.TakeDirty();
+    EXPECT_TRUE(dirty.ContainsCell(3, 0));
+    EXPECT_TRUE(dirty.ContainsCell(6, 0));
+    EXPECT_FALSE(dirty.ContainsCell(2, 0));
+
+    canvas.PlotCell(0, 1, "");  // the rest of the line moves left
+    dirty = canvas.TakeDirty();
+    EXPECT_TRUE(dirty.ContainsCell(2, 1));
+    EXPECT_TRUE(dirty.ContainsCell(500, 1));
+    EXPECT_TRUE(canvas.TakeDirty().Empty);
+}
+
+TEST(CellAt, ReadsOneCharacterOrNothing) {
+    Canvas canvas;
+    canvas.Lines.SetLines({"ab ", ""});
+    EXPECT_EQ(canvas.CellAt(2, 0), " ");
+    EXPECT_EQ(canvas.CellAt(0, 0), "a");
+    EXPECT_EQ(canvas.CellAt(3, 0), "");   // past the end: nothing, not a space
+    EXPECT_EQ(canvas.CellAt(0, 1), "");
+    EXPECT_EQ(canvas.CellAt(0, 5), "");   // no such line
+    EXPECT_EQ(canvas.CellAt(-1, 0), "");
+}
+
+TEST(ResetCanvas, RebuildsTheEmptyGrid) {
+    Canvas canvas;
+    canvas.Lines.SetText("old\r\npicture");
+    canvas.ResetCanvas(0);
+    EXPECT_EQ(canvas.Lines.Text(), JoinLines(std::vector<std::string>(20)));
+
+    canvas.ResetCanvas(1);
+    EXPECT_EQ(canvas.Lines.Text(), JoinLines(std::vector<std::string>(19)) + "\r\n ");
+
+    canvas.GridRows = 0;
+    canvas.ResetCanvas(1);
+    EXPECT_EQ(canvas.Lines.Text(), "");
+}
+
+TEST(FitToGrid, CutsTheTextDownToTheGrid) {
+    Canvas canvas;
+    canvas.Lines.SetLines(std::vector<std::string>(25, Repeat('x', 80)));
+    canvas.FitToGrid();
+    EXPECT_EQ(canvas.Lines.All(), std::vector<std::string>(20, Repeat('x', 60)));
+
+    canvas.Lines.SetLines({"a", "", "bc"});
+    canvas.FitToGrid();
+    EXPECT_EQ(PictureOf(canvas), "a\n\nbc");  // never pads or adds lines
+
+    canvas.GridRows = -3;
+    canvas.FitToGrid();
+    EXPECT_EQ(canvas.Lines.Text(), "");
+}
+
+}  // namespace
+}  // namespace viv

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/picture.h"
+#include "tools/shapes.h"
+
+namespace viv {
+namespace {
+
+using Cells = std::vector<std::pair<int, int>>;
+
+Editor EditorWithPicture(std::vector<std::string> lines, int cols, int rows) {
+    Editor editor;
+    editor.Picture.GridCols = cols;
+    editor.Picture.GridRows = rows;
+    editor.Picture.Lines.SetLines(std::move(lines));
+    return editor;
+}
+
+TEST(FloodFill, GoesDepthFirstRightDownLeftUp) {
+    Editor editor = EditorWithPicture({"  #  ", "  #  ", "  #  ", "     "}, 5, 4);
+    editor.Picture.Brush = "o";
+    test::PlotRecorder recorder(editor.Picture);
+    FillTool(editor, 0, 0, ToolPhase::Press);
+    EXPECT_EQ(recorder.Plots, (Cells{{0, 0}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {2, 3}, {3, 3},
+                                     {4, 3}, {4, 2}, {3, 2}, {3, 1}, {4, 1}, {4, 0}, {3, 0},
+                                     {0, 3}, {0, 2}, {0, 1}}));
+    EXPECT_EQ(test::PictureOf(editor.Picture), "oo#oo\noo#oo\noo#oo\nooooo");
+}
+
+TEST(FloodFill, SpreadsOnlyIntoSpacesFromWhateverWasClicked) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        int gridCols;
+        std::pair<int, int> start;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"inside an outline", {"#####  ", "#   #  ", "#   #  ", "#####  "}, 7, {2, 1},
+         "#####  \n#ooo#  \n#ooo#  \n#####  "},
+        {"through a wall it was clicked on", {"  #  ", "  #  ", "  #  ", "  #  "}, 5, {2, 1},
+         "oo#oo\nooooo\noo#oo\noo#oo"},
+        {"past the end of a short line", {"x", "   "}, 7, {3, 0}, "xooo\nooo"},
+        {"stops at cells holding nothing", {"  ", "", "  "}, 7, {0, 0}, "oo\n\n  "},
+        {"never outside the grid", {"     ", "     "}, 3, {0, 0}, "ooo  \nooo  "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Editor editor = EditorWithPicture(c.lines, c.gridCols, 4);
+        editor.Picture.Brush = "o";
+        FillTool(editor, c.start.first, c.start.second, ToolPhase::Press);
+        EXPECT_EQ(test::PictureOf(editor.Picture), c.expected);
+    }
+}
+
+TEST(FloodFill, ReachesEveryCellOfTheLargestBlankedGrid) {
+    Editor editor = EditorWithPicture(std::vector<std::string>(50, std::string(100, ' ')), 100, 50);
+    editor.Picture.Brush = "o";
+    FillTool(editor, 57, 31, ToolPhase::Move);
+    EXPECT_EQ(editor.Picture.Lines.All(), std::vector<std::string>(50, std::string(100, 'o')));
+}
+
+TEST(FloodFill, StopsAPathAtDepthFiveThousand) {
+    Editor editor = EditorWithPicture({std::string(6000, ' ')}, 6000, 1);
+    editor.Picture.Brush = "o";
+    FillTool(editor, 0, 0, ToolPhase::Press);
+    EXPECT_EQ(editor.Picture.Lines.Get(0), std::string(5000, 'o') + std::string(1000, ' '));
+}
+
+TEST(FloodFill, WithASpaceBrushEndsAndOnlyTheClickedCellChanges) {
+    Editor editor = EditorWithPicture(std::vector<std::string>(50, std::string(100, ' ')), 100, 50);
+    editor.Picture.Lines.Put(10, std::string(40, ' ') + "#" + std::string(59, ' '));
+    const auto before = editor.Picture.Lines.All();
+    editor.Picture.Brush = " ";
+    FillTool(editor, 40, 10, ToolPhase::Release);
+    auto expected = before;
+    expected[10][40] = ' ';
+    EXPECT_EQ(editor.Picture.Lines.All(), expected);
+}
+
+}  // namespace
+}  // namespace viv
