@@ -8,7 +8,7 @@ packages=(
     libgl-dev libvulkan-dev
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core
-    xvfb xauth xdotool x11-utils imagemagick
+    xvfb xauth xdotool x11-utils imagemagick python3 strace
 )
 
 missing=()

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QComboBox>
+#include <string>
+
+// The brush box `ComboBox1`: a one-character edit field over a list of 17 ready brushes. Its
+// text is always a character the picture's code page can hold, or empty.
+class BrushBox : public QComboBox {
+    Q_OBJECT
+
+  public:
+    explicit BrushBox(QWidget* parent = nullptr);
+
+    // The current text as Windows-1252 bytes ("" when empty).
+    std::string brushBytes() const;
+
+  signals:
+    // Every change of the text: typing, deleting or choosing an item.
+    void changed();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};

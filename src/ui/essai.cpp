@@ -1,0 +1,295 @@
+#include "ui/essai.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include "tools/shapes.h"
+#include "ui/apropos.h"
+#include "ui/brush_box.h"
+#include "ui/size_box.h"
+#include "ui/tab_view.h"
+
+namespace {
+
+QFont sansFont(int pixelSize, bool bold = false) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QIcon picture(const char* name) {
+    return QIcon(QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(name)));
+}
+
+// A speed button: one of an exclusive group, never takes the keyboard focus, and (being
+// a tool button) answers the left button only. Clicking it while it is down keeps it
+// down and still reports the click.
+QToolButton* speedButton(QWidget* parent, QButtonGroup* group, const QRect& place,
+                         const char* name) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(place);
+    button->setCheckable(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    group->addButton(button);
+    return button;
+}
+
+QToolButton* toolButton(QWidget* parent, QButtonGroup* group, const QRect& place, const char* name,
+                        const char* pictureName) {
+    QToolButton* button = speedButton(parent, group, place, name);
+    button->setIcon(picture(pictureName));
+    button->setIconSize(QSize(20, 20));
+    return button;
+}
+
+// A bevel that shows only its bottom line: a sunken line along the bottom of its box.
+QFrame* bottomLine(QWidget* parent, const QRect& box) {
+    auto* line = new QFrame(parent);
+    line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    line->setGeometry(box.left(), box.bottom() - 1, box.width(), 2);
+    return line;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+    setWindowTitle(QStringLiteral("Vivurovad"));
+    setWindowIcon(picture("icon"));
+    setFont(sansFont(13));
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(grey);
+
+    createControls();
+    createMenu();
+    connectHandlers();
+    setFocusOrder();
+    watchEscape();
+
+    FormCreate();
+    tab->refreshChanged();
+
+    AboutBox = new TAboutBox(this);
+
+    resize(583, 400);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    move(screen.center() - rect().center());
+}
+
+void TForm1::FormCreate() {
+    Model.ButtonHeld = false;
+    Model.DrawMode = true;
+    Model.Picture.Brush = "=";
+    Model.Picture.GridRows = viv::Canvas::kStartRows;
+    Model.Picture.GridCols = viv::Canvas::kStartCols;
+    Model.Picture.ResetCanvas(0);
+    Model.ActiveTool = viv::FreehandTool;
+    Model.FillDirections = {0, 1, 0, -1, 0};
+}
+
+void TForm1::createControls() {
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+
+    auto* modes = new QButtonGroup(this);
+    boutdess = speedButton(client, modes, QRect(8, 8, 33, 25), "boutdess");
+    boutdess->setIcon(picture("pencil"));
+    boutdess->setIconSize(QSize(16, 16));
+    boutdess->setChecked(true);
+    bouttext = speedButton(client, modes, QRect(40, 8, 33, 25), "bouttext");
+    bouttext->setText(QStringLiteral("A"));
+    bouttext->setFont(sansFont(24));
+
+    ComboBox1 = new BrushBox(client);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setGeometry(8, 40, 65, 23);
+    Bevel1 = bottomLine(client, QRect(0, 64, 81, 10));
+
+    createToolButtons();
+
+    Bevel2 = bottomLine(client, QRect(0, 176, 81, 9));
+    SpinEdit1 = new SizeBox(20, 100, 60, 3, false, client);
+    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+    SpinEdit1->setGeometry(8, 192, 65, 26);
+    SpinEdit2 = new SizeBox(20, 50, 20, 2, true, client);
+    SpinEdit2->setObjectName(QStringLiteral("SpinEdit2"));
+    SpinEdit2->setGeometry(8, 224, 65, 26);
+
+    BitBtn1 = new QPushButton(picture("clear"), QStringLiteral("CLEAR"), client);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(8, 256, 73, 33);
+    BitBtn1->setFont(sansFont(9, true));
+    BitBtn2 = new QPushButton(picture("blanchir"), QStringLiteral("&Blanchir"), client);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setGeometry(8, 288, 73, 33);
+    BitBtn2->setFont(sansFont(11));
+    // Enter clicks a picture button only while it has the focus; the window itself has
+    // no default button.
+    for (QPushButton* button : {BitBtn1, BitBtn2}) {
+        button->setIconSize(QSize(16, 16));
+        button->setAutoDefault(true);
+    }
+
+    tab = new TabView(Model, client);
+    tab->setObjectName(QStringLiteral("tab"));
+    tab->setGeometry(80, 8, 488, 315);
+    tab->setMaxLength(viv::Canvas::kStartCols);
+
+    StatusBar1 = statusBar();
+}
+
+void TForm1::createToolButtons() {
+    QWidget* client = centralWidget();
+    auto* tools = new QButtonGroup(this);
+    butdroite = toolButton(client, tools, QRect(8, 80, 33, 33), "butdroite", "straight_line");
+    butcourbe = toolButton(client, tools, QRect(40, 80, 33, 33), "butcourbe", "free_curve");
+    butcourbe->setChecked(true);
+    butrect = toolButton(client, tools, QRect(8, 112, 33, 33), "butrect", "rectangle");
+    SpeedButton1 = toolButton(client, tools, QRect(40, 112, 33, 33), "SpeedButton1", "circle");
+    SpeedButton2 =
+        toolButton(client, tools, QRect(8, 144, 33, 33), "SpeedButton2", "filled_rectangle");
+    SpeedButton3 =
+        toolButton(client, tools, QRect(40, 144, 33, 33), "SpeedButton3", "paint_bucket");
+}
+
+void TForm1::createMenu() {
+    QMenuBar* MainMenu1 = menuBar();
+    Fichier1 = MainMenu1->addMenu(QStringLiteral("&Fichier"));
+    Nouveau1 = Fichier1->addAction(QStringLiteral("Nouveau"));
+    Fichier1->addSeparator();
+    Ouvrir1 = Fichier1->addAction(QStringLiteral("Ouvrir"));
+    Enregistrer1 = Fichier1->addAction(QStringLiteral("Enregistrer"));
+    Fichier1->addSeparator();
+    Imprimer1 = Fichier1->addAction(QStringLiteral("Imprimer"));
+    Fichier1->addSeparator();
+    Quitter1 = Fichier1->addAction(QStringLiteral("Quitter"));
+    Aide1 = MainMenu1->addMenu(QStringLiteral("Aide"));
+    Whataboutapropos1 = Aide1->addAction(QStringLiteral("What about a propos.."));
+}
+
+void TForm1::connectHandlers() {
+    connect(tab, &TabView::pointerPressed, this, &TForm1::tabMouseDown);
+    connect(tab, &TabView::pointerMoved, this, &TForm1::tabMouseMove);
+    connect(tab, &TabView::pointerReleased, this, &TForm1::tabMouseUp);
+    connect(tab, &TabView::focusLostToWindowControl, this, &TForm1::tabExit);
+    connect(tab, &TabView::textEdited, this, &TForm1::tabChange);
+
+    connect(boutdess, &QToolButton::clicked, this, &TForm1::boutdessClick);
+    connect(bouttext, &QToolButton::clicked, this, &TForm1::bouttextClick);
+    connect(butcourbe, &QToolButton::clicked, this, &TForm1::butcourbeClick);
+    connect(butdroite, &QToolButton::clicked, this, &TForm1::butdroiteClick);
+    connect(butrect, &QToolButton::clicked, this, &TForm1::butrectClick);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+    connect(ComboBox1, &BrushBox::changed, this, &TForm1::ComboBox1Change);
+    connect(SpinEdit1, &SizeBox::changed, this, &TForm1::SpinEdit1Change);
+    connect(SpinEdit2, &SizeBox::changed, this, &TForm1::SpinEdit2Change);
+
+    connect(Nouveau1, &QAction::triggered, this, &TForm1::Nouveau1Click);
+    connect(Ouvrir1, &QAction::triggered, this, &TForm1::Ouvrir1Click);
+    connect(Enregistrer1, &QAction::triggered, this, &TForm1::Enregistrer1Click);
+    connect(Imprimer1, &QAction::triggered, this, &TForm1::Imprimer1Click);
+    connect(Quitter1, &QAction::triggered, this, &QWidget::close);
+    connect(Whataboutapropos1, &QAction::triggered, this, &TForm1::Whataboutapropos1Click);
+}
+
+void TForm1::setFocusOrder() {
+    setTabOrder(tab, ComboBox1);
+    setTabOrder(ComboBox1, BitBtn1);
+    setTabOrder(BitBtn1, SpinEdit1);
+    setTabOrder(SpinEdit1, SpinEdit2);
+    setTabOrder(SpinEdit2, BitBtn2);
+    tab->setFocus();
+}
+
+// BitBtn1 is the window's cancel button: Esc clicks it from the controls where the old
+// window let it through (the canvas, the brush box with its list closed, the two picture
+// buttons). An open list is its own popup window and so never reaches this filter.
+void TForm1::watchEscape() {
+    for (QWidget* control : {static_cast<QWidget*>(tab), static_cast<QWidget*>(ComboBox1),
+                             static_cast<QWidget*>(BitBtn1), static_cast<QWidget*>(BitBtn2)}) {
+        control->installEventFilter(this);
+    }
+    if (ComboBox1->lineEdit()) ComboBox1->lineEdit()->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plainEscape = key->key() == Qt::Key_Escape &&
+                                 (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        // Not while a drag holds the pointer.
+        const bool dragging = Model.ButtonHeld || QGuiApplication::mouseButtons() != Qt::NoButton;
+        if (plainEscape && !dragging) {
+            BitBtn1->click();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::tabMouseDown(int x, int y) {
+    Model.PointerDown(x, y);
+    tab->refreshChanged();
+}
+
+void TForm1::tabMouseMove(int x, int y) {
+    const QString status = QString::fromStdString(Model.PointerMove(x, y));
+    if (StatusBar1->currentMessage() != status) StatusBar1->showMessage(status);
+    tab->refreshChanged();
+}
+
+void TForm1::tabMouseUp(int x, int y) {
+    Model.PointerUp(x, y);
+    tab->refreshChanged();
+}
+
+void TForm1::tabExit() {
+    Model.FocusLost();
+}
+
+void TForm1::tabChange() {}
+
+void TForm1::boutdessClick() {
+    Model.ChooseDrawMode();
+    tab->setReadOnly(true);
+    tab->refreshChanged();
+}
+
+void TForm1::bouttextClick() {
+    Model.ChooseTextMode();
+    tab->setReadOnly(false);
+}
+
+void TForm1::butcourbeClick() {
+    Model.ActiveTool = viv::FreehandTool;
+}
+void TForm1::butdroiteClick() {
+    Model.ActiveTool = viv::LineTool;
+}
+void TForm1::butrectClick() {
+    Model.ActiveTool = viv::RectangleTool;
+}
+void TForm1::SpeedButton1Click() {
+    Model.ActiveTool = viv::CircleTool;
+}
+void TForm1::SpeedButton2Click() {
+    Model.ActiveTool = viv::BlockTool;
+}
+void TForm1::SpeedButton3Click() {
+    Model.ActiveTool = viv::FillTool;
+}

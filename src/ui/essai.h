@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+#include "tools/editor.h"
+
+class BrushBox;
+class QAction;
+class QButtonGroup;
+class QFrame;
+class QMenu;
+class QPushButton;
+class QStatusBar;
+class QToolButton;
+class SizeBox;
+class TAboutBox;
+class TabView;
+
+// The main window `Form1`: the canvas, the brush, mode, tool and size controls, the two
+// canvas commands and the file menu. It holds the program's whole state in Model and
+// only translates the controls' events into the editor's operations.
+//
+// Window size: "the window" here is the Qt window geometry, which holds the menu bar, the
+// controls and the status bar but not the window manager's title bar and borders. The
+// start size (583 x 400) and the sizes set by the size boxes are all given to it, so the
+// controls keep a little more room than the old window's client area had.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    viv::Editor Model;
+
+    QToolButton* boutdess;
+    QToolButton* bouttext;
+    BrushBox* ComboBox1;
+    QFrame* Bevel1;
+    QToolButton* butdroite;
+    QToolButton* butcourbe;
+    QToolButton* butrect;
+    QToolButton* SpeedButton1;
+    QToolButton* SpeedButton2;
+    QToolButton* SpeedButton3;
+    QFrame* Bevel2;
+    SizeBox* SpinEdit1;
+    SizeBox* SpinEdit2;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+    TabView* tab;
+    QStatusBar* StatusBar1;
+
+    QMenu* Fichier1;
+    QAction* Nouveau1;
+    QAction* Ouvrir1;
+    QAction* Enregistrer1;
+    QAction* Imprimer1;
+    QAction* Quitter1;
+    QMenu* Aide1;
+    QAction* Whataboutapropos1;
+
+    TAboutBox* AboutBox;
+
+    void FormCreate();
+
+    // The canvas.
+    void tabMouseDown(int x, int y);
+    void tabMouseMove(int x, int y);
+    void tabMouseUp(int x, int y);
+    void tabExit();
+    void tabChange();
+
+    // Mode and tool buttons.
+    void boutdessClick();
+    void bouttextClick();
+    void butcourbeClick();
+    void butdroiteClick();
+    void butrectClick();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+
+    // Whole-canvas commands, brush and grid size.
+    void BitBtn1Click();
+    void Nouveau1Click();
+    void BitBtn2Click();
+    void ComboBox1Change();
+    void SpinEdit1Change();
+    void SpinEdit2Change();
+
+    // Files, printing and the about window.
+    void Ouvrir1Click();
+    void Enregistrer1Click();
+    void Imprimer1Click();
+    void Whataboutapropos1Click();
+
+    // The work of Ouvrir and Enregistrer once the dialog has given a path.
+    void openPicture(const QString& path);
+    void savePicture(const QString& path);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void createControls();
+    void createToolButtons();
+    void createMenu();
+    void connectHandlers();
+    void setFocusOrder();
+    void watchEscape();
+
+    // The file names chosen last time in each dialog, where the next one starts.
+    QString OpenFileName;
+    QString SaveFileName;
+};

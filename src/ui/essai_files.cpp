@@ -1,0 +1,64 @@
+#include <QFileDialog>
+
+#include "ui/app_title.h"
+#include "ui/apropos.h"
+#include "ui/confirm_box.h"
+#include "ui/essai.h"
+#include "ui/picture_printer.h"
+#include "ui/tab_view.h"
+#include "ui/text_file.h"
+
+void TForm1::Ouvrir1Click() {
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // The file is not checked here: a missing one is reported when it is read.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(
+        {QStringLiteral("Fichier texte (*.txt)"), QStringLiteral("Tout fichier (*)")});
+    if (!OpenFileName.isEmpty()) dialog.selectFile(OpenFileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    OpenFileName = dialog.selectedFiles().constFirst();
+    openPicture(OpenFileName);
+}
+
+void TForm1::openPicture(const QString& path) {
+    LoadedPicture loaded = readPictureFile(path);
+    if (!loaded.Error.isEmpty()) {
+        showApplicationError(this, loaded.Error);
+        return;
+    }
+    Model.Picture.ReplaceLines(std::move(loaded.Lines));
+    // Shown whole first, so the user sees what the question is about.
+    tab->refreshChanged();
+    if (ConfirmBox(this, QStringLiteral("Adapter le fichier a la bonne taille?"))) {
+        Model.Picture.FitToGrid();
+        tab->refreshChanged();
+    }
+}
+
+void TForm1::Enregistrer1Click() {
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!SaveFileName.isEmpty()) dialog.selectFile(SaveFileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    SaveFileName = dialog.selectedFiles().constFirst();
+    savePicture(SaveFileName);
+}
+
+void TForm1::savePicture(const QString& path) {
+    const QString error = writePictureFile(path, Model.Picture.Lines.Text());
+    if (!error.isEmpty()) showApplicationError(this, error);
+}
+
+void TForm1::Imprimer1Click() {
+    printPicture(this, Model.Picture.Lines.All());
+}
+
+void TForm1::Whataboutapropos1Click() {
+    AboutBox->show();
+    AboutBox->raise();
+    AboutBox->activateWindow();
+}

@@ -1,0 +1,24 @@
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include "ui/essai.h"
+#include "ui/text_file.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    // Qt's own French texts, so that the standard buttons read "Annuler" and the file
+    // dialogs speak French like the rest of the program.
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_fr"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        app.installTranslator(&qtTexts);
+    }
+    ignoreFileSizeSignal();
+
+    // The about window is created hidden by the main window, as its child, so closing
+    // the main window ends the program.
+    TForm1 Form1;
+    Form1.show();
+    return app.exec();
+}

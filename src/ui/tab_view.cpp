@@ -1,0 +1,589 @@
+#include "ui/tab_view.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QtMath>
+#include <algorithm>
+#include <climits>
+
+#include "canvas/cp1252.h"
+
+namespace {
+
+constexpr int kCellWidth = viv::Editor::CellWidth;
+constexpr int kCellHeight = viv::Editor::CellHeight;
+constexpr int kCaretWidth = 2;
+
+static_assert(kCellWidth == TabGlyphs::kCellWidth && kCellHeight == TabGlyphs::kCellHeight);
+
+// The smallest multiple of step that is at least value, and never below zero.
+int roundUpTo(long long value, int step) {
+    if (value <= 0) return 0;
+    const long long rounded = (value + step - 1) / step * step;
+    return static_cast<int>(std::min<long long>(rounded, INT_MAX / step * step));
+}
+
+int floorDiv(int value, int step) {
+    return value >= 0 ? value / step : -((-value + step - 1) / step);
+}
+
+// A key that types text: printable characters without Ctrl, Alt or Meta (AltGr
+// characters arrive without those).
+bool isTypedText(const QKeyEvent* event) {
+    const QString text = event->text();
+    if (text.isEmpty()) return false;
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return false;
+    }
+    return std::none_of(text.cbegin(), text.cend(),
+                        [](QChar ch) { return ch.category() == QChar::Other_Control; });
+}
+
+bool isClipboardKey(const QKeyEvent* event) {
+    return event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut) ||
+           event->matches(QKeySequence::Paste) || event->matches(QKeySequence::SelectAll);
+}
+
+}  // namespace
+
+TabView::TabView(viv::Editor& editor, QWidget* parent) : QFrame(parent), Model(editor) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(2);
+    setCursor(Qt::CrossCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    // Hover moves feed the status bar's cell readout in both modes.
+    setMouseTracking(true);
+    // Every pixel is painted: the frame by QFrame, the rest by the cells.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFont(TabGlyphs::canvasFont());
+}
+
+void TabView::setReadOnly(bool readOnly) {
+    ReadOnly = readOnly;
+    setAttribute(Qt::WA_InputMethodEnabled, !readOnly);
+    Selecting = false;
+    if (readOnly && Anchor != Caret) {
+        const viv::TextRange before = selection();
+        Anchor = Caret;
+        updateSelectionLines(before, selection());
+    }
+    restartBlink();
+    update(caretRect());
+}
+
+QPoint TabView::scrollOffset() const {
+    return Offset;
+}
+
+QPoint TabView::caret() const {
+    return {Caret.Col, Caret.Line};
+}
+
+QString TabView::selectedText() const {
+    return fromCodePage(viv::RangeText(Model.Picture.Lines, selection()));
+}
+
+QSize TabView::sizeHint() const {
+    return {(viv::Canvas::kStartCols + 1) * kCellWidth,
+            (viv::Canvas::kStartRows + 1) * kCellHeight};
+}
+
+// --- Mapping between pixels and cells -----------------------------------------------
+
+QPoint TabView::gridPoint(QPointF widgetPos) const {
+    const QPoint pixel(qFloor(widgetPos.x()), qFloor(widgetPos.y()));
+    return pixel - contentsRect().topLeft() + Offset;
+}
+
+// The widget rectangle of a block of cells, cut to what is visible; empty when none is.
+QRect TabView::cellsRect(int firstRow, int lastRow, int firstCol, int lastCol) const {
+    const QRect area = contentsRect();
+    if (area.isEmpty()) return {};
+    firstCol = std::max(firstCol, Offset.x() / kCellWidth);
+    lastCol = std::min(lastCol, (Offset.x() + area.width() - 1) / kCellWidth);
+    firstRow = std::max(firstRow, Offset.y() / kCellHeight);
+    lastRow = std::min(lastRow, (Offset.y() + area.height() - 1) / kCellHeight);
+    if (firstCol > lastCol || firstRow > lastRow) return {};
+    const QRect cells(area.left() + firstCol * kCellWidth - Offset.x(),
+                      area.top() + firstRow * kCellHeight - Offset.y(),
+                      (lastCol - firstCol + 1) * kCellWidth,
+                      (lastRow - firstRow + 1) * kCellHeight);
+    return cells & area;
+}
+
+QRect TabView::caretRect() const {
+    return cellsRect(Caret.Line, Caret.Line, Caret.Col, Caret.Col);
+}
+
+// --- Repainting -----------------------------------------------------------------------
+
+void TabView::refreshChanged() {
+    const viv::DirtyRegion dirty = Model.Picture.TakeDirty();
+    if (dirty.Empty) return;
+    if (dirty.Everything) {
+        clampCaretToText();
+        fitOffsetToText();
+        update();
+        return;
+    }
+    clampCaretToText();
+    update(cellsRect(dirty.FirstRow, dirty.LastRow, dirty.FirstCol, dirty.LastCol));
+}
+
+void TabView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    if (!contentsRect().contains(event->rect())) drawFrame(&painter);
+    const QRect area = event->rect() & contentsRect();
+    if (area.isEmpty()) return;
+    painter.setClipRect(area);
+    paintCells(painter, area);
+    if (showsCaret() && CaretOn) paintCaret(painter);
+}
+
+// Composes the cells under `area` from the glyph cache into one image, then draws that
+// image once: only the visible cells are read, however long the lines.
+void TabView::paintCells(QPainter& painter, const QRect& area) {
+    const QPoint origin = contentsRect().topLeft();
+    const int firstCol = (area.left() - origin.x() + Offset.x()) / kCellWidth;
+    const int lastCol = (area.right() - origin.x() + Offset.x()) / kCellWidth;
+    const int firstRow = (area.top() - origin.y() + Offset.y()) / kCellHeight;
+    const int lastRow = (area.bottom() - origin.y() + Offset.y()) / kCellHeight;
+    const int cols = lastCol - firstCol + 1;
+    const int rows = lastRow - firstRow + 1;
+
+    const int scale = std::max(1, qRound(devicePixelRatioF()));
+    const TabGlyphs::Colours colours{Qt::black, Qt::white,
+                                     palette().color(QPalette::HighlightedText),
+                                     palette().color(QPalette::Highlight)};
+    if (!Glyphs.isBuiltFor(scale, colours)) Glyphs.build(scale, colours);
+
+    const int width = cols * kCellWidth * scale;
+    const int height = rows * kCellHeight * scale;
+    if (Frame.width() < width || Frame.height() < height) {
+        Frame = QImage(std::max(width, Frame.width()), std::max(height, Frame.height()),
+                       QImage::Format_RGB32);
+    }
+    uchar* bits = Frame.bits();
+    const qsizetype stride = Frame.bytesPerLine();
+
+    const viv::TextRange selected = selection();
+    const viv::CanvasLines& lines = Model.Picture.Lines;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const std::string& line = lines.Get(row);
+        const int length = row < lines.Count() ? static_cast<int>(line.size()) : -1;
+        // Selected columns of this row; the cell just past the end stands for the line
+        // break when the selection goes on to the next line.
+        int selectedFrom = INT_MAX, selectedTo = INT_MIN;
+        if (!selected.Empty() && row >= selected.Start.Line && row <= selected.End.Line) {
+            selectedFrom = row == selected.Start.Line ? selected.Start.Col : 0;
+            selectedTo = row == selected.End.Line ? selected.End.Col : length + 1;
+        }
+        const int y = (row - firstRow) * kCellHeight * scale;
+        for (int col = firstCol; col <= lastCol; ++col) {
+            const int glyph = col < length
+                                  ? static_cast<unsigned char>(line[static_cast<size_t>(col)])
+                                  : TabGlyphs::kEmpty;
+            const bool inSelection = col >= selectedFrom && col < selectedTo;
+            Glyphs.copyTo(bits, stride, (col - firstCol) * kCellWidth * scale, y, glyph,
+                          inSelection);
+        }
+    }
+
+    const QRect target(origin.x() + firstCol * kCellWidth - Offset.x(),
+                       origin.y() + firstRow * kCellHeight - Offset.y(), cols * kCellWidth,
+                       rows * kCellHeight);
+    painter.drawImage(target, Frame, QRect(0, 0, width, height));
+}
+
+void TabView::paintCaret(QPainter& painter) {
+    const QRect cell = caretRect();
+    if (cell.isEmpty()) return;
+    const QPoint corner(contentsRect().left() + Caret.Col * kCellWidth - Offset.x(),
+                        contentsRect().top() + Caret.Line * kCellHeight - Offset.y());
+    const QRect bar = Overwrite ? QRect(corner.x(), corner.y() + kCellHeight - kCaretWidth,
+                                        kCellWidth, kCaretWidth)
+                                : QRect(corner.x(), corner.y(), kCaretWidth, kCellHeight);
+    painter.fillRect(bar, Qt::black);
+}
+
+void TabView::updateSelectionLines(viv::TextRange before, viv::TextRange after) {
+    for (const viv::TextRange& range : {before, after}) {
+        if (!range.Empty()) update(cellsRect(range.Start.Line, range.End.Line, 0, INT_MAX));
+    }
+}
+
+// --- Scrolling ---------------------------------------------------------------------
+
+void TabView::setOffset(QPoint offset) {
+    if (offset == Offset) return;
+    Offset = offset;
+    update();
+}
+
+// Scrolls just enough for the caret to show: a whole row, and the caret bar within the
+// width (so a caret after the last column of a full grid line needs no scroll).
+void TabView::ensureCaretVisible() {
+    const QRect area = contentsRect();
+    const long long x = static_cast<long long>(Caret.Col) * kCellWidth;
+    const long long y = static_cast<long long>(Caret.Line) * kCellHeight;
+    QPoint offset = Offset;
+    if (x < offset.x()) {
+        offset.setX(static_cast<int>(x));
+    } else if (x + kCaretWidth > offset.x() + area.width()) {
+        offset.setX(roundUpTo(x + kCaretWidth - area.width(), kCellWidth));
+    }
+    if (y < offset.y()) {
+        offset.setY(static_cast<int>(y));
+    } else if (y + kCellHeight > offset.y() + area.height()) {
+        offset.setY(roundUpTo(y + kCellHeight - area.height(), kCellHeight));
+    }
+    setOffset(offset);
+}
+
+// After the program replaced the text or the control changed size: scroll back as far
+// as the text allows, so a text that fits shows from its first cell again.
+void TabView::fitOffsetToText() {
+    const QRect area = contentsRect();
+    const auto& lines = Model.Picture.Lines.All();
+    size_t longest = 0;
+    for (const std::string& line : lines) longest = std::max(longest, line.size());
+    const int maxX = roundUpTo(
+        static_cast<long long>(longest) * kCellWidth + kCaretWidth - area.width(), kCellWidth);
+    const int maxY =
+        roundUpTo(static_cast<long long>(lines.size()) * kCellHeight - area.height(), kCellHeight);
+    setOffset({std::min(Offset.x(), maxX), std::min(Offset.y(), maxY)});
+    ensureCaretVisible();
+}
+
+void TabView::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    fitOffsetToText();
+}
+
+// --- Caret and selection ------------------------------------------------------------
+
+void TabView::clampCaretToText() {
+    const viv::TextPos caret = viv::ClampToText(Model.Picture.Lines, Caret);
+    const viv::TextPos anchor = viv::ClampToText(Model.Picture.Lines, Anchor);
+    if (caret == Caret && anchor == Anchor) return;
+    update(caretRect());
+    const viv::TextRange before = selection();
+    Caret = caret;
+    Anchor = anchor;
+    updateSelectionLines(before, selection());
+    update(caretRect());
+}
+
+void TabView::moveCaret(viv::TextPos to, bool extend, bool keepWantedCol) {
+    const viv::TextRange before = selection();
+    update(caretRect());
+    Caret = viv::ClampToText(Model.Picture.Lines, to);
+    if (!extend) Anchor = Caret;
+    if (!keepWantedCol) WantedCol = Caret.Col;
+    updateSelectionLines(before, selection());
+    ensureCaretVisible();
+    update(caretRect());
+    restartBlink();
+}
+
+void TabView::selectAll() {
+    const viv::TextRange before = selection();
+    Anchor = {};
+    Caret = viv::EndOfText(Model.Picture.Lines);
+    WantedCol = Caret.Col;
+    updateSelectionLines(before, selection());
+    ensureCaretVisible();
+    restartBlink();
+}
+
+bool TabView::showsCaret() const {
+    return !ReadOnly && hasFocus();
+}
+
+void TabView::restartBlink() {
+    CaretOn = true;
+    const int halfPeriod = QApplication::cursorFlashTime() / 2;
+    if (showsCaret() && halfPeriod > 0) {
+        BlinkTimer.start(halfPeriod, this);
+    } else {
+        BlinkTimer.stop();
+    }
+}
+
+void TabView::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != BlinkTimer.timerId()) {
+        QFrame::timerEvent(event);
+        return;
+    }
+    CaretOn = !CaretOn;
+    update(caretRect());
+}
+
+// --- Keyboard -----------------------------------------------------------------------
+
+bool TabView::event(QEvent* event) {
+    // Keys the canvas types or edits with must not trigger window shortcuts; Esc is left
+    // to the window, whose cancel button it clicks.
+    if (event->type() == QEvent::ShortcutOverride && !ReadOnly) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Escape && (isClipboardKey(key) || isTypedText(key))) {
+            key->accept();
+            return true;
+        }
+    }
+    return QFrame::event(event);
+}
+
+void TabView::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Escape:
+            event->ignore();
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // Swallowed: the picture's lines are never split by Enter.
+            event->accept();
+            return;
+        default:
+            break;
+    }
+    if (handleNavigation(event) || handleEditing(event)) {
+        event->accept();
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+bool TabView::handleNavigation(QKeyEvent* event) {
+    if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+        return true;
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        copy();
+        return true;
+    }
+    const viv::CanvasLines& lines = Model.Picture.Lines;
+    const bool extend = event->modifiers() & Qt::ShiftModifier;
+    const bool wholeText = event->modifiers() & Qt::ControlModifier;
+    const int page = std::max(1, contentsRect().height() / kCellHeight);
+    switch (event->key()) {
+        case Qt::Key_Left:
+            moveCaret(viv::MoveLeft(lines, Caret), extend);
+            return true;
+        case Qt::Key_Right:
+            moveCaret(viv::MoveRight(lines, Caret), extend);
+            return true;
+        case Qt::Key_Up:
+            moveCaret(viv::MoveLines(lines, Caret, -1, WantedCol), extend, true);
+            return true;
+        case Qt::Key_Down:
+            moveCaret(viv::MoveLines(lines, Caret, 1, WantedCol), extend, true);
+            return true;
+        case Qt::Key_PageUp:
+            moveCaret(viv::MoveLines(lines, Caret, -page, WantedCol), extend, true);
+            return true;
+        case Qt::Key_PageDown:
+            moveCaret(viv::MoveLines(lines, Caret, page, WantedCol), extend, true);
+            return true;
+        case Qt::Key_Home:
+            moveCaret(wholeText ? viv::TextPos{} : viv::TextPos{Caret.Line, 0}, extend);
+            return true;
+        case Qt::Key_End:
+            moveCaret(wholeText ? viv::EndOfText(lines) : viv::TextPos{Caret.Line, INT_MAX},
+                      extend);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool TabView::handleEditing(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cut)) {
+        cut();
+        return true;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        paste();
+        return true;
+    }
+    viv::CanvasLines& lines = Model.Picture.Lines;
+    switch (event->key()) {
+        case Qt::Key_Insert:
+            if (!ReadOnly) {
+                Overwrite = !Overwrite;
+                update(caretRect());
+            }
+            return true;
+        case Qt::Key_Backspace:
+            if (!ReadOnly) applyEdit(viv::DeleteBackward(lines, selection()));
+            return true;
+        case Qt::Key_Delete:
+            if (!ReadOnly) applyEdit(viv::DeleteForward(lines, selection()));
+            return true;
+        default:
+            break;
+    }
+    if (!isTypedText(event)) return false;
+    typeText(event->text());
+    return true;
+}
+
+void TabView::inputMethodEvent(QInputMethodEvent* event) {
+    // Composed characters (dead keys, input methods) arrive whole here; the preedit text
+    // is not shown.
+    if (!event->commitString().isEmpty()) typeText(event->commitString());
+    event->accept();
+}
+
+QVariant TabView::inputMethodQuery(Qt::InputMethodQuery query) const {
+    switch (query) {
+        case Qt::ImEnabled:
+            return !ReadOnly;
+        case Qt::ImCursorRectangle:
+            return caretRect();
+        case Qt::ImHints:
+            return int(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
+        default:
+            return QFrame::inputMethodQuery(query);
+    }
+}
+
+// --- Editing ------------------------------------------------------------------------
+
+// A character the code page cannot hold is refused with a beep rather than changed
+// into something else; so is one that would make its line too long.
+void TabView::typeText(const QString& text) {
+    if (ReadOnly) return;
+    const std::optional<std::string> bytes = toCodePage(text);
+    if (!bytes) {
+        QApplication::beep();
+        return;
+    }
+    for (const char byte : *bytes) {
+        const viv::EditResult result =
+            viv::TypeByte(Model.Picture.Lines, selection(), byte, Overwrite, MaxLength);
+        if (result.Status == viv::EditStatus::TooLong) {
+            QApplication::beep();
+            return;
+        }
+        applyEdit(result);
+    }
+}
+
+void TabView::applyEdit(const viv::EditResult& result) {
+    if (result.Status != viv::EditStatus::Done) return;
+    viv::MarkEdited(Model.Picture, result);
+    update(caretRect());
+    Caret = Anchor = result.Caret;
+    WantedCol = Caret.Col;
+    refreshChanged();
+    ensureCaretVisible();
+    update(caretRect());
+    restartBlink();
+    emit textEdited();
+}
+
+void TabView::copy() {
+    if (selection().Empty()) return;
+    QGuiApplication::clipboard()->setText(selectedText());
+}
+
+void TabView::cut() {
+    if (ReadOnly || selection().Empty()) return;
+    copy();
+    applyEdit(viv::DeleteForward(Model.Picture.Lines, selection()));
+}
+
+// The whole paste is refused, with a beep, when any of its characters has no byte in
+// the code page or a line would grow past the maximum length.
+void TabView::paste() {
+    if (ReadOnly) return;
+    const QString text = QGuiApplication::clipboard()->text();
+    if (text.isEmpty()) return;
+    const std::optional<std::string> bytes = toCodePage(text);
+    if (!bytes) {
+        QApplication::beep();
+        return;
+    }
+    const viv::EditResult result =
+        viv::ReplaceRange(Model.Picture.Lines, selection(), *bytes, MaxLength);
+    if (result.Status == viv::EditStatus::TooLong) {
+        QApplication::beep();
+        return;
+    }
+    applyEdit(result);
+}
+
+std::optional<std::string> TabView::toCodePage(const QString& text) {
+    const QList<uint> characters = text.toUcs4();
+    return viv::Utf32ToCp1252(std::u32string(characters.cbegin(), characters.cend()));
+}
+
+QString TabView::fromCodePage(const std::string& bytes) {
+    const std::u32string characters = viv::Cp1252ToUtf32(bytes);
+    return QString::fromUcs4(characters.data(), static_cast<qsizetype>(characters.size()));
+}
+
+// --- Pointer ------------------------------------------------------------------------
+
+namespace {
+// The caret goes to the gap between cells nearest the pointer.
+viv::TextPos caretAt(QPoint grid) {
+    return {floorDiv(grid.y(), kCellHeight), floorDiv(grid.x() + kCellWidth / 2, kCellWidth)};
+}
+}  // namespace
+
+void TabView::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = gridPoint(event->position());
+    if (ReadOnly) {
+        setFocus(Qt::MouseFocusReason);
+    } else if (event->button() == Qt::LeftButton) {
+        Selecting = true;
+        moveCaret(caretAt(at), event->modifiers() & Qt::ShiftModifier);
+    }
+    emit pointerPressed(at.x(), at.y());
+}
+
+void TabView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = gridPoint(event->position());
+    if (Selecting && !ReadOnly && (event->buttons() & Qt::LeftButton)) {
+        moveCaret(caretAt(at), true);
+    }
+    emit pointerMoved(at.x(), at.y());
+}
+
+void TabView::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint at = gridPoint(event->position());
+    if (event->button() == Qt::LeftButton) Selecting = false;
+    emit pointerReleased(at.x(), at.y());
+}
+
+// --- Focus --------------------------------------------------------------------------
+
+void TabView::focusInEvent(QFocusEvent* event) {
+    QFrame::focusInEvent(event);
+    restartBlink();
+    update(caretRect());
+}
+
+void TabView::focusOutEvent(QFocusEvent* event) {
+    QFrame::focusOutEvent(event);
+    BlinkTimer.stop();
+    update(caretRect());
+    // Menus, dialogs and other applications take the focus only for a while: the drag
+    // state is kept for them.
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason) {
+        return;
+    }
+    const QWidget* now = QApplication::focusWidget();
+    if (now != nullptr && now != this && now->window() == window()) {
+        emit focusLostToWindowControl();
+    }
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QBasicTimer>
+#include <QFrame>
+#include <QImage>
+#include <optional>
+#include <string>
+
+#include "canvas/text_editing.h"
+#include "tools/editor.h"
+#include "ui/tab_view_glyphs.h"
+
+// The canvas control `tab`: paints the editor's lines on an exact grid of 8 x 15-pixel
+// cells and, in text mode, is an ordinary editable text area over the same lines.
+// It never decides what a pointer event draws: it reports presses, moves and releases
+// (in pixels from the first cell of the grid, scroll offset included) and the window
+// hands them to the editor.
+class TabView : public QFrame {
+    Q_OBJECT
+
+  public:
+    explicit TabView(viv::Editor& editor, QWidget* parent = nullptr);
+
+    // Read-only in draw mode; editable in text mode.
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const { return ReadOnly; }
+
+    // The limit on what typing can add to a line; text placed by the program is never
+    // limited by it.
+    void setMaxLength(int maxLength) { MaxLength = maxLength; }
+    int maxLength() const { return MaxLength; }
+
+    // Repaints what the editor's picture changed since the last call, and takes that
+    // record (Canvas::TakeDirty).
+    void refreshChanged();
+
+    // The scroll offset in pixels: the grid cell under the control's top-left corner
+    // is (offset.x / 8, offset.y / 15).
+    QPoint scrollOffset() const;
+
+    // Caret position in text mode (column, line).
+    QPoint caret() const;
+
+    // Typing replaces the byte after the caret instead of pushing it right (Insert key).
+    bool overwriteMode() const { return Overwrite; }
+    // The selected text, decoded from Windows-1252, with CR LF between lines.
+    QString selectedText() const;
+
+    QSize sizeHint() const override;
+
+  public slots:
+    void selectAll();
+    void copy();
+    // Cut and paste edit, so they do nothing while the canvas is read-only.
+    void cut();
+    void paste();
+
+  signals:
+    void pointerPressed(int x, int y);
+    void pointerMoved(int x, int y);
+    void pointerReleased(int x, int y);
+    // The keyboard focus went from the canvas to another control of the same window
+    // (not to a menu, a dialog or another application).
+    void focusLostToWindowControl();
+    // The user changed the text in text mode.
+    void textEdited();
+
+  protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+  private:
+    // The one pair of mappings between widget pixels and grid pixels or cells.
+    QPoint gridPoint(QPointF widgetPos) const;
+    QRect cellsRect(int firstRow, int lastRow, int firstCol, int lastCol) const;
+
+    viv::TextRange selection() const { return viv::OrderedRange(Anchor, Caret); }
+    QRect caretRect() const;
+    void paintCells(QPainter& painter, const QRect& area);
+    void paintCaret(QPainter& painter);
+
+    bool handleNavigation(QKeyEvent* event);
+    bool handleEditing(QKeyEvent* event);
+    void moveCaret(viv::TextPos to, bool extend, bool keepWantedCol = false);
+    void updateSelectionLines(viv::TextRange before, viv::TextRange after);
+    void typeText(const QString& text);
+    void applyEdit(const viv::EditResult& result);
+    void clampCaretToText();
+    void fitOffsetToText();
+    void ensureCaretVisible();
+    void setOffset(QPoint offset);
+    void restartBlink();
+    bool showsCaret() const;
+
+    static std::optional<std::string> toCodePage(const QString& text);
+    static QString fromCodePage(const std::string& bytes);
+
+    viv::Editor& Model;
+    bool ReadOnly = true;
+    int MaxLength = 60;
+    bool Overwrite = false;
+    viv::TextPos Caret;
+    viv::TextPos Anchor;  // the other end of the selection; equal to Caret when none
+    int WantedCol = 0;    // the column Up and Down aim for across short lines
+    bool Selecting = false;
+    QPoint Offset;
+    QBasicTimer BlinkTimer;
+    bool CaretOn = true;
+    TabGlyphs Glyphs;
+    QImage Frame;  // the cells of one paint, composed before one blit
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+
+// The 256 bytes of Windows-1252 pre-rendered, one 8 x 15 cell each, in the normal and
+// the selected colours. Painting a cell is then copying its fifteen short pixel rows,
+// several times faster than asking the painter for text, and the glyph can never spill
+// into a neighbour cell whatever the font's own metrics.
+class TabGlyphs {
+  public:
+    static constexpr int kCellWidth = 8;
+    static constexpr int kCellHeight = 15;
+    // The glyph index of a cell that holds nothing (past the end of its line).
+    static constexpr int kEmpty = 256;
+
+    struct Colours {
+        QColor Text, Background, SelectedText, SelectedBackground;
+        friend bool operator==(const Colours&, const Colours&) = default;
+    };
+
+    // Renders the glyphs at `scale` device pixels per pixel (1 on ordinary screens).
+    void build(int scale, const Colours& colours);
+    bool isBuiltFor(int scale, const Colours& colours) const {
+        return Scale == scale && Built == colours;
+    }
+    int scale() const { return Scale; }
+
+    // Copies one glyph into an RGB32 image given by its bits and bytes per line, with
+    // its top-left corner at device pixel (x, y); the cell must lie inside the image.
+    void copyTo(uchar* targetBits, qsizetype targetStride, int x, int y, int glyph,
+                bool selected) const;
+
+    // The canvas font: DejaVu Sans Mono (or the system's fixed font when it is missing)
+    // at the largest pixel size whose glyphs fit the cell.
+    static QFont canvasFont();
+
+  private:
+    QImage Atlas[2];  // 257 cells in a row: the bytes, then the empty cell
+    int Scale = 0;
+    Colours Built;
+};

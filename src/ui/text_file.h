@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <string>
+#include <vector>
+
+// A picture file read whole: its lines, or the reason it could not be read.
+struct LoadedPicture {
+    std::vector<std::string> Lines;  // the file's lines (Windows-1252 bytes as they are)
+    QString Error;  // empty when the file was read; else the message without a final "."
+};
+
+// Reads the whole file as bytes; CR LF, lone LF and lone CR each end a line (a CR LF split across
+// read blocks is one break); NUL bytes are dropped; every other byte value is kept unchanged.
+// Only a regular file is read: a folder, a FIFO or a device is refused at once, never waited on.
+// Error: "Ne peut ouvrir le fichier " + path, also when reading fails part-way (no partial result).
+LoadedPicture readPictureFile(const QString& path);
+
+// Writes text (the canvas text: lines joined by CR LF) to path, replacing it atomically: the old
+// file stays whole unless every byte reached the disk. Keeps the old file's permissions and owner,
+// and writes through a symbolic link, which stays. Returns "" on success, else the message without
+// a final ".":
+//   "Ne peut créer le fichier " + path   when the file cannot be created or replaced
+//   "Erreur à l'enregistrement de flux"  when writing fails part-way (disk full, file-size limit,
+//   I/O)
+QString writePictureFile(const QString& path, const std::string& text);
+
+// A write past the file-size limit must fail as an error, not kill the program: call once at start.
+void ignoreFileSizeSignal();

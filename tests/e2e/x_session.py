@@ -1,0 +1,158 @@
+"""Runs the real program under its own Xvfb server and drives it with real X events.
+
+Used by the end-to-end tests: start a session, find the canvas on a screenshot, then
+press, move and release real pointer buttons and keys with xdotool.
+"""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+CELL_WIDTH = 8
+CELL_HEIGHT = 15
+
+
+class Screenshot:
+    def __init__(self, ppm: bytes):
+        # Binary PPM: "P6", width, height, maximum (with "#" comments between), one
+        # whitespace byte, then RGB bytes.
+        fields, at = [], 0
+        while len(fields) < 4:
+            while ppm[at : at + 1].isspace():
+                at += 1
+            if ppm[at : at + 1] == b"#":
+                at = ppm.index(b"\n", at) + 1
+                continue
+            end = at
+            while not ppm[end : end + 1].isspace():
+                end += 1
+            fields.append(ppm[at:end])
+            at = end
+        assert fields[0] == b"P6", "not a binary PPM"
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.pixels = ppm[at + 1 :]
+
+    def rgb(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.pixels[i : i + 3])
+
+    def is_white(self, x, y):
+        return self.rgb(x, y) == (255, 255, 255)
+
+    def dark_pixels_in(self, left, top, width, height):
+        return sum(
+            1
+            for y in range(top, top + height)
+            for x in range(left, left + width)
+            if sum(self.rgb(x, y)) < 3 * 128
+        )
+
+    def find_white_area(self, min_width, min_height):
+        """Top-left corner of the first white area at least this large."""
+        for y in range(self.height - min_height):
+            run = 0
+            for x in range(self.width):
+                run = run + 1 if self.is_white(x, y) else 0
+                if run >= min_width:
+                    left = x - run + 1
+                    if all(self.is_white(left, y + dy) for dy in range(min_height)):
+                        return left, y
+        raise AssertionError("no white area of %dx%d on the screen" % (min_width, min_height))
+
+
+class XSession:
+    def __init__(self, program, title="Vivurovad"):
+        self.home = tempfile.mkdtemp(prefix="vivurovad-e2e-")
+        read_fd, write_fd = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            pass_fds=(write_fd,),
+            stderr=subprocess.DEVNULL,
+        )
+        os.close(write_fd)
+        with os.fdopen(read_fd) as pipe:
+            self.display = ":" + pipe.readline().strip()
+        runtime = os.path.join(self.home, "runtime")
+        os.mkdir(runtime, 0o700)
+        self.env = dict(os.environ, DISPLAY=self.display, HOME=self.home, QT_QPA_PLATFORM="xcb",
+                        XDG_RUNTIME_DIR=runtime)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.program = subprocess.Popen([program], env=self.env, cwd=self.home)
+        self.window = self.wait_for_window(title)
+
+    def xdotool(self, *args):
+        return subprocess.run(
+            ["xdotool", *map(str, args)], env=self.env, check=True, capture_output=True, text=True
+        ).stdout
+
+    def wait_for_window(self, title, timeout=20.0):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            found = subprocess.run(
+                ["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
+                env=self.env, capture_output=True, text=True,
+            ).stdout.split()
+            if found:
+                time.sleep(0.5)  # let the first paint land
+                return found[0]
+            if self.program.poll() is not None:
+                raise AssertionError("the program ended with code %d" % self.program.returncode)
+            time.sleep(0.05)
+        raise AssertionError("no window named %r appeared" % title)
+
+    def screenshot(self):
+        xwd = subprocess.run(["xwd", "-root", "-silent"], env=self.env, check=True,
+                             capture_output=True).stdout
+        ppm = subprocess.run(["convert", "xwd:-", "ppm:-"], input=xwd, check=True,
+                             capture_output=True).stdout
+        return Screenshot(ppm)
+
+    def move(self, x, y):
+        self.xdotool("mousemove", "--sync", x, y)
+
+    def click(self, x, y, button=1):
+        self.move(x, y)
+        self.xdotool("click", button)
+
+    def drag(self, start, end, button=3, steps=8):
+        self.move(*start)
+        self.xdotool("mousedown", button)
+        for i in range(1, steps + 1):
+            self.move(start[0] + (end[0] - start[0]) * i // steps,
+                      start[1] + (end[1] - start[1]) * i // steps)
+        self.xdotool("mouseup", button)
+        time.sleep(0.3)
+
+    def keys(self, *keys):
+        self.xdotool("key", "--delay", 80, *keys)
+
+    def type_text(self, text):
+        self.xdotool("type", "--delay", 40, text)
+
+    def close(self):
+        for process in (self.program, self.xvfb):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+        shutil.rmtree(self.home, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+
+def line_cells(x0, y0, x1, y1):
+    """The cells a straight line writes after its start (exact for lines without halves)."""
+    from fractions import Fraction
+
+    dx, dy = x1 - x0, y1 - y0
+    n = max(abs(dx), abs(dy))
+    return [(x0 + round(Fraction(dx, n) * i), y0 + round(Fraction(dy, n) * i))
+            for i in range(1, n + 1)]

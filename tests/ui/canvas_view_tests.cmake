@@ -1,0 +1,5 @@
+# The canvas control driven through real key, pointer and focus events.
+add_executable(tab_view_test ${CMAKE_CURRENT_LIST_DIR}/tab_view_test.cpp)
+target_link_libraries(tab_view_test PRIVATE vivurovad_ui Qt6::Test)
+add_test(NAME tab_view_test COMMAND tab_view_test)
+set_tests_properties(tab_view_test PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}")

@@ -1,0 +1,302 @@
+#include "ui/text_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "canvas/canvas.h"
+
+// Messages in failures as text, not as arrays of 16-bit units.
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using namespace std::string_literals;
+
+const QString kStreamError = QStringLiteral("Erreur à l'enregistrement de flux");
+
+QString cannotOpen(const QString& path) {
+    return "Ne peut ouvrir le fichier " + path;
+}
+QString cannotCreate(const QString& path) {
+    return "Ne peut créer le fichier " + path;
+}
+
+std::string fileBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
+    return file.readAll().toStdString();
+}
+
+void putBytes(const QString& path, const std::string& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes.data(), static_cast<qint64>(bytes.size())),
+              static_cast<qint64>(bytes.size()));
+}
+
+QStringList entries(const QString& dir) {
+    return QDir(dir).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Runs job in a forked child, after setup there, and hands back its answer. A child killed by
+// a signal answers "killed by signal N", so a fatal signal shows as a failed expectation.
+QString inChild(const std::function<void()>& setup, const std::function<QString()>& job) {
+    int channel[2];
+    if (::pipe(channel) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        setup();
+        const QByteArray answer = job().toUtf8();
+        if (::write(channel[1], answer.constData(), static_cast<size_t>(answer.size())) < 0)
+            _exit(2);
+        _exit(0);
+    }
+    ::close(channel[1]);
+    QByteArray answer;
+    char block[256];
+    for (ssize_t got; (got = ::read(channel[0], block, sizeof block)) > 0;)
+        answer.append(block, got);
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFSIGNALED(status)) return QStringLiteral("killed by signal %1").arg(WTERMSIG(status));
+    return QString::fromUtf8(answer);
+}
+
+class TextFileTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { ignoreFileSizeSignal(); }
+
+    QString path(const QString& name) const { return Dir.filePath(name); }
+
+    QTemporaryDir Dir;
+};
+
+struct ReadCase {
+    const char* name;
+    std::string bytes;
+    Lines lines;
+};
+
+TEST_F(TextFileTest, ReadsLinesWhateverTheBreaks) {
+    std::string allBytes;
+    for (int b = 1; b < 256; ++b)
+        if (b != '\r' && b != '\n') allBytes += static_cast<char>(b);
+    // 64 KiB is the read block: the CR ends one block and the LF starts the next.
+    const std::string beforeBlockEnd(64 * 1024 - 1, 'x');
+
+    const ReadCase cases[] = {
+        {"CrLf", "ab\r\ncd", {"ab", "cd"}},
+        {"LoneLf", "ab\ncd\n", {"ab", "cd", ""}},
+        {"LoneCr", "ab\rcd", {"ab", "cd"}},
+        {"Mixed", "a\r\nb\nc\rd\n\re", {"a", "b", "c", "d", "", "e"}},
+        {"CrLfAtEndGivesEmptyLastLine", "ab\r\n", {"ab", ""}},
+        {"NoFinalBreak", "  =", {"  ="}},
+        {"EmptyFileIsOneEmptyLine", "", {""}},
+        {"NulDropped", "a\0b\r\0\nc\0"s, {"ab", "c"}},
+        {"EveryOtherByteKept", allBytes, {allBytes}},
+        {"CrLfAcrossReadBlocks", beforeBlockEnd + "\r\nz", {beforeBlockEnd, "z"}},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        putBytes(path("picture.txt"), c.bytes);
+        const LoadedPicture picture = readPictureFile(path("picture.txt"));
+        EXPECT_EQ(picture.Error, QString());
+        EXPECT_EQ(picture.Lines, c.lines);
+    }
+}
+
+TEST_F(TextFileTest, SavedLinesReadBackTheSameWithCrLfBreaks) {
+    std::string allBytes;
+    for (int b = 1; b < 256; ++b)
+        if (b != '\r' && b != '\n') allBytes += static_cast<char>(b);
+    const struct {
+        const char* name;
+        Lines lines;
+        std::string file;
+    } cases[] = {
+        {"OneEmptyLine", {""}, ""},
+        {"EmptyLastLine", {"ab", ""}, "ab\r\n"},
+        {"Picture", {" /\\", "|__|", "\xE9\x96"}, " /\\\r\n|__|\r\n\xE9\x96"},
+        {"EveryByte", {allBytes, allBytes}, allBytes + "\r\n" + allBytes},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(writePictureFile(path("picture.txt"), viv::JoinLines(c.lines)), QString());
+        EXPECT_EQ(fileBytes(path("picture.txt")), c.file);
+        EXPECT_EQ(readPictureFile(path("picture.txt")).Lines, c.lines);
+    }
+}
+
+TEST_F(TextFileTest, LoneLfFileIsSavedWithCrLf) {
+    putBytes(path("unix.txt"), "ab\ncd\n");
+    const LoadedPicture picture = readPictureFile(path("unix.txt"));
+    ASSERT_EQ(writePictureFile(path("unix.txt"), viv::JoinLines(picture.Lines)), QString());
+    EXPECT_EQ(fileBytes(path("unix.txt")), "ab\r\ncd\r\n");
+}
+
+TEST_F(TextFileTest, FreshCanvasWithOneCellSavesAsItsLines) {
+    viv::Canvas canvas;
+    canvas.ResetCanvas(0);
+    canvas.PlotCell(5, 0, "=");
+    ASSERT_EQ(writePictureFile(path("dessin.txt"), canvas.Lines.Text()), QString());
+
+    std::string expected = "     =";
+    for (int i = 0; i < 19; ++i) expected += "\r\n";
+    EXPECT_EQ(fileBytes(path("dessin.txt")), expected);
+}
+
+TEST_F(TextFileTest, ReadRefusesWhatIsNotARegularFile) {
+    ASSERT_TRUE(QDir(Dir.path()).mkdir("dossier é"));
+    // Without a writer, opening a FIFO for reading would wait for ever.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("tube")).constData(), 0644), 0);
+    const QString cases[] = {
+        path("dossier é/absent du disque.txt"),
+        path("dossier é"),
+        path("tube"),
+        QStringLiteral("/dev/zero"),
+    };
+    for (const QString& name : cases) {
+        SCOPED_TRACE(name.toStdString());
+        const LoadedPicture picture = readPictureFile(name);
+        EXPECT_EQ(picture.Error, cannotOpen(name));
+        EXPECT_TRUE(picture.Lines.empty());
+    }
+}
+
+TEST_F(TextFileTest, SaveThatCannotCreateLeavesEverythingAsItWas) {
+    ASSERT_TRUE(QDir(Dir.path()).mkdir("dossier"));
+    putBytes(path("dossier/old.txt"), "old\r\n");
+    const QString cases[] = {path("absent/dessin é.txt"), path("dossier")};
+    for (const QString& name : cases) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(writePictureFile(name, "new"), cannotCreate(name));
+    }
+    EXPECT_EQ(entries(Dir.path()), QStringList{"dossier"});
+    EXPECT_EQ(entries(path("dossier")), QStringList{"old.txt"});
+    EXPECT_EQ(fileBytes(path("dossier/old.txt")), "old\r\n");
+}
+
+TEST_F(TextFileTest, ReadOnlyFolderRefusesSaveEvenOverAWritableFile) {
+    // Root ignores permission bits, so the child gives itself up to "nobody" first.
+    const bool asRoot = ::geteuid() == 0;
+    ASSERT_EQ(::chmod(QFile::encodeName(Dir.path()).constData(), 0755), 0);
+    ASSERT_TRUE(QDir(Dir.path()).mkdir("lecture seule"));
+    const QString folder = path("lecture seule");
+    putBytes(folder + "/old.txt", "old\r\n");
+    putBytes(path("secret.txt"), "secret");
+    ASSERT_EQ(::chmod(QFile::encodeName(folder + "/old.txt").constData(), 0666), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path("secret.txt")).constData(), 0600), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    const auto becomeNobody = [asRoot] {
+        if (asRoot && (::setgid(65534) != 0 || ::setuid(65534) != 0)) _exit(3);
+    };
+
+    EXPECT_EQ(inChild(becomeNobody, [&] { return writePictureFile(folder + "/old.txt", "new"); }),
+              cannotCreate(folder + "/old.txt"));
+    EXPECT_EQ(inChild(becomeNobody, [&] { return writePictureFile(folder + "/new.txt", "new"); }),
+              cannotCreate(folder + "/new.txt"));
+    EXPECT_EQ(inChild(becomeNobody, [&] { return readPictureFile(path("secret.txt")).Error; }),
+              cannotOpen(path("secret.txt")));
+    EXPECT_EQ(fileBytes(folder + "/old.txt"), "old\r\n");
+    EXPECT_EQ(entries(folder), QStringList{"old.txt"});
+}
+
+TEST_F(TextFileTest, FileSizeLimitFailsTheSaveAndKeepsTheOldFile) {
+    putBytes(path("old.txt"), "old\r\n");
+    const std::string text(10000, 'x');
+    const QString answer = inChild(
+        [] {
+            ignoreFileSizeSignal();
+            const rlimit limit{4096, 4096};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
+        },
+        [&] { return writePictureFile(path("old.txt"), text); });
+    EXPECT_EQ(answer, kStreamError);
+    EXPECT_EQ(fileBytes(path("old.txt")), "old\r\n");
+    EXPECT_EQ(entries(Dir.path()), QStringList{"old.txt"});
+}
+
+TEST_F(TextFileTest, SaveThroughSymbolicLinkKeepsTheLink) {
+    putBytes(path("real.txt"), "old");
+    ASSERT_TRUE(QFile::link("real.txt", path("link.txt")));
+    ASSERT_EQ(writePictureFile(path("link.txt"), "new"), QString());
+    EXPECT_TRUE(QFileInfo(path("link.txt")).isSymLink());
+    EXPECT_EQ(fileBytes(path("real.txt")), "new");
+}
+
+TEST_F(TextFileTest, SaveKeepsPermissionsAndOwner) {
+    putBytes(path("old.txt"), "old");
+    const QByteArray name = QFile::encodeName(path("old.txt"));
+    ASSERT_EQ(::chmod(name.constData(), 0640), 0);
+    const bool asRoot = ::geteuid() == 0;
+    if (asRoot) ASSERT_EQ(::chown(name.constData(), 65534, 65534), 0);
+
+    ASSERT_EQ(writePictureFile(path("old.txt"), "new"), QString());
+    struct stat info {};
+    ASSERT_EQ(::stat(name.constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    if (!asRoot) GTEST_SKIP() << "owner kept only when saving as root";
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
+}
+
+// A small full disk: the picture fits in Qt's write buffer, where a disk-full error used to
+// surface only at commit(), which then replaced the old file by an empty one.
+class FullDiskTest : public TextFileTest {
+  protected:
+    void SetUp() override {
+        Mount = QFile::encodeName(Dir.path());
+        if (::mount("tmpfs", Mount.constData(), "tmpfs", 0, "size=64k") != 0)
+            GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+        Mounted = true;
+    }
+    void TearDown() override {
+        if (Mounted) ::umount2(Mount.constData(), MNT_DETACH);
+    }
+
+    QByteArray Mount;
+    bool Mounted = false;
+};
+
+TEST_F(FullDiskTest, SaveFailsAndOldFileStaysWhole) {
+    putBytes(path("old.txt"), "old picture\r\n");
+    {
+        QFile filler(path("filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const std::string block(4096, 'f');
+        while (filler.write(block.data(), static_cast<qint64>(block.size())) > 0) {
+        }
+    }
+    const std::string picture = viv::JoinLines(Lines(20, std::string(60, '=')));
+
+    EXPECT_EQ(writePictureFile(path("old.txt"), picture), kStreamError);
+    EXPECT_EQ(fileBytes(path("old.txt")), "old picture\r\n");
+    EXPECT_EQ(entries(Dir.path()), (QStringList{"filler", "old.txt"}));
+
+    ASSERT_TRUE(QFile::remove(path("filler")));
+    EXPECT_EQ(writePictureFile(path("old.txt"), picture), QString());
+    EXPECT_EQ(fileBytes(path("old.txt")), picture);
+}
+
+}  // namespace

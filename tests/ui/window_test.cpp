@@ -1,0 +1,553 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/app_title.h"
+#include "ui/apropos.h"
+#include "ui/brush_box.h"
+#include "ui/essai.h"
+#include "ui/size_box.h"
+#include "ui/tab_view.h"
+
+namespace {
+
+// Answers every message box that comes up while it lives, and keeps what each one said.
+// Boxes are modal and run their own loop, so the answer comes from a timer.
+class BoxAnswerer {
+  public:
+    struct Box {
+        QString Title;
+        QString Text;
+        QMessageBox::Icon Icon;
+    };
+
+    explicit BoxAnswerer(QMessageBox::StandardButton answer) : Answer(answer) {
+        QObject::connect(&Timer, &QTimer::timeout, [this] { answerOpenBox(); });
+        Timer.start(10);
+    }
+
+    QList<Box> Boxes;
+
+  private:
+    void answerOpenBox() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        Boxes.append({box->windowTitle(), box->text(), box->icon()});
+        QAbstractButton* button = box->button(Answer);
+        if (!button) button = box->buttons().value(0);
+        button->click();
+    }
+
+    QMessageBox::StandardButton Answer;
+    QTimer Timer;
+};
+
+// Canvas bytes as text that a failing comparison can print.
+QString bytes(const std::string& text) {
+    return QString::fromLatin1(text);
+}
+
+// The first count lines joined by "\n", so that a failure shows the picture.
+QString topLines(const viv::Canvas& canvas, int count) {
+    std::string picture;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) picture += '\n';
+        picture += canvas.Lines.Get(i);
+    }
+    return bytes(picture);
+}
+
+QString allLines(const viv::Canvas& canvas) {
+    return topLines(canvas, canvas.Lines.Count());
+}
+
+QString linesOf(const std::vector<std::string>& lines) {
+    QStringList text;
+    for (const std::string& line : lines) text.append(bytes(line));
+    return text.join(u'\n');
+}
+
+std::string lineBreaks(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += "\r\n";
+    return text;
+}
+
+// The control of the window that holds the focus (an edit field inside a box counts as
+// the box).
+QWidget* focusedControl(const TForm1& form) {
+    QWidget* focus = QApplication::focusWidget();
+    while (focus && focus->parentWidget() != form.centralWidget()) focus = focus->parentWidget();
+    return focus;
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void startState();
+    void controlsSitAtTheirPlaces_data();
+    void controlsSitAtTheirPlaces();
+    void focusOrder();
+
+    void rightDragDrawsWithTheChosenTool_data();
+    void rightDragDrawsWithTheChosenTool();
+    void statusFollowsThePointerInTextMode();
+    void drawModeCutsTypedTextToTheGrid();
+    void pencilClickedAgainCutsAgain();
+    void focusLossEndsTheDrag();
+
+    void clearAsksThenEmpties_data();
+    void clearAsksThenEmpties();
+    void escapeDuringADragAsksNothing();
+    void blanchirOnAFreshCanvas_data();
+    void blanchirOnAFreshCanvas();
+    void blanchirKeepsWhatLiesOutsideTheGrid();
+    void brushBoxSetsTheBrush();
+
+    void sizeBoxesResizeCanvasAndWindow_data();
+    void sizeBoxesResizeCanvasAndWindow();
+    void rowBoxIgnoresHalfTypedSizes();
+
+    void openAsksToFit_data();
+    void openAsksToFit();
+    void openFailureLeavesTheCanvas();
+    void saveWritesTheCanvasText();
+    void saveFailureIsReported();
+
+    void aboutBoxShowsAndHides();
+    void quitterClosesTheWindow();
+
+  private:
+    // Pixel position of the middle of a cell, in tab's own coordinates.
+    QPoint cellPoint(int col, int row) const {
+        return Form->tab->contentsRect().topLeft() + QPoint(col * 8 + 4, row * 15 + 7);
+    }
+    // A right-button drag through cells (column, row): press, moves, release.
+    void rightDrag(const QList<QPoint>& path);
+    QToolButton* button(const char* name) const {
+        return Form->findChild<QToolButton*>(QLatin1String(name));
+    }
+    viv::Canvas& picture() const { return Form->Model.Picture; }
+
+    std::unique_ptr<TForm1> Form;
+};
+
+void WindowTest::init() {
+    Form = std::make_unique<TForm1>();
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+}
+
+void WindowTest::cleanup() {
+    Form.reset();
+}
+
+void WindowTest::rightDrag(const QList<QPoint>& path) {
+    QTest::mousePress(Form->tab, Qt::RightButton, {},
+                      cellPoint(path.front().x(), path.front().y()));
+    for (qsizetype i = 1; i + 1 < path.size(); ++i) {
+        QTest::mouseMove(Form->tab, cellPoint(path[i].x(), path[i].y()));
+    }
+    QTest::mouseRelease(Form->tab, Qt::RightButton, {},
+                        cellPoint(path.back().x(), path.back().y()));
+}
+
+void WindowTest::startState() {
+    QCOMPARE(picture().Lines.Count(), 20);
+    QCOMPARE(bytes(picture().Lines.Text()), bytes(lineBreaks(19)));
+    QCOMPARE(picture().GridCols, 60);
+    QCOMPARE(picture().GridRows, 20);
+    QCOMPARE(Form->ComboBox1->currentText(), QStringLiteral("="));
+    QCOMPARE(bytes(picture().Brush), QStringLiteral("="));
+    QVERIFY(Form->boutdess->isChecked());
+    QVERIFY(Form->butcourbe->isChecked());
+    QVERIFY(Form->Model.DrawMode);
+    QVERIFY(Form->tab->isReadOnly());
+    QCOMPARE(Form->tab->maxLength(), 60);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form->tab));
+    QCOMPARE(Form->windowTitle(), QStringLiteral("Vivurovad"));
+    QVERIFY(!Form->windowIcon().pixmap(32, 32).isNull());
+    QCOMPARE(Form->size(), QSize(583, 400));
+    QVERIFY(!Form->AboutBox->isVisible());
+}
+
+void WindowTest::controlsSitAtTheirPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("boutdess") << "boutdess" << QRect(8, 8, 33, 25);
+    QTest::newRow("bouttext") << "bouttext" << QRect(40, 8, 33, 25);
+    QTest::newRow("ComboBox1") << "ComboBox1" << QRect(8, 40, 65, 23);
+    QTest::newRow("butdroite") << "butdroite" << QRect(8, 80, 33, 33);
+    QTest::newRow("butcourbe") << "butcourbe" << QRect(40, 80, 33, 33);
+    QTest::newRow("butrect") << "butrect" << QRect(8, 112, 33, 33);
+    QTest::newRow("SpeedButton1") << "SpeedButton1" << QRect(40, 112, 33, 33);
+    QTest::newRow("SpeedButton2") << "SpeedButton2" << QRect(8, 144, 33, 33);
+    QTest::newRow("SpeedButton3") << "SpeedButton3" << QRect(40, 144, 33, 33);
+    QTest::newRow("SpinEdit1") << "SpinEdit1" << QRect(8, 192, 65, 26);
+    QTest::newRow("SpinEdit2") << "SpinEdit2" << QRect(8, 224, 65, 26);
+    QTest::newRow("BitBtn1") << "BitBtn1" << QRect(8, 256, 73, 33);
+    QTest::newRow("BitBtn2") << "BitBtn2" << QRect(8, 288, 73, 33);
+    QTest::newRow("tab") << "tab" << QRect(80, 8, 488, 315);
+}
+
+void WindowTest::controlsSitAtTheirPlaces() {
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    auto* control = Form->findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget(), Form->centralWidget());
+    QCOMPARE(control->geometry(), place);
+}
+
+void WindowTest::focusOrder() {
+    const QList<QWidget*> expected = {Form->ComboBox1, Form->BitBtn1, Form->SpinEdit1,
+                                      Form->SpinEdit2, Form->BitBtn2, Form->tab};
+    for (QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusedControl(*Form), next);
+    }
+}
+
+void WindowTest::rightDragDrawsWithTheChosenTool_data() {
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QList<QPoint>>("path");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("freehand") << "butcourbe" << QList<QPoint>{{1, 1}, {2, 1}, {3, 2}, {4, 2}}
+                              << "\n ==\n   ==\n";
+    QTest::newRow("line") << "butdroite" << QList<QPoint>{{1, 1}, {3, 1}, {5, 1}} << "\n =====\n\n";
+    QTest::newRow("rectangle") << "butrect" << QList<QPoint>{{1, 1}, {2, 2}, {4, 3}}
+                               << "\n ====\n =  =\n ====";
+    QTest::newRow("circle") << "SpeedButton1" << QList<QPoint>{{4, 3}, {4, 4}}
+                            << "\n\n   ===\n  =   =\n   ===";
+    QTest::newRow("block") << "SpeedButton2" << QList<QPoint>{{1, 1}, {3, 3}} << "\n ===\n ===\n";
+    QTest::newRow("fill") << "SpeedButton3" << QList<QPoint>{{2, 1}, {2, 1}} << "\n===\n\n";
+}
+
+void WindowTest::rightDragDrawsWithTheChosenTool() {
+    QFETCH(QString, tool);
+    QFETCH(QList<QPoint>, path);
+    QFETCH(QString, expected);
+    QTest::mouseClick(button(qPrintable(tool)), Qt::LeftButton);
+    QVERIFY(button(qPrintable(tool))->isChecked());
+    rightDrag(path);
+    const int rows = static_cast<int>(expected.count(u'\n')) + 1;
+    QCOMPARE(topLines(picture(), rows), expected);
+    QVERIFY(!Form->Model.ButtonHeld);
+}
+
+void WindowTest::statusFollowsThePointerInTextMode() {
+    QTest::mouseClick(Form->bouttext, Qt::LeftButton);
+    QVERIFY(!Form->Model.DrawMode);
+    QVERIFY(!Form->tab->isReadOnly());
+    QTest::mousePress(Form->tab, Qt::RightButton, {}, cellPoint(1, 1));
+    QTest::mouseMove(Form->tab, cellPoint(3, 4));
+    QCOMPARE(Form->StatusBar1->currentMessage(), QStringLiteral("X: 3 Y: 4"));
+    QTest::mouseRelease(Form->tab, Qt::RightButton, {}, cellPoint(3, 4));
+    QCOMPARE(topLines(picture(), 5), QStringLiteral("\n\n\n\n"));
+}
+
+void WindowTest::drawModeCutsTypedTextToTheGrid() {
+    std::vector<std::string> lines(30, std::string(90, 'x'));
+    lines[0].clear();
+    picture().ReplaceLines(lines);
+    Form->tab->refreshChanged();
+    QTest::mouseClick(Form->bouttext, Qt::LeftButton);
+    QTest::keyClicks(Form->tab, "ab");
+    QCOMPARE(bytes(picture().Lines.Get(0)), QStringLiteral("ab"));
+    QTest::mouseClick(Form->boutdess, Qt::LeftButton);
+    QVERIFY(Form->Model.DrawMode);
+    QVERIFY(Form->tab->isReadOnly());
+    QCOMPARE(picture().Lines.Count(), 20);
+    QCOMPARE(bytes(picture().Lines.Get(0)), QStringLiteral("ab"));
+    QCOMPARE(bytes(picture().Lines.Get(19)), QString(60, u'x'));
+}
+
+void WindowTest::pencilClickedAgainCutsAgain() {
+    picture().ReplaceLines(std::vector<std::string>(25, std::string(70, 'x')));
+    QTest::mouseClick(Form->boutdess, Qt::LeftButton);
+    QVERIFY(Form->boutdess->isChecked());
+    QCOMPARE(picture().Lines.Count(), 20);
+    QCOMPARE(bytes(picture().Lines.Get(0)), QString(60, u'x'));
+}
+
+void WindowTest::focusLossEndsTheDrag() {
+    QTest::mousePress(Form->tab, Qt::RightButton, {}, cellPoint(1, 1));
+    QVERIFY(Form->Model.ButtonHeld);
+    QTest::keyClick(Form->tab, Qt::Key_Tab);
+    QCOMPARE(focusedControl(*Form), static_cast<QWidget*>(Form->ComboBox1));
+    QVERIFY(!Form->Model.ButtonHeld);
+    QTest::mouseMove(Form->tab, cellPoint(3, 1));
+    QTest::mouseRelease(Form->tab, Qt::RightButton, {}, cellPoint(6, 1));
+    // The move after the focus loss draws nothing; the release still arrives as one.
+    QCOMPARE(bytes(picture().Lines.Get(1)), QStringLiteral(" =    ="));
+}
+
+void WindowTest::clearAsksThenEmpties_data() {
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<bool>("ok");
+    // "button" and "menu" click; any other trigger is a control that Esc is pressed on.
+    for (const char* trigger : {"button", "menu", "tab", "ComboBox1", "BitBtn1", "BitBtn2"}) {
+        QTest::addRow("%s OK", trigger) << trigger << true;
+        QTest::addRow("%s Cancel", trigger) << trigger << false;
+    }
+}
+
+void WindowTest::clearAsksThenEmpties() {
+    QFETCH(QString, trigger);
+    QFETCH(bool, ok);
+    Form->SpinEdit1->setText(QStringLiteral("80"));
+    rightDrag({{5, 0}, {5, 0}});
+    const std::string before = picture().Lines.Text();
+    BoxAnswerer answerer(ok ? QMessageBox::Ok : QMessageBox::Cancel);
+    if (trigger == u"button") {
+        QTest::mouseClick(Form->BitBtn1, Qt::LeftButton);
+    } else if (trigger == u"menu") {
+        Form->Nouveau1->trigger();
+    } else {
+        Form->findChild<QWidget*>(trigger)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+    QCOMPARE(answerer.Boxes.size(), qsizetype(1));
+    QCOMPARE(answerer.Boxes[0].Title, QStringLiteral("Boîte message"));
+    QCOMPARE(answerer.Boxes[0].Text, QStringLiteral("EFFACER votre chef-d'oeuvre ??"));
+    QCOMPARE(answerer.Boxes[0].Icon, QMessageBox::NoIcon);
+    if (ok) {
+        QCOMPARE(bytes(picture().Lines.Text()), bytes(lineBreaks(19) + " "));
+        QCOMPARE(Form->tab->maxLength(), 80);
+    } else {
+        QCOMPARE(bytes(picture().Lines.Text()), bytes(before));
+        QCOMPARE(Form->tab->maxLength(), 60);
+    }
+}
+
+void WindowTest::escapeDuringADragAsksNothing() {
+    BoxAnswerer answerer(QMessageBox::Ok);
+    QTest::mousePress(Form->tab, Qt::RightButton, {}, cellPoint(2, 2));
+    QTest::keyClick(Form->tab, Qt::Key_Escape);
+    QTest::mouseRelease(Form->tab, Qt::RightButton, {}, cellPoint(2, 2));
+    QTest::keyClick(Form->tab, Qt::Key_Escape, Qt::ShiftModifier);
+    QTest::qWait(30);
+    QVERIFY(answerer.Boxes.isEmpty());
+    QCOMPARE(bytes(picture().Lines.Get(2)), QStringLiteral("  ="));
+}
+
+void WindowTest::blanchirOnAFreshCanvas_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("button") << false;
+    QTest::newRow("Alt+B") << true;
+}
+
+void WindowTest::blanchirOnAFreshCanvas() {
+    QFETCH(bool, byKey);
+    picture().Brush = "#";
+    BoxAnswerer answerer(QMessageBox::Ok);
+    if (byKey) {
+        QTest::keyClick(Form.get(), Qt::Key_B, Qt::AltModifier);
+    } else {
+        QTest::mouseClick(Form->BitBtn2, Qt::LeftButton);
+    }
+    // A mnemonic clicks its button after a short animation.
+    QTRY_COMPARE(answerer.Boxes.size(), qsizetype(1));
+    QCOMPARE(answerer.Boxes[0].Text, QStringLiteral("BLANCHIR votre chef-d'oeuvre ??"));
+    QCOMPARE(allLines(picture()), linesOf(std::vector<std::string>(20, std::string(60, ' '))));
+    QCOMPARE(bytes(picture().Brush), QStringLiteral("#"));
+    QCOMPARE(Form->Model.Anchor, (viv::Cell{0, 0}));
+}
+
+void WindowTest::blanchirKeepsWhatLiesOutsideTheGrid() {
+    const std::vector<std::string> full(25, std::string(70, 'x'));
+    picture().ReplaceLines(full);
+    {
+        BoxAnswerer answerer(QMessageBox::Cancel);
+        QTest::mouseClick(Form->BitBtn2, Qt::LeftButton);
+        QCOMPARE(allLines(picture()), linesOf(full));
+    }
+    BoxAnswerer answerer(QMessageBox::Ok);
+    QTest::mouseClick(Form->BitBtn2, Qt::LeftButton);
+    std::vector<std::string> expected = full;
+    for (int i = 0; i < 20; ++i) expected[i] = std::string(60, ' ') + std::string(10, 'x');
+    QCOMPARE(allLines(picture()), linesOf(expected));
+}
+
+void WindowTest::brushBoxSetsTheBrush() {
+    Form->ComboBox1->setFocus();
+    Form->ComboBox1->lineEdit()->selectAll();
+    QTest::keyClicks(Form->ComboBox1, "#");
+    QCOMPARE(bytes(picture().Brush), QStringLiteral("#"));
+    Form->ComboBox1->setCurrentIndex(6);  // the en dash, byte 0x96
+    QCOMPARE(bytes(picture().Brush), QStringLiteral("\x96"));
+    rightDrag({{0, 0}, {0, 0}});
+    QCOMPARE(bytes(picture().Lines.Get(0)), QStringLiteral("\x96"));
+}
+
+void WindowTest::sizeBoxesResizeCanvasAndWindow_data() {
+    QTest::addColumn<bool>("columns");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QSize>("canvas");
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("74 columns") << true << 74 << QSize(600, 315) << QSize(695, 400);
+    QTest::newRow("75 columns") << true << 75 << QSize(608, 315) << QSize(583, 400);
+    QTest::newRow("20 columns") << true << 20 << QSize(168, 315) << QSize(263, 400);
+    QTest::newRow("33 rows") << false << 33 << QSize(488, 510) << QSize(583, 590);
+    QTest::newRow("34 rows") << false << 34 << QSize(488, 525) << QSize(583, 400);
+}
+
+void WindowTest::sizeBoxesResizeCanvasAndWindow() {
+    QFETCH(bool, columns);
+    QFETCH(int, value);
+    QFETCH(QSize, canvas);
+    QFETCH(QSize, window);
+    (columns ? Form->SpinEdit1 : Form->SpinEdit2)->setText(QString::number(value));
+    QCOMPARE(columns ? picture().GridCols : picture().GridRows, value);
+    QCOMPARE(Form->tab->size(), canvas);
+    QCOMPARE(Form->size(), window);
+    // The text is left alone by a size change.
+    QCOMPARE(picture().Lines.Count(), 20);
+}
+
+void WindowTest::rowBoxIgnoresHalfTypedSizes() {
+    Form->SpinEdit2->setFocus();
+    Form->SpinEdit2->selectAll();
+    QTest::keyClicks(Form->SpinEdit2, "5");
+    QCOMPARE(Form->SpinEdit2->text(), QStringLiteral("5"));
+    QCOMPARE(picture().GridRows, 20);
+    QCOMPARE(Form->tab->height(), 315);
+    QTest::keyClicks(Form->SpinEdit2, "0");
+    QCOMPARE(picture().GridRows, 50);
+
+    for (const char* halfTyped : {"-", "-3", "", "0"}) {
+        Form->SpinEdit2->setText(QString::fromLatin1(halfTyped));
+        QCOMPARE(picture().GridRows, 50);
+    }
+
+    Form->SpinEdit2->selectAll();
+    QTest::keyClicks(Form->SpinEdit2, "33");
+    QCOMPARE(picture().GridRows, 33);
+    Form->SpinEdit2->selectAll();
+    QTest::keyClicks(Form->SpinEdit2, "99");
+    QCOMPARE(picture().GridRows, 33);
+    // Leaving the box clamps the number, which then becomes the grid's size.
+    Form->BitBtn2->setFocus(Qt::TabFocusReason);
+    QCOMPARE(Form->SpinEdit2->text(), QStringLiteral("50"));
+    QCOMPARE(picture().GridRows, 50);
+}
+
+void WindowTest::openAsksToFit_data() {
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("OK") << true;
+    QTest::newRow("Cancel") << false;
+}
+
+void WindowTest::openAsksToFit() {
+    QFETCH(bool, ok);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("grand.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 30; ++i) file.write(QByteArray(80, 'o') + "\r\n");
+    file.close();
+
+    BoxAnswerer answerer(ok ? QMessageBox::Ok : QMessageBox::Cancel);
+    Form->openPicture(path);
+    QCOMPARE(answerer.Boxes.size(), qsizetype(1));
+    QCOMPARE(answerer.Boxes[0].Text, QStringLiteral("Adapter le fichier a la bonne taille?"));
+    const int rows = ok ? 20 : 31;  // the file's last line break starts one more, empty line
+    QCOMPARE(picture().Lines.Count(), rows);
+    QCOMPARE(bytes(picture().Lines.Get(0)), QString(ok ? 60 : 80, u'o'));
+    QCOMPARE(bytes(picture().Lines.Get(19)), QString(ok ? 60 : 80, u'o'));
+}
+
+void WindowTest::openFailureLeavesTheCanvas() {
+    rightDrag({{3, 3}, {3, 3}});
+    const std::string before = picture().Lines.Text();
+    const QString path = QStringLiteral("/nonexistent-folder/dessin.txt");
+    BoxAnswerer answerer(QMessageBox::Ok);
+    Form->openPicture(path);
+    QCOMPARE(answerer.Boxes.size(), qsizetype(1));
+    QCOMPARE(answerer.Boxes[0].Title, applicationTitle(QCoreApplication::applicationFilePath()));
+    QCOMPARE(answerer.Boxes[0].Text, "Ne peut ouvrir le fichier " + path + ".");
+    QCOMPARE(answerer.Boxes[0].Icon, QMessageBox::Critical);
+    QCOMPARE(bytes(picture().Lines.Text()), bytes(before));
+}
+
+void WindowTest::saveWritesTheCanvasText() {
+    rightDrag({{5, 0}, {5, 0}});
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dessin.txt"));
+    BoxAnswerer answerer(QMessageBox::Ok);
+    Form->savePicture(path);
+    QVERIFY(answerer.Boxes.isEmpty());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("     =") + QByteArray("\r\n").repeated(19));
+}
+
+void WindowTest::saveFailureIsReported() {
+    const QString path = QStringLiteral("/nonexistent-folder/dessin.txt");
+    BoxAnswerer answerer(QMessageBox::Ok);
+    Form->savePicture(path);
+    QCOMPARE(answerer.Boxes.size(), qsizetype(1));
+    QCOMPARE(answerer.Boxes[0].Text, "Ne peut créer le fichier " + path + ".");
+    QCOMPARE(answerer.Boxes[0].Icon, QMessageBox::Critical);
+}
+
+void WindowTest::aboutBoxShowsAndHides() {
+    TAboutBox* about = Form->AboutBox;
+    Form->Whataboutapropos1->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    QVERIFY(!about->isModal());
+    QCOMPARE(about->windowTitle(), QStringLiteral("A propos"));
+    QCOMPARE(about->size(), QSize(352, 213));
+    QVERIFY(about->Memo1->isReadOnly());
+    const QStringList lines = about->Memo1->toPlainText().split(u'\n');
+    QCOMPARE(lines.size(), qsizetype(44));
+    QCOMPARE(lines[2], QStringLiteral("destiné"));
+    QCOMPARE(lines[12], QStringLiteral("-il faut utiliser le bouton droit pour dessiner ."));
+    QCOMPARE(lines[37], QStringLiteral(":-)"));
+    QCOMPARE(lines[38], QStringLiteral("Vivurovad 1.0.0"));
+    QCOMPARE(lines[39], QStringLiteral("Sources : le dépôt du projet Vivurovad"));
+    QCOMPARE(lines[43], QStringLiteral(" "));
+
+    QTest::mouseClick(about->OKButton, Qt::LeftButton);
+    QVERIFY(!about->isVisible());
+    const QPoint movedTo = about->pos() + QPoint(17, 9);
+    about->move(movedTo);
+    Form->Whataboutapropos1->trigger();
+    QVERIFY(about->isVisible());
+    QCOMPARE(about->pos(), movedTo);
+    about->close();
+    QVERIFY(!about->isVisible());
+    QCOMPARE(Form->AboutBox, about);
+    QVERIFY(Form->isVisible());
+}
+
+void WindowTest::quitterClosesTheWindow() {
+    // Quitter ends the event loop, as closing the window does, even with the about window
+    // shown.
+    Form->Whataboutapropos1->trigger();
+    QTimer::singleShot(0, Form.get(), [this] { Form->Quitter1->trigger(); });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!Form->isVisible());
+}
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"

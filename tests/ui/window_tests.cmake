@@ -1,0 +1,10 @@
+# The main window and the about window, driven through real mouse, key and focus events.
+add_executable(window_tests ${CMAKE_CURRENT_LIST_DIR}/window_test.cpp)
+set_target_properties(window_tests PROPERTIES AUTOMOC ON)
+target_link_libraries(window_tests PRIVATE vivurovad_ui Qt6::Test)
+add_test(NAME window_tests COMMAND window_tests)
+set_tests_properties(window_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}" TIMEOUT 120)
+
+add_executable(app_title_tests ${CMAKE_CURRENT_LIST_DIR}/app_title_test.cpp)
+target_link_libraries(app_title_tests PRIVATE vivurovad_ui GTest::gtest_main)
+gtest_discover_tests(app_title_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}")
