@@ -95,12 +95,21 @@ class XSession:
                 env=self.env, capture_output=True, text=True,
             ).stdout.split()
             if found:
+                self.window = found[0]
+                self.focus_window()
                 time.sleep(0.5)  # let the first paint land
                 return found[0]
             if self.program.poll() is not None:
                 raise AssertionError("the program ended with code %d" % self.program.returncode)
             time.sleep(0.05)
         raise AssertionError("no window named %r appeared" % title)
+
+    def focus_window(self):
+        """Gives the main window the keyboard focus. No window manager runs here to do it
+        when the window appears or a dialog closes, and Qt's menu mnemonics only answer
+        in the active window."""
+        subprocess.run(["xdotool", "windowfocus", "--sync", self.window], env=self.env,
+                       capture_output=True)
 
     def screenshot(self):
         xwd = subprocess.run(["xwd", "-root", "-silent"], env=self.env, check=True,

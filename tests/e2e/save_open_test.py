@@ -1,0 +1,89 @@
+"""Drawing, saving and opening in the real program under Xvfb, through the real menu,
+file dialogs and question box, driven by real X pointer and key events. The saved
+files are compared byte for byte."""
+
+import os
+import sys
+import time
+import unittest
+
+from x_session import CELL_HEIGHT, CELL_WIDTH, XSession, line_cells
+
+PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "vivurovad"
+
+
+def wait_for_file(path, timeout=15.0):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if os.path.exists(path):
+            time.sleep(0.3)  # the save replaces the file in one step; let it settle
+            with open(path, "rb") as f:
+                return f.read()
+        time.sleep(0.1)
+    raise AssertionError("%s was never written" % path)
+
+
+class SaveAndOpenThroughTheRealDialogs(unittest.TestCase):
+    def setUp(self):
+        self.session = XSession(PROGRAM)
+        self.addCleanup(self.session.close)
+        shot = self.session.screenshot()
+        self.grid = shot.find_white_area(400, 250)
+
+    def centre(self, col, row):
+        return (self.grid[0] + col * CELL_WIDTH + CELL_WIDTH // 2,
+                self.grid[1] + row * CELL_HEIGHT + 7)
+
+    def file_menu_item(self, downs):
+        """Opens the file menu from the keyboard and runs the item `downs` below Nouveau."""
+        self.session.move(*self.centre(30, 10))  # keep the pointer over the window
+        self.session.focus_window()
+        self.session.keys("alt+f")
+        time.sleep(0.5)
+        for _ in range(downs):
+            self.session.keys("Down")
+        self.session.keys("Return")
+        time.sleep(1.0)
+
+    def answer_dialog_with_path(self, path):
+        self.session.keys("ctrl+a")
+        self.session.type_text(path)
+        self.session.keys("Return")
+
+    def save_as(self, path):
+        self.file_menu_item(2)  # Nouveau, Ouvrir, Enregistrer
+        self.answer_dialog_with_path(path)
+        return wait_for_file(path)
+
+    def test_a_drawn_line_is_saved_exactly(self):
+        session = self.session
+        session.click(self.grid[0] - 80 + 24, self.grid[1] - 8 + 96)  # the line tool
+        start, end = (3, 2), (21, 9)
+        session.drag(self.centre(*start), self.centre(*end), button=3)
+
+        lines = [""] * 20
+        for col, row in [start] + line_cells(*start, *end):
+            lines[row] = lines[row].ljust(col) + "="
+        expected = "\r\n".join(lines).encode("cp1252")
+
+        saved = self.save_as(os.path.join(session.home, "ligne.txt"))
+        self.assertEqual(saved, expected)
+
+    def test_an_opened_file_fitted_to_the_grid_saves_as_twenty_lines_of_sixty(self):
+        big = os.path.join(self.session.home, "grand.txt")
+        with open(big, "wb") as f:
+            f.write(b"\r\n".join(bytes([65 + row % 26]) * 80 for row in range(30)))
+
+        self.file_menu_item(1)  # Ouvrir
+        self.answer_dialog_with_path(big)
+        time.sleep(1.0)
+        self.session.keys("Return")  # "Adapter le fichier a la bonne taille?" OK
+        time.sleep(0.5)
+
+        saved = self.save_as(os.path.join(self.session.home, "ajuste.txt"))
+        self.assertEqual(saved.split(b"\r\n"),
+                         [bytes([65 + row % 26]) * 60 for row in range(20)])
+
+
+if __name__ == "__main__":
+    unittest.main()
