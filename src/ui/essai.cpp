@@ -232,8 +232,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool plainEscape = key->key() == Qt::Key_Escape &&
                                  (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-        // Not while a drag holds the pointer.
-        const bool dragging = Model.ButtonHeld || QGuiApplication::mouseButtons() != Qt::NoButton;
+        // Not while a drag holds the pointer. The held button itself is asked, not
+        // ButtonHeld, which stays set when a release lands outside the canvas.
+        const bool dragging = QGuiApplication::mouseButtons() != Qt::NoButton;
         if (plainEscape && !dragging) {
             BitBtn1->click();
             return true;

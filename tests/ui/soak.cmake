@@ -1,0 +1,1 @@
+# Long random drive of the window.
