@@ -21,7 +21,12 @@ measure() {
     start=$(date +%s%N)
     "$@" >/dev/null 2>&1 &
     pid=$!
-    until xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1; do :; done
+    until xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1; do
+        if ! kill -0 "$pid" 2>/dev/null || [ $(( $(date +%s%N) - start )) -gt 30000000000 ]; then
+            echo "$* did not show a window named '$title'" >&2
+            exit 1
+        fi
+    done
     end=$(date +%s%N)
     sleep 1.5
     local rss

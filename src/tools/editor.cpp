@@ -9,7 +9,12 @@ Cell PixelToCell(int x, int y) {
 }
 
 std::string StatusText(Cell cell) {
-    return "X: " + std::to_string(cell.Col) + " Y: " + std::to_string(cell.Row);
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "X: " + to_string().
+    std::string text = "X: ";
+    text += std::to_string(cell.Col);
+    text += " Y: ";
+    text += std::to_string(cell.Row);
+    return text;
 }
 
 void FreehandTool(Editor& editor, int col, int row, ToolPhase /*phase*/) {
