@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core
     xvfb xauth xdotool x11-utils imagemagick python3 strace
+    clang-14 libclang-rt-14-dev llvm-14
 )
 
 missing=()

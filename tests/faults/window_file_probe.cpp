@@ -1,0 +1,60 @@
+// One open or save through a real main window, for the cases that need a process of their own:
+//   window_file_probe [--user UID] [--fsize BYTES] open PATH
+//   window_file_probe [--user UID] [--fsize BYTES] save PATH LINES
+// --user gives up root for that user (and its group) before anything else, so that permission
+// bits count; --fsize sets the file-size limit. A save writes a picture of LINES lines of about
+// 100 characters. Prints one line "title|icon|text" per message box, then "canvas unchanged" or
+// "canvas changed".
+#include <grp.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "ui/text_file.h"
+#include "window_watch.h"
+
+int main(int argc, char** argv) {
+    int at = 1;
+    for (; at + 1 < argc && std::strncmp(argv[at], "--", 2) == 0; at += 2) {
+        const unsigned long value = std::stoul(argv[at + 1]);
+        if (std::strcmp(argv[at], "--user") == 0) {
+            const auto id = static_cast<uid_t>(value);
+            if (::setgroups(0, nullptr) != 0 || ::setresgid(id, id, id) != 0 ||
+                ::setresuid(id, id, id) != 0) {
+                std::perror("cannot change user");
+                return 3;
+            }
+        } else if (std::strcmp(argv[at], "--fsize") == 0) {
+            const rlimit limit{value, value};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+                std::perror("cannot limit the file size");
+                return 3;
+            }
+        }
+    }
+    const bool save = at + 2 < argc && std::strcmp(argv[at], "save") == 0;
+    if (!save && !(at + 1 < argc && std::strcmp(argv[at], "open") == 0)) return 2;
+
+    QApplication app(argc, argv);
+    ignoreFileSizeSignal();
+    TForm1 form;
+    form.show();
+    putPicture(form, save ? std::stoi(argv[at + 2]) : 3);
+    const WindowState before(form);
+    BoxCatcher boxes;
+    const QString path = QString::fromLocal8Bit(argv[at + 1]);
+    if (save) {
+        form.savePicture(path);
+    } else {
+        form.openPicture(path);
+    }
+    for (const BoxCatcher::Box& box : boxes.Boxes)
+        std::printf("%s|%d|%s\n", box.Title.toUtf8().constData(), box.Icon,
+                    box.Text.toUtf8().constData());
+    std::printf("canvas %s\n", WindowState(form) == before ? "unchanged" : "changed");
+    return 0;
+}
