@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/editor.h"
@@ -69,6 +70,33 @@ void BM_FillBlankedLargestGrid(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FillBlankedLargestGrid);
+
+// Not our code but a yardstick: the textbook breadth-first fill of the same blank grid
+// (a queue of cells, each written when queued), with the same copy of the lines.
+void BM_ReferenceBreadthFirstFill(benchmark::State& state) {
+    const std::vector<std::string> blanked(kRows, std::string(kCols, ' '));
+    std::vector<std::pair<int, int>> queue;
+    queue.reserve(kCols * kRows);
+    for (auto _ : state) {
+        std::vector<std::string> grid = blanked;
+        queue.clear();
+        grid[25][50] = 'o';
+        queue.emplace_back(50, 25);
+        for (size_t next = 0; next < queue.size(); ++next) {
+            const auto [col, row] = queue[next];
+            constexpr int kSteps[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+            for (const auto& step : kSteps) {
+                const int c = col + step[0];
+                const int r = row + step[1];
+                if (c < 0 || r < 0 || c >= kCols || r >= kRows || grid[r][c] != ' ') continue;
+                grid[r][c] = 'o';
+                queue.emplace_back(c, r);
+            }
+        }
+        benchmark::DoNotOptimize(grid.data());
+    }
+}
+BENCHMARK(BM_ReferenceBreadthFirstFill);
 
 void BM_CircleRadius50(benchmark::State& state) {
     viv::Editor editor = LargestGridEditor();

@@ -1,9 +1,28 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: unit, widget (offscreen) and end-to-end (Xvfb).
+# Builds everything and runs every test: unit, widget (offscreen) and end-to-end (Xvfb); then
+# the same tests again built with AddressSanitizer and UndefinedBehaviorSanitizer; then the
+# fuzz targets for a bounded time. Arguments go to the first ctest (for instance -R soak).
+# The sanitizer stage leaves out the strace fault tests (see the asan test preset).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+stage() { printf '\n== %s (%d s so far)\n' "$*" "$SECONDS"; }
+
 scripts/install-deps.sh
+
+stage "debug build and tests"
 cmake --preset debug
 cmake --build --preset debug
 ctest --preset debug "$@"
+
+stage "sanitizer build and tests"
+cmake --preset asan
+cmake --build --preset asan
+ctest --preset asan
+
+if [ -x scripts/fuzz.sh ]; then
+    stage "fuzzing"
+    scripts/fuzz.sh
+fi
+
+stage "all stages passed"

@@ -4,9 +4,7 @@
 
 namespace viv {
 
-void Canvas::PlotCell(int col, int row, std::string_view text) {
-    if (!InGrid(col, row)) return;
-    if (PlotListener) PlotListener(col, row);
+void Canvas::WriteCell(int col, int row, std::string_view text) {
     while (Lines.Count() < row + 1) Lines.Append({});
 
     std::string& line = Lines.LineRef(row);

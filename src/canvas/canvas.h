@@ -14,7 +14,7 @@ namespace viv {
 // the brush, and the cell operations every tool writes through. Lines are never padded
 // to the grid; a cell past the end of its line holds nothing, which is not a space.
 class Canvas {
-public:
+  public:
     static constexpr int kStartCols = 60;
     static constexpr int kStartRows = 20;
 
@@ -23,7 +23,8 @@ public:
     int GridRows = kStartRows;
     std::string Brush = "=";
     // Told of every plot inside the grid, in order, before the line changes: where an
-    // undo record or a live preview hooks in.
+    // undo record or a live preview hooks in. It only looks: the tools count on the
+    // canvas and the editor not changing under them while they draw.
     std::function<void(int col, int row)> PlotListener;
 
     bool InGrid(int col, int row) const {
@@ -33,7 +34,21 @@ public:
     // Writes text into one cell: the character at index col of line row is replaced by
     // text (appended when the line is exactly col long, the line padded with spaces
     // when shorter; an empty text removes the character). Outside the grid: nothing.
-    void PlotCell(int col, int row, std::string_view text);
+    void PlotCell(int col, int row, std::string_view text) {
+        if (!InGrid(col, row)) return;
+        if (PlotListener) PlotListener(col, row);
+        // Inline for nearly every write, one byte over one byte of an existing line: a
+        // call and the checks for lines to add, padding and shifts cost more than it.
+        if (text.size() == 1 && row < Lines.Count()) {
+            std::string& line = Lines.LineRef(row);
+            if (static_cast<size_t>(col) < line.size()) {
+                line[static_cast<size_t>(col)] = text.front();
+                Changes.AddCells(row, col, col);
+                return;
+            }
+        }
+        WriteCell(col, row, text);
+    }
     // The one-character string in the cell, or "" past the end of the line or of the
     // lines. No grid check: col -1 reads nothing and col within the line reads it.
     std::string_view CellAt(int col, int row) const {
@@ -57,7 +72,10 @@ public:
     }
     void MarkEverythingChanged() { Changes.AddEverything(); }
 
-private:
+  private:
+    // PlotCell's every other case, for a cell inside the grid the listener was told of.
+    void WriteCell(int col, int row, std::string_view text);
+
     DirtyRegion Changes;
 };
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "canvas/brush_run.h"
 #include "tools/round_half_even.h"
 #include "tools/shapes.h"
 
@@ -17,10 +18,25 @@ void DrawLine(Canvas& canvas, int x0, int y0, int x1, int y1) {
     if (n == 0) return;
     const long double rowStep = static_cast<long double>(dy) / n;
     const long double colStep = static_cast<long double>(dx) / n;
-    for (int i = 1; i <= n; ++i) {
-        const int row = y0 + RoundHalfEven(rowStep * i);
-        const int col = x0 + RoundHalfEven(colStep * i);
-        canvas.PlotCell(col, row, canvas.Brush);
+    // Along the longer side the step is exactly 1 or -1, and along a straight line's
+    // other side exactly 0, so those products are whole numbers and need no extended
+    // arithmetic: only a slanted line's shorter side does. Same cells; the straight and
+    // diagonal lines of rectangles, blocks and Blanchir step by whole cells. unit gives
+    // one side's whole-cell step, 1, -1 or 0, or kSlanted when it has none.
+    constexpr int kSlanted = 2;
+    const auto unit = [n](int delta) {
+        return delta == 0 ? 0 : delta == n ? 1 : delta == -n ? -1 : kSlanted;
+    };
+    const int colUnit = unit(dx);
+    const int rowUnit = unit(dy);
+    if (colUnit != kSlanted && rowUnit != kSlanted) {
+        PlotBrushRun(canvas, n, [=](int i) {
+            return std::pair{x0 + colUnit * i, y0 + rowUnit * i};
+        });
+    } else {
+        PlotBrushRun(canvas, n, [=](int i) {
+            return std::pair{x0 + RoundHalfEven(colStep * i), y0 + RoundHalfEven(rowStep * i)};
+        });
     }
 }
 
@@ -52,9 +68,18 @@ void BlockTool(Editor& editor, int col, int row, ToolPhase phase) {
     if (phase != ToolPhase::Release) return LineTool(editor, col, row, phase);
     // Each column runs from the release row to the press row; DrawLine skips its start,
     // so the release row stays unwritten. Blanchir asks for one row past the grid.
+    //
+    // Only grid cells can be written, so a release far outside the window (thousands of
+    // columns and rows away) must not walk every cell between: columns outside the grid are
+    // skipped, and each column's ends are pulled in to one row beyond the grid. A column
+    // steps by exactly one row, so it writes the same cells in the same order.
     const auto [ax, ay] = editor.Anchor;
-    for (int c = std::min(col, ax); c <= std::max(col, ax); ++c) {
-        DrawLine(editor.Picture, c, row, c, ay);
+    const Canvas& canvas = editor.Picture;
+    const auto nearRow = [&](int r) { return std::clamp(r, -1, std::max(canvas.GridRows, -1)); };
+    const int first = std::max(std::min(col, ax), 0);
+    const int last = std::min(std::max(col, ax), canvas.GridCols - 1);
+    for (int c = first; c <= last; ++c) {
+        DrawLine(editor.Picture, c, nearRow(row), c, nearRow(ay));
     }
 }
 

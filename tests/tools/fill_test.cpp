@@ -82,5 +82,21 @@ TEST(FloodFill, WithASpaceBrushEndsAndOnlyTheClickedCellChanges) {
     EXPECT_EQ(editor.Picture.Lines.All(), expected);
 }
 
+// The row box reports 0 or a negative count while the user types ("-", "5" on the way to 50).
+TEST(FloodFill, WithNoRowsWritesNothingWhateverTheBrush) {
+    for (const int rows : {0, -1, -9}) {
+        for (const char* brush : {" ", "o", ""}) {
+            SCOPED_TRACE(testing::Message() << rows << " rows, brush \"" << brush << "\"");
+            Editor editor = EditorWithPicture({"   ", "   "}, 20, rows);
+            editor.Picture.Brush = brush;
+            test::PlotRecorder recorder(editor.Picture);
+            FillTool(editor, 0, 0, ToolPhase::Press);
+            FillTool(editor, 1, 1, ToolPhase::Move);
+            EXPECT_TRUE(recorder.Plots.empty());
+            EXPECT_EQ(test::PictureOf(editor.Picture), "   \n   ");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace viv

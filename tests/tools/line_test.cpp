@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -161,6 +162,52 @@ TEST_F(FigureTools, ReleaseUsesWhateverAnchorHolds) {
     LineTool(editor, 4, 0, ToolPhase::Press);
     BlockTool(editor, 4, 2, ToolPhase::Release);  // the tool was changed mid-drag
     EXPECT_EQ(Corner(), "    =...\n    =...\n........\n........\n........\n........\n");
+}
+
+// The pointer can be released thousands of cells outside the window; only the grid's cells
+// are written, in the block's usual order: column by column from the left, each column from
+// the release row toward the press row.
+TEST(BlockTool, ReleasedFarOutsideWritesOnlyTheGrid) {
+    struct Case {
+        const char* name;
+        Cell press, release;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"to far below right", {2, 1}, {4095, 2184}, "......\n  ====\n  ====\n  ====\n"},
+        {"from far above left", {-4096, -2184}, {3, 2}, "====..\n====..\n......\n......\n"},
+        {"across the whole grid", {-4096, 2184}, {4095, -2184}, "======\n======\n======\n======\n"},
+        {"left of the grid", {-4096, 0}, {-1, 3}, "......\n......\n......\n......\n"},
+        {"below the grid", {0, 10}, {5, 2184}, "......\n......\n......\n......\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Editor editor;
+        editor.Picture.GridCols = 6;
+        editor.Picture.GridRows = 4;
+        editor.Picture.ResetCanvas(0);
+        BlockTool(editor, c.press.Col, c.press.Row, ToolPhase::Press);
+        BlockTool(editor, c.release.Col, c.release.Row, ToolPhase::Release);
+        std::string picture;
+        for (int row = 0; row < 4; ++row) {
+            for (int col = 0; col < 6; ++col) {
+                const auto cell = editor.Picture.CellAt(col, row);
+                picture += cell.empty() ? '.' : cell.front();
+            }
+            picture += '\n';
+        }
+        EXPECT_EQ(picture, c.expected);
+    }
+}
+
+TEST(BlockTool, ReleasedFarOutsideKeepsTheColumnOrder) {
+    Editor editor;
+    editor.Picture.GridCols = 3;
+    editor.Picture.GridRows = 2;
+    test::PlotRecorder recorder(editor.Picture);
+    BlockTool(editor, 4095, -2184, ToolPhase::Press);
+    BlockTool(editor, -4096, 2184, ToolPhase::Release);
+    EXPECT_EQ(recorder.Plots, (Cells{{0, 1}, {0, 0}, {1, 1}, {1, 0}, {2, 1}, {2, 0}}));
 }
 
 }  // namespace

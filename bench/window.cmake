@@ -1,0 +1,5 @@
+# The main window's commands, from the click to the repainted frame; run with
+# QT_QPA_PLATFORM=offscreen.
+add_executable(window_bench ${CMAKE_CURRENT_LIST_DIR}/window_bench.cpp)
+target_link_libraries(window_bench PRIVATE vivurovad_ui benchmark::benchmark)
+target_compile_options(window_bench PRIVATE -Wall -Wextra)

@@ -1,0 +1,129 @@
+// The whole window under the offscreen platform, on the largest grid (100 x 50): Blanchir
+// from the click to the repainted frame (goal: within one 16 ms frame) and opening a 20 MB
+// picture to its first paint.
+//
+// Both commands first ask a question. The figures that the goals speak of start once the
+// question is answered (the user's click on OK), so they run what the command does after
+// OK, word for word, then repaint the canvas at once. A second Blanchir figure includes
+// the question box, answered by a zero-delay timer as soon as it shows.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <string>
+
+#include "tools/shapes.h"
+#include "ui/essai.h"
+#include "ui/size_box.h"
+#include "ui/tab_view.h"
+#include "ui/text_file.h"
+
+namespace {
+
+// The window as the user leaves it after choosing the largest grid, with a full picture.
+struct ShownWindow {
+    TForm1 Form;
+
+    ShownWindow() {
+        Form.show();
+        Form.SpinEdit1->setText(QStringLiteral("100"));
+        Form.SpinEdit2->setText(QStringLiteral("50"));
+        std::vector<std::string> lines;
+        for (int row = 0; row < 50; ++row) {
+            std::string line;
+            for (int col = 0; col < 100; ++col) line += static_cast<char>(33 + (row + col) % 94);
+            lines.push_back(line);
+        }
+        Form.Model.Picture.ReplaceLines(std::move(lines));
+        Form.tab->refreshChanged();
+        QApplication::processEvents();
+    }
+};
+
+// What BitBtn2Click does once the question is answered OK (src/ui/essai_commands.cpp).
+void blanchirAfterOk(TForm1& form) {
+    viv::Canvas& picture = form.Model.Picture;
+    const std::string keptBrush = picture.Brush;
+    picture.Brush = " ";
+    viv::BlockTool(form.Model, 0, 0, viv::ToolPhase::Press);
+    viv::BlockTool(form.Model, picture.GridCols, picture.GridRows + 1, viv::ToolPhase::Release);
+    picture.Brush = keptBrush;
+    form.tab->refreshChanged();
+}
+
+void BM_BlanchirClickToFrame(benchmark::State& state) {
+    ShownWindow window;
+    for (auto _ : state) {
+        blanchirAfterOk(window.Form);
+        window.Form.tab->repaint();
+    }
+}
+BENCHMARK(BM_BlanchirClickToFrame)->Unit(benchmark::kMicrosecond);
+
+// Presses OK in the question box as soon as it shows.
+void answerOkSoon() {
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box)
+            box->button(QMessageBox::Ok)->click();
+        else
+            answerOkSoon();
+    });
+}
+
+void BM_BlanchirWithQuestion(benchmark::State& state) {
+    ShownWindow window;
+    for (auto _ : state) {
+        answerOkSoon();
+        window.Form.BitBtn2Click();
+        window.Form.tab->repaint();
+    }
+}
+BENCHMARK(BM_BlanchirWithQuestion)->Unit(benchmark::kMicrosecond);
+
+// A 20 MB picture of 78-character lines, written once.
+QString bigPicture() {
+    static QTemporaryDir folder;
+    const QString name = folder.filePath(QStringLiteral("big.txt"));
+    if (QFile::exists(name)) return name;
+    std::string line(78, '=');
+    for (size_t i = 0; i < line.size(); i += 7) line[i] = static_cast<char>('!' + i % 90);
+    line += "\r\n";
+    std::string text;
+    while (text.size() < 20'000'000) text += line;
+    QFile file(name);
+    if (file.open(QIODevice::WriteOnly)) file.write(text.data(), static_cast<qint64>(text.size()));
+    return name;
+}
+
+// openPicture up to its question: the picture is read, replaces the canvas and is shown
+// whole (src/ui/essai_files.cpp).
+void BM_OpenTwentyMegabytesToFirstPaint(benchmark::State& state) {
+    ShownWindow window;
+    const QString name = bigPicture();
+    for (auto _ : state) {
+        LoadedPicture loaded = readPictureFile(name);
+        if (!loaded.Error.isEmpty()) state.SkipWithError("cannot read the sample");
+        window.Form.Model.Picture.ReplaceLines(std::move(loaded.Lines));
+        window.Form.tab->refreshChanged();
+        window.Form.tab->repaint();
+    }
+}
+BENCHMARK(BM_OpenTwentyMegabytesToFirstPaint)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The window's own work is measured, not a display server.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
