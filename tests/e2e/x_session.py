@@ -140,6 +140,16 @@ class XSession:
     def type_text(self, text):
         self.xdotool("type", "--delay", 40, text)
 
+    def quit_through_menu(self, timeout=15.0):
+        """Fichier > Quitter from the keyboard (Up from the first item wraps to the last);
+        returns the program's exit code, which a sanitizer build makes non-zero on a
+        leak or an error found at exit."""
+        self.focus_window()
+        self.keys("alt+f")
+        time.sleep(0.5)
+        self.keys("Up", "Return")
+        return self.program.wait(timeout)
+
     def close(self):
         for process in (self.program, self.xvfb):
             if process.poll() is None:
