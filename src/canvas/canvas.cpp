@@ -52,6 +52,8 @@ void Canvas::ReplaceLines(std::vector<std::string> lines) {
     Changes.AddEverything();
 }
 
-DirtyRegion Canvas::TakeDirty() { return std::exchange(Changes, DirtyRegion{}); }
+DirtyRegion Canvas::TakeDirty() {
+    return std::exchange(Changes, DirtyRegion{});
+}
 
 }  // namespace viv

@@ -3,7 +3,9 @@
 namespace viv {
 
 namespace {
-bool IsIndex(int i, size_t size) { return i >= 0 && static_cast<size_t>(i) < size; }
+bool IsIndex(int i, size_t size) {
+    return i >= 0 && static_cast<size_t>(i) < size;
+}
 }  // namespace
 
 const std::string& CanvasLines::NoLine() {
@@ -21,16 +23,22 @@ void CanvasLines::Delete(int i) {
     if (Lines.empty()) Lines.emplace_back();
 }
 
-void CanvasLines::Append(std::string s) { Lines.push_back(std::move(s)); }
+void CanvasLines::Append(std::string s) {
+    Lines.push_back(std::move(s));
+}
 
 void CanvasLines::Clear() {
     Lines.clear();
     Lines.emplace_back();
 }
 
-std::string CanvasLines::Text() const { return JoinLines(Lines); }
+std::string CanvasLines::Text() const {
+    return JoinLines(Lines);
+}
 
-void CanvasLines::SetText(std::string_view text) { Lines = SplitLines(text); }
+void CanvasLines::SetText(std::string_view text) {
+    Lines = SplitLines(text);
+}
 
 void CanvasLines::SetLines(std::vector<std::string> lines) {
     Lines = std::move(lines);

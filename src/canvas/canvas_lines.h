@@ -10,7 +10,7 @@ namespace viv {
 // as given). There is always at least one line; the text form joins the lines with
 // CR LF and puts nothing after the last one.
 class CanvasLines {
-public:
+  public:
     CanvasLines() : Lines(1) {}
 
     int Count() const { return static_cast<int>(Lines.size()); }
@@ -34,7 +34,7 @@ public:
     void SetLines(std::vector<std::string> lines);
     const std::vector<std::string>& All() const { return Lines; }
 
-private:
+  private:
     static const std::string& NoLine();
 
     std::vector<std::string> Lines;

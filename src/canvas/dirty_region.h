@@ -34,8 +34,8 @@ struct DirtyRegion {
         Everything = true;
     }
     bool ContainsCell(int col, int row) const {
-        return !Empty && (Everything || (row >= FirstRow && row <= LastRow &&
-                                         col >= FirstCol && col <= LastCol));
+        return !Empty && (Everything ||
+                          (row >= FirstRow && row <= LastRow && col >= FirstCol && col <= LastCol));
     }
 };
 

@@ -24,7 +24,7 @@ void FreehandTool(Editor& editor, int col, int row, ToolPhase phase);
 // The drawing state of one window: the picture, the mode, the tool and the drag.
 // A fresh Editor is the program's state at start.
 class Editor {
-public:
+  public:
     static constexpr int CellWidth = 8;
     static constexpr int CellHeight = 15;
 

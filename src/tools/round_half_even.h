@@ -12,6 +12,8 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 
 // Nearest integer, halves to the even neighbour (the default rounding mode). rint, not
 // nearbyint: nearbyint saves and restores the floating-point state, 30 times slower.
-inline int RoundHalfEven(long double value) { return static_cast<int>(std::rint(value)); }
+inline int RoundHalfEven(long double value) {
+    return static_cast<int>(std::rint(value));
+}
 
 }  // namespace viv

@@ -27,7 +27,9 @@ TEST(SplitLines, EachKindOfBreakEndsALine) {
         {"final break gives an empty last line", "a\r\n", {"a", ""}},
         {"only breaks", "\r\n\r\n", {"", "", ""}},
         {"final lone cr", "a\r", {"a", ""}},
-        {"other bytes kept", std::string("\x01\x96\xff\x81 ", 5), {std::string("\x01\x96\xff\x81 ", 5)}},
+        {"other bytes kept",
+         std::string("\x01\x96\xff\x81 ", 5),
+         {std::string("\x01\x96\xff\x81 ", 5)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -11,7 +11,9 @@ namespace {
 
 using test::PictureOf;
 
-std::string Repeat(char c, size_t n) { return std::string(n, c); }
+std::string Repeat(char c, size_t n) {
+    return std::string(n, c);
+}
 
 TEST(PlotCell, WritesOneCellOfOneLine) {
     struct Case {
@@ -27,8 +29,7 @@ TEST(PlotCell, WritesOneCellOfOneLine) {
         {"pads a short line with spaces", "abc", 5, "=", "abc  ="},
         {"empty text removes the character", "abc", 1, "", "ac"},
         {"empty text past the end pads only", "ab", 4, "", "ab  "},
-        {"keeps the whole rest of a long line", Repeat('x', 120), 2, "=",
-         "xx=" + Repeat('x', 117)},
+        {"keeps the whole rest of a long line", Repeat('x', 120), 2, "=", "xx=" + Repeat('x', 117)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,9 +107,9 @@ TEST(CellAt, ReadsOneCharacterOrNothing) {
     canvas.Lines.SetLines({"ab ", ""});
     EXPECT_EQ(canvas.CellAt(2, 0), " ");
     EXPECT_EQ(canvas.CellAt(0, 0), "a");
-    EXPECT_EQ(canvas.CellAt(3, 0), "");   // past the end: nothing, not a space
+    EXPECT_EQ(canvas.CellAt(3, 0), "");  // past the end: nothing, not a space
     EXPECT_EQ(canvas.CellAt(0, 1), "");
-    EXPECT_EQ(canvas.CellAt(0, 5), "");   // no such line
+    EXPECT_EQ(canvas.CellAt(0, 5), "");  // no such line
     EXPECT_EQ(canvas.CellAt(-1, 0), "");
 }
 

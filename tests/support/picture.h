@@ -20,7 +20,7 @@ inline std::string PictureOf(const Canvas& canvas) {
 
 // Every plot inside the grid, in the order the canvas receives them.
 class PlotRecorder {
-public:
+  public:
     explicit PlotRecorder(Canvas& canvas) {
         canvas.PlotListener = [this](int col, int row) { Plots.emplace_back(col, row); };
     }

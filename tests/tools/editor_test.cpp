@@ -15,9 +15,9 @@ TEST(PixelToCell, TruncatesTowardZero) {
         Cell expected;
     };
     const Case cases[] = {
-        {0, 0, {0, 0}},   {7, 14, {0, 0}},     {8, 15, {1, 1}},    {-1, -1, {0, 0}},
-        {-7, -14, {0, 0}}, {-8, -15, {-1, -1}}, {-9, -16, {-1, -1}}, {799, 749, {99, 49}},
-        {32767, -32768, {4095, -2184}},
+        {0, 0, {0, 0}},      {7, 14, {0, 0}},      {8, 15, {1, 1}},
+        {-1, -1, {0, 0}},    {-7, -14, {0, 0}},    {-8, -15, {-1, -1}},
+        {-9, -16, {-1, -1}}, {799, 749, {99, 49}}, {32767, -32768, {4095, -2184}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
@@ -42,7 +42,7 @@ void RecordingTool(Editor&, int col, int row, ToolPhase phase) {
 }
 
 class PointerDispatch : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         gCalls.clear();
         editor.ActiveTool = RecordingTool;
@@ -57,8 +57,9 @@ TEST_F(PointerDispatch, DrawModeDeliversPressMovesAndRelease) {
     editor.PointerUp(25, 46);
     EXPECT_FALSE(editor.ButtonHeld);
     editor.PointerMove(40, 40);  // no button held: no call
-    EXPECT_EQ(gCalls, (std::vector<Call>{
-                          {2, 2, ToolPhase::Press}, {3, 2, ToolPhase::Move}, {3, 3, ToolPhase::Release}}));
+    EXPECT_EQ(gCalls,
+              (std::vector<Call>{
+                  {2, 2, ToolPhase::Press}, {3, 2, ToolPhase::Move}, {3, 3, ToolPhase::Release}}));
 }
 
 TEST_F(PointerDispatch, TextModeCallsNoToolButStillReportsTheCell) {

@@ -12,10 +12,10 @@ namespace {
 
 using Cells = std::vector<std::pair<int, int>>;
 
-const Cells kRadiusTwoAround30And10 = {
-    {31, 12}, {32, 12}, {33, 11}, {34, 11}, {34, 10}, {34, 9}, {33, 9},
-    {32, 8},  {31, 8},  {30, 8},  {29, 8},  {28, 8},  {27, 9}, {26, 9},
-    {26, 10}, {26, 11}, {27, 11}, {28, 12}, {29, 12}, {30, 12}};
+const Cells kRadiusTwoAround30And10 = {{31, 12}, {32, 12}, {33, 11}, {34, 11}, {34, 10},
+                                       {34, 9},  {33, 9},  {32, 8},  {31, 8},  {30, 8},
+                                       {29, 8},  {28, 8},  {27, 9},  {26, 9},  {26, 10},
+                                       {26, 11}, {27, 11}, {28, 12}, {29, 12}, {30, 12}};
 
 Cells CircleDrag(std::pair<int, int> press, std::pair<int, int> release) {
     Editor editor;
@@ -48,8 +48,10 @@ TEST(DrawEllipse, RadiusOneRevisitsCellsAndNeverWritesTheCentre) {
     Canvas canvas;
     test::PlotRecorder recorder(canvas);
     DrawEllipse(canvas, 10, 5, 1);
-    EXPECT_EQ(recorder.Plots, (Cells{{11, 6}, {12, 5}, {12, 5}, {11, 4}, {10, 4}, {9, 4},
-                                     {8, 5}, {8, 5}, {9, 6}, {10, 6}}));
+    EXPECT_EQ(
+        recorder.Plots,
+        (Cells{
+            {11, 6}, {12, 5}, {12, 5}, {11, 4}, {10, 4}, {9, 4}, {8, 5}, {8, 5}, {9, 6}, {10, 6}}));
 }
 
 TEST(DrawEllipse, IsClippedAtTheGridEdgeWithoutWrapping) {

@@ -25,9 +25,23 @@ TEST(FloodFill, GoesDepthFirstRightDownLeftUp) {
     editor.Picture.Brush = "o";
     test::PlotRecorder recorder(editor.Picture);
     FillTool(editor, 0, 0, ToolPhase::Press);
-    EXPECT_EQ(recorder.Plots, (Cells{{0, 0}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {2, 3}, {3, 3},
-                                     {4, 3}, {4, 2}, {3, 2}, {3, 1}, {4, 1}, {4, 0}, {3, 0},
-                                     {0, 3}, {0, 2}, {0, 1}}));
+    EXPECT_EQ(recorder.Plots, (Cells{{0, 0},
+                                     {1, 0},
+                                     {1, 1},
+                                     {1, 2},
+                                     {1, 3},
+                                     {2, 3},
+                                     {3, 3},
+                                     {4, 3},
+                                     {4, 2},
+                                     {3, 2},
+                                     {3, 1},
+                                     {4, 1},
+                                     {4, 0},
+                                     {3, 0},
+                                     {0, 3},
+                                     {0, 2},
+                                     {0, 1}}));
     EXPECT_EQ(test::PictureOf(editor.Picture), "oo#oo\noo#oo\noo#oo\nooooo");
 }
 
@@ -40,9 +54,15 @@ TEST(FloodFill, SpreadsOnlyIntoSpacesFromWhateverWasClicked) {
         const char* expected;
     };
     const Case cases[] = {
-        {"inside an outline", {"#####  ", "#   #  ", "#   #  ", "#####  "}, 7, {2, 1},
+        {"inside an outline",
+         {"#####  ", "#   #  ", "#   #  ", "#####  "},
+         7,
+         {2, 1},
          "#####  \n#ooo#  \n#ooo#  \n#####  "},
-        {"through a wall it was clicked on", {"  #  ", "  #  ", "  #  ", "  #  "}, 5, {2, 1},
+        {"through a wall it was clicked on",
+         {"  #  ", "  #  ", "  #  ", "  #  "},
+         5,
+         {2, 1},
          "oo#oo\nooooo\noo#oo\noo#oo"},
         {"past the end of a short line", {"x", "   "}, 7, {3, 0}, "xooo\nooo"},
         {"stops at cells holding nothing", {"  ", "", "  "}, 7, {0, 0}, "oo\n\n  "},

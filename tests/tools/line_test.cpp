@@ -51,9 +51,9 @@ TEST(DrawLine, ExactHalvesFollowTheExtendedArithmetic) {
         std::pair<int, int> expected;
     };
     const Case cases[] = {
-        {28, 10, 21, {21, 7}},  // 7.5 goes down
-        {22, 15, 11, {11, 8}},  // 7.5 goes up
-        {42, 25, 21, {21, 13}}, // 12.5 goes up
+        {28, 10, 21, {21, 7}},   // 7.5 goes down
+        {22, 15, 11, {11, 8}},   // 7.5 goes up
+        {42, 25, 21, {21, 13}},  // 12.5 goes up
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1);
@@ -105,7 +105,7 @@ TEST(DrawLine, AllExactHalvesUpToOneHundred) {
 }
 
 class FigureTools : public testing::Test {
-protected:
+  protected:
     void Drag(Tool tool, std::pair<int, int> press, std::pair<int, int> release) {
         tool(editor, press.first, press.second, ToolPhase::Press);
         tool(editor, 40, 15, ToolPhase::Move);  // moves draw nothing
@@ -134,19 +134,40 @@ TEST_F(FigureTools, DrawBetweenPressAndReleaseInBothDirections) {
         const char* expected;
     };
     const Case cases[] = {
-        {"rectangle", RectangleTool, {2, 1}, {6, 4},
+        {"rectangle",
+         RectangleTool,
+         {2, 1},
+         {6, 4},
          "........\n  =====.\n  =   =.\n  =   =.\n  =====.\n........\n"},
-        {"rectangle backwards", RectangleTool, {6, 4}, {2, 1},
+        {"rectangle backwards",
+         RectangleTool,
+         {6, 4},
+         {2, 1},
          "........\n  =====.\n  =   =.\n  =   =.\n  =====.\n........\n"},
-        {"block leaves the release row", BlockTool, {2, 1}, {6, 4},
+        {"block leaves the release row",
+         BlockTool,
+         {2, 1},
+         {6, 4},
          "........\n  =====.\n  =====.\n  =====.\n........\n........\n"},
-        {"block backwards", BlockTool, {6, 4}, {2, 1},
+        {"block backwards",
+         BlockTool,
+         {6, 4},
+         {2, 1},
          "........\n........\n  =====.\n  =====.\n  =====.\n........\n"},
-        {"block in one row writes the press cell", BlockTool, {2, 3}, {7, 3},
+        {"block in one row writes the press cell",
+         BlockTool,
+         {2, 3},
+         {7, 3},
          "........\n........\n........\n  =.....\n........\n........\n"},
-        {"line", LineTool, {0, 0}, {5, 2},
+        {"line",
+         LineTool,
+         {0, 0},
+         {5, 2},
          "==......\n  ==....\n    ==..\n........\n........\n........\n"},
-        {"line click", LineTool, {3, 3}, {3, 3},
+        {"line click",
+         LineTool,
+         {3, 3},
+         {3, 3},
          "........\n........\n........\n   =....\n........\n........\n"},
     };
     for (const Case& c : cases) {
