@@ -65,22 +65,52 @@ class Screenshot:
 class XSession:
     def __init__(self, program, title="Vivurovad"):
         self.home = tempfile.mkdtemp(prefix="vivurovad-e2e-")
-        read_fd, write_fd = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-            pass_fds=(write_fd,),
-            stderr=subprocess.DEVNULL,
-        )
-        os.close(write_fd)
-        with os.fdopen(read_fd) as pipe:
-            self.display = ":" + pipe.readline().strip()
-        runtime = os.path.join(self.home, "runtime")
-        os.mkdir(runtime, 0o700)
-        self.env = dict(os.environ, DISPLAY=self.display, HOME=self.home, QT_QPA_PLATFORM="xcb",
-                        XDG_RUNTIME_DIR=runtime)
-        self.env.pop("WAYLAND_DISPLAY", None)
-        self.program = subprocess.Popen([program], env=self.env, cwd=self.home)
-        self.window = self.wait_for_window(title)
+        self.xvfb = self.program = None
+        try:
+            self.start_display()
+            runtime = os.path.join(self.home, "runtime")
+            os.mkdir(runtime, 0o700)
+            self.env = dict(os.environ, DISPLAY=self.display, HOME=self.home,
+                            QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime)
+            self.env.pop("WAYLAND_DISPLAY", None)
+            self.program = subprocess.Popen([program], env=self.env, cwd=self.home)
+            self.window = self.wait_for_window(title)
+        except BaseException:
+            self.close()  # never leave a server or the program behind a failed start
+            raise
+
+    def start_display(self, attempts=3):
+        """Starts an Xvfb server on a free display and waits until it takes clients."""
+        for _ in range(attempts):
+            read_fd, write_fd = os.pipe()
+            self.xvfb = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24",
+                 "-nolisten", "tcp"],
+                pass_fds=(write_fd,), stderr=subprocess.DEVNULL,
+            )
+            os.close(write_fd)
+            with os.fdopen(read_fd) as pipe:
+                self.display = ":" + pipe.readline().strip()
+            deadline = time.monotonic() + 10.0
+            while time.monotonic() < deadline and self.xvfb.poll() is None:
+                probe = subprocess.run(["xdpyinfo", "-display", self.display],
+                                       capture_output=True)
+                if probe.returncode == 0:
+                    return
+                time.sleep(0.1)
+            self.stop(self.xvfb)
+        raise AssertionError("no Xvfb server would start")
+
+    @staticmethod
+    def stop(process):
+        if process is None or process.poll() is not None:
+            return
+        process.terminate()
+        try:
+            process.wait(10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
 
     def xdotool(self, *args):
         return subprocess.run(
@@ -151,13 +181,8 @@ class XSession:
         return self.program.wait(timeout)
 
     def close(self):
-        for process in (self.program, self.xvfb):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
+        self.stop(self.program)
+        self.stop(self.xvfb)
         shutil.rmtree(self.home, ignore_errors=True)
 
     def __enter__(self):
