@@ -129,7 +129,7 @@ class WindowFaultsTest : public QObject {
 
   private:
     // Checks that exactly one box came up, the standard error box with this text.
-    static void checkErrorBox(const BoxCatcher& boxes, const QString& text);
+    static void checkErrorBox(const MessageBoxAnswerer& boxes, const QString& text);
 
     std::unique_ptr<TForm1> Form;
 };
@@ -145,7 +145,7 @@ void WindowFaultsTest::cleanup() {
     Form.reset();
 }
 
-void WindowFaultsTest::checkErrorBox(const BoxCatcher& boxes, const QString& text) {
+void WindowFaultsTest::checkErrorBox(const MessageBoxAnswerer& boxes, const QString& text) {
     QCOMPARE(boxes.Boxes.size(), qsizetype(1));
     QCOMPARE(boxes.Boxes[0].Text, text);
     QCOMPARE(boxes.Boxes[0].Icon, QMessageBox::Critical);
@@ -181,7 +181,7 @@ void WindowFaultsTest::openRefused() {
         path = QStringLiteral("/dev/stdin");
     }
     const WindowState before(*Form);
-    BoxCatcher boxes;
+    MessageBoxAnswerer boxes;
     {
         const Watchdog watchdog("opening " + kind.toUtf8());
         Form->openPicture(path);
@@ -225,7 +225,7 @@ void WindowFaultsTest::openTakesAnyBytes() {
     QVERIFY(putBytes(path, bytes));
     WindowState before(*Form);
 
-    BoxCatcher boxes(fit ? QMessageBox::Ok : QMessageBox::Cancel);
+    MessageBoxAnswerer boxes(fit ? QMessageBox::Ok : QMessageBox::Cancel);
     Form->openPicture(path);
     QCOMPARE(boxes.Boxes.size(), qsizetype(1));
     QCOMPARE(boxes.Boxes[0].Text, kQuestion);
@@ -256,7 +256,7 @@ void WindowFaultsTest::saveRefused() {
     const QString path = kind == "missingFolder" ? dir.filePath(QStringLiteral("absent/dessin.txt"))
                                                  : dir.filePath(QStringLiteral("dossier"));
     const WindowState before(*Form);
-    BoxCatcher boxes;
+    MessageBoxAnswerer boxes;
     Form->savePicture(path);
     checkErrorBox(boxes, cannotCreate(path));
     QVERIFY(WindowState(*Form) == before);
@@ -285,7 +285,7 @@ void WindowFaultsTest::saveKeepsLinkAndPermissions() {
     QVERIFY(QFile::link(QStringLiteral("ailleurs/dessin.txt"), dir.filePath("lien.txt")));
     const QString path = name == "lien.txt" ? dir.filePath(name) : file;
 
-    BoxCatcher boxes;
+    MessageBoxAnswerer boxes;
     Form->savePicture(path);
     QCOMPARE(boxes.Boxes.size(), qsizetype(0));
     QCOMPARE(fileBytes(file), QByteArray::fromStdString(Form->Model.Picture.Lines.Text()));
@@ -312,7 +312,7 @@ void WindowFaultsTest::saveOnAFullDiskKeepsTheOldFile() {
     putPicture(*Form, 40000);
     const WindowState before(*Form);
 
-    BoxCatcher boxes;
+    MessageBoxAnswerer boxes;
     Form->savePicture(path);
     checkErrorBox(boxes, kStreamError);
     QVERIFY(WindowState(*Form) == before);

@@ -45,14 +45,14 @@ int main(int argc, char** argv) {
     form.show();
     putPicture(form, save ? std::stoi(argv[at + 2]) : 3);
     const WindowState before(form);
-    BoxCatcher boxes;
+    MessageBoxAnswerer boxes;
     const QString path = QString::fromLocal8Bit(argv[at + 1]);
     if (save) {
         form.savePicture(path);
     } else {
         form.openPicture(path);
     }
-    for (const BoxCatcher::Box& box : boxes.Boxes)
+    for (const MessageBoxAnswerer::Box& box : boxes.Boxes)
         std::printf("%s|%d|%s\n", box.Title.toUtf8().constData(), box.Icon,
                     box.Text.toUtf8().constData());
     std::printf("canvas %s\n", WindowState(form) == before ? "unchanged" : "changed");

@@ -7,40 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "support/message_box_answerer.h"
 #include "ui/essai.h"
 #include "ui/tab_view.h"
-
-// Answers every message box that comes up while it lives, and keeps what each one said: error
-// boxes get their one OK, the fitting question gets Answer. Boxes are modal and run their own
-// loop, so the answer comes from a timer.
-class BoxCatcher {
-  public:
-    struct Box {
-        QString Title;
-        QString Text;
-        QMessageBox::Icon Icon;
-    };
-
-    explicit BoxCatcher(QMessageBox::StandardButton answer = QMessageBox::Ok) : Answer(answer) {
-        QObject::connect(&Timer, &QTimer::timeout, [this] { answerOpenBox(); });
-        Timer.start(10);
-    }
-
-    QList<Box> Boxes;
-
-  private:
-    void answerOpenBox() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        Boxes.append({box->windowTitle(), box->text(), box->icon()});
-        QAbstractButton* button = box->button(Answer);
-        if (!button) button = box->buttons().value(0);
-        button->click();
-    }
-
-    QMessageBox::StandardButton Answer;
-    QTimer Timer;
-};
 
 // What a failed open or save must leave as it was: the picture and every setting around it.
 struct WindowState {

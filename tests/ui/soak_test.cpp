@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "support/message_box_answerer.h"
 #include "ui/brush_box.h"
 #include "ui/essai.h"
 #include "ui/size_box.h"
@@ -45,36 +46,6 @@ void dropSizeHintWarnings(QtMsgType type, const QMessageLogContext& context, con
     if (type == QtWarningMsg && text.contains(QLatin1String("propagateSizeHints"))) return;
     TestLogHandler(type, context, text);
 }
-
-// Answers the next question the window asks with the answer chosen for it. Questions are
-// modal and run their own event loop, so the answer comes from a timer.
-class QuestionAnswerer {
-  public:
-    QuestionAnswerer() {
-        QObject::connect(&Timer, &QTimer::timeout, [this] { answerOpenBox(); });
-    }
-
-    void expect(QMessageBox::StandardButton answer) {
-        Answer = answer;
-        Timer.start(1);
-    }
-    void stop() { Timer.stop(); }
-
-    int Answered = 0;
-
-  private:
-    void answerOpenBox() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        QAbstractButton* button = box->button(Answer);
-        if (!button) button = box->buttons().value(0);
-        ++Answered;
-        button->click();
-    }
-
-    QMessageBox::StandardButton Answer = QMessageBox::Ok;
-    QTimer Timer;
-};
 
 }  // namespace
 
@@ -110,7 +81,7 @@ class SoakTest : public QObject {
 
     std::mt19937 Random;
     std::unique_ptr<TForm1> Form;
-    QuestionAnswerer Answerer;
+    MessageBoxAnswerer Answerer;
     Qt::MouseButtons Held;
     bool Released = false;       // the step released a button over the canvas
     std::deque<QString> Recent;  // the last steps, shown when an invariant breaks
@@ -125,7 +96,6 @@ void SoakTest::init() {
 
 void SoakTest::cleanup() {
     releaseEveryButton();
-    Answerer.stop();
     Form.reset();
 }
 
@@ -157,7 +127,6 @@ void SoakTest::randomDriveKeepsThePictureSound() {
         } else {
             commandStep();
         }
-        Answerer.stop();
         if (QTest::currentTestFailed()) return;
         if (step % 4 == 0) QCoreApplication::processEvents();  // paints what changed
 
@@ -176,8 +145,8 @@ void SoakTest::randomDriveKeepsThePictureSound() {
     QVERIFY(!Form->Model.ButtonHeld || !Form->Model.DrawMode);
     const viv::Canvas& picture = Form->Model.Picture;
     qInfo("soak: %d questions answered; ends with %d lines, %d x %d grid, %zu bytes",
-          Answerer.Answered, picture.Lines.Count(), picture.GridCols, picture.GridRows,
-          picture.Lines.Text().size());
+          static_cast<int>(Answerer.Boxes.size()), picture.Lines.Count(), picture.GridCols,
+          picture.GridRows, picture.Lines.Text().size());
 }
 
 // Mostly inside the grid, sometimes just around the canvas, sometimes far away on any side.
@@ -292,7 +261,7 @@ void SoakTest::keyStep() {
     Recent.push_back(
         QStringLiteral("key %1 modifiers %2").arg(int(key.Code)).arg(int(key.Modifiers)));
     // Esc clicks CLEAR, which asks first.
-    Answerer.expect(chance(50) ? QMessageBox::Ok : QMessageBox::Cancel);
+    Answerer.setAnswer(chance(50) ? QMessageBox::Ok : QMessageBox::Cancel);
     QTest::keyClick(Form->tab, key.Code, key.Modifiers);
 }
 
@@ -373,8 +342,8 @@ void SoakTest::sizeStep() {
 
 void SoakTest::commandStep() {
     const bool ok = chance(50);
-    Answerer.expect(ok ? QMessageBox::Ok : QMessageBox::Cancel);
-    const int answeredBefore = Answerer.Answered;
+    Answerer.setAnswer(ok ? QMessageBox::Ok : QMessageBox::Cancel);
+    const qsizetype answeredBefore = Answerer.Boxes.size();
     const int which = pick(1, 3);
     Recent.push_back(QStringLiteral("command %1 answered %2").arg(which).arg(ok ? "OK" : "Cancel"));
     if (which == 1) {
@@ -385,7 +354,7 @@ void SoakTest::commandStep() {
         QTest::mouseClick(Form->BitBtn2, Qt::LeftButton);
     }
     // Each command asks exactly once, and only returns once it has been answered.
-    QCOMPARE(Answerer.Answered, answeredBefore + 1);
+    QCOMPARE(Answerer.Boxes.size(), answeredBefore + 1);
 }
 
 void SoakTest::releaseEveryButton() {

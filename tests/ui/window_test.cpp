@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/message_box_answerer.h"
 #include "ui/app_title.h"
 #include "ui/apropos.h"
 #include "ui/brush_box.h"
@@ -22,37 +23,6 @@
 #include "ui/tab_view.h"
 
 namespace {
-
-// Answers every message box that comes up while it lives, and keeps what each one said.
-// Boxes are modal and run their own loop, so the answer comes from a timer.
-class BoxAnswerer {
-  public:
-    struct Box {
-        QString Title;
-        QString Text;
-        QMessageBox::Icon Icon;
-    };
-
-    explicit BoxAnswerer(QMessageBox::StandardButton answer) : Answer(answer) {
-        QObject::connect(&Timer, &QTimer::timeout, [this] { answerOpenBox(); });
-        Timer.start(10);
-    }
-
-    QList<Box> Boxes;
-
-  private:
-    void answerOpenBox() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        Boxes.append({box->windowTitle(), box->text(), box->icon()});
-        QAbstractButton* button = box->button(Answer);
-        if (!button) button = box->buttons().value(0);
-        button->click();
-    }
-
-    QMessageBox::StandardButton Answer;
-    QTimer Timer;
-};
 
 // Canvas bytes as text that a failing comparison can print.
 QString bytes(const std::string& text) {
@@ -316,7 +286,7 @@ void WindowTest::clearAsksThenEmpties() {
     Form->SpinEdit1->setText(QStringLiteral("80"));
     rightDrag({{5, 0}, {5, 0}});
     const std::string before = picture().Lines.Text();
-    BoxAnswerer answerer(ok ? QMessageBox::Ok : QMessageBox::Cancel);
+    MessageBoxAnswerer answerer(ok ? QMessageBox::Ok : QMessageBox::Cancel);
     if (trigger == u"button") {
         QTest::mouseClick(Form->BitBtn1, Qt::LeftButton);
     } else if (trigger == u"menu") {
@@ -339,7 +309,7 @@ void WindowTest::clearAsksThenEmpties() {
 }
 
 void WindowTest::escapeDuringADragAsksNothing() {
-    BoxAnswerer answerer(QMessageBox::Ok);
+    MessageBoxAnswerer answerer(QMessageBox::Ok);
     QTest::mousePress(Form->tab, Qt::RightButton, {}, cellPoint(2, 2));
     QTest::keyClick(Form->tab, Qt::Key_Escape);
     QTest::mouseRelease(Form->tab, Qt::RightButton, {}, cellPoint(2, 2));
@@ -358,7 +328,7 @@ void WindowTest::blanchirOnAFreshCanvas_data() {
 void WindowTest::blanchirOnAFreshCanvas() {
     QFETCH(bool, byKey);
     picture().Brush = "#";
-    BoxAnswerer answerer(QMessageBox::Ok);
+    MessageBoxAnswerer answerer(QMessageBox::Ok);
     if (byKey) {
         QTest::keyClick(Form.get(), Qt::Key_B, Qt::AltModifier);
     } else {
@@ -376,11 +346,11 @@ void WindowTest::blanchirKeepsWhatLiesOutsideTheGrid() {
     const std::vector<std::string> full(25, std::string(70, 'x'));
     picture().ReplaceLines(full);
     {
-        BoxAnswerer answerer(QMessageBox::Cancel);
+        MessageBoxAnswerer answerer(QMessageBox::Cancel);
         QTest::mouseClick(Form->BitBtn2, Qt::LeftButton);
         QCOMPARE(allLines(picture()), linesOf(full));
     }
-    BoxAnswerer answerer(QMessageBox::Ok);
+    MessageBoxAnswerer answerer(QMessageBox::Ok);
     QTest::mouseClick(Form->BitBtn2, Qt::LeftButton);
     std::vector<std::string> expected = full;
     for (int i = 0; i < 20; ++i) expected[i] = std::string(60, ' ') + std::string(10, 'x');
@@ -465,7 +435,7 @@ void WindowTest::openAsksToFit() {
     for (int i = 0; i < 30; ++i) file.write(QByteArray(80, 'o') + "\r\n");
     file.close();
 
-    BoxAnswerer answerer(ok ? QMessageBox::Ok : QMessageBox::Cancel);
+    MessageBoxAnswerer answerer(ok ? QMessageBox::Ok : QMessageBox::Cancel);
     Form->openPicture(path);
     QCOMPARE(answerer.Boxes.size(), qsizetype(1));
     QCOMPARE(answerer.Boxes[0].Text, QStringLiteral("Adapter le fichier a la bonne taille?"));
@@ -479,7 +449,7 @@ void WindowTest::openFailureLeavesTheCanvas() {
     rightDrag({{3, 3}, {3, 3}});
     const std::string before = picture().Lines.Text();
     const QString path = QStringLiteral("/nonexistent-folder/dessin.txt");
-    BoxAnswerer answerer(QMessageBox::Ok);
+    MessageBoxAnswerer answerer(QMessageBox::Ok);
     Form->openPicture(path);
     QCOMPARE(answerer.Boxes.size(), qsizetype(1));
     QCOMPARE(answerer.Boxes[0].Title, applicationTitle(QCoreApplication::applicationFilePath()));
@@ -492,7 +462,7 @@ void WindowTest::saveWritesTheCanvasText() {
     rightDrag({{5, 0}, {5, 0}});
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("dessin.txt"));
-    BoxAnswerer answerer(QMessageBox::Ok);
+    MessageBoxAnswerer answerer(QMessageBox::Ok);
     Form->savePicture(path);
     QVERIFY(answerer.Boxes.isEmpty());
     QFile file(path);
@@ -502,7 +472,7 @@ void WindowTest::saveWritesTheCanvasText() {
 
 void WindowTest::saveFailureIsReported() {
     const QString path = QStringLiteral("/nonexistent-folder/dessin.txt");
-    BoxAnswerer answerer(QMessageBox::Ok);
+    MessageBoxAnswerer answerer(QMessageBox::Ok);
     Form->savePicture(path);
     QCOMPARE(answerer.Boxes.size(), qsizetype(1));
     QCOMPARE(answerer.Boxes[0].Text, "Ne peut créer le fichier " + path + ".");

@@ -1,7 +1,7 @@
 # The main window and the about window, driven through real mouse, key and focus events.
 add_executable(window_tests ${CMAKE_CURRENT_LIST_DIR}/window_test.cpp)
 set_target_properties(window_tests PROPERTIES AUTOMOC ON)
-target_link_libraries(window_tests PRIVATE vivurovad_ui Qt6::Test)
+target_link_libraries(window_tests PRIVATE vivurovad_ui test_support Qt6::Test)
 add_test(NAME window_tests COMMAND window_tests)
 set_tests_properties(window_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}" TIMEOUT 120)
 
