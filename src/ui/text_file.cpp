@@ -8,7 +8,9 @@
 #include <QSaveFile>
 #include <cerrno>
 #include <csignal>
+#include <new>
 #include <optional>
+#include <stdexcept>
 
 #include "canvas/canvas_lines.h"
 
@@ -103,14 +105,23 @@ bool syncToDisk(int fd) {
 
 LoadedPicture readPictureFile(const QString& path) {
     LoadedPicture picture;
-    std::optional<std::string> bytes = readRegularFile(path);
-    if (!bytes) {
+    try {
+        std::optional<std::string> bytes = readRegularFile(path);
+        if (!bytes) {
+            picture.Error = cannotOpen(path);
+            return picture;
+        }
+        // NULs go before the split, so "\r\0\n" is one line break, as without the NUL.
+        std::erase(*bytes, '\0');
+        picture.Lines = viv::SplitLines(*bytes);
+    } catch (const std::bad_alloc&) {
+        // A file larger than the memory can hold is refused like any unreadable one.
+        picture.Lines.clear();
         picture.Error = cannotOpen(path);
-        return picture;
+    } catch (const std::length_error&) {
+        picture.Lines.clear();
+        picture.Error = cannotOpen(path);
     }
-    // NULs go before the split, so "\r\0\n" is one line break, as it would be without the NUL.
-    std::erase(*bytes, '\0');
-    picture.Lines = viv::SplitLines(*bytes);
     return picture;
 }
 

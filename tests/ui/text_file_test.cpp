@@ -184,6 +184,18 @@ TEST_F(TextFileTest, ReadRefusesWhatIsNotARegularFile) {
     }
 }
 
+TEST_F(TextFileTest, ReadRefusesAFileLargerThanTheMemoryCanHold) {
+    // Sparse, so it takes no room on the disk: 512 GiB that no allocation here can hold.
+    const QString name = path("immense.txt");
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    if (!file.resize(qint64{512} << 30)) GTEST_SKIP() << "no sparse files of 512 GiB here";
+    file.close();
+    const LoadedPicture picture = readPictureFile(name);
+    EXPECT_EQ(picture.Error, cannotOpen(name));
+    EXPECT_TRUE(picture.Lines.empty());
+}
+
 TEST_F(TextFileTest, SaveThatCannotCreateLeavesEverythingAsItWas) {
     ASSERT_TRUE(QDir(Dir.path()).mkdir("dossier"));
     putBytes(path("dossier/old.txt"), "old\r\n");
