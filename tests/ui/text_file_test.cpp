@@ -185,6 +185,9 @@ TEST_F(TextFileTest, ReadRefusesWhatIsNotARegularFile) {
 }
 
 TEST_F(TextFileTest, ReadRefusesAFileLargerThanTheMemoryCanHold) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's operator new aborts where the normal one throws";
+#endif
     // Sparse, so it takes no room on the disk: 512 GiB that no allocation here can hold.
     const QString name = path("immense.txt");
     QFile file(name);
