@@ -46,11 +46,7 @@ void PlotBrushRun(Canvas& canvas, int n, CellAt cellAt) {
             lineCount = canvas.Lines.Count();
         }
     }
-    // Cell by cell, the canvas would have grown its area to this same box.
-    if (firstRow <= lastRow) {
-        canvas.MarkChanged(firstRow, firstCol, lastCol);
-        canvas.MarkChanged(lastRow, firstCol, lastCol);
-    }
+    canvas.MarkBoxChanged(firstRow, lastRow, firstCol, lastCol);
 }
 
 }  // namespace viv

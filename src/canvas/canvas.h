@@ -70,6 +70,13 @@ class Canvas {
     void MarkChanged(int row, int firstCol, int lastCol) {
         Changes.AddCells(row, firstCol, lastCol);
     }
+    // A block of cells written in one go, the box that writing them one by one would
+    // have grown the record to; nothing when the box is empty (firstRow > lastRow).
+    void MarkBoxChanged(int firstRow, int lastRow, int firstCol, int lastCol) {
+        if (firstRow > lastRow) return;
+        Changes.AddCells(firstRow, firstCol, lastCol);
+        Changes.AddCells(lastRow, firstCol, lastCol);
+    }
     void MarkEverythingChanged() { Changes.AddEverything(); }
 
   private:

@@ -172,11 +172,7 @@ void FillOneByteBrush(Editor& editor, int col, int row, long long cells) {
         firstCol = std::min(firstCol, first);
         lastCol = std::max(lastCol, last);
     }
-    // Cell by cell, the canvas would have grown its area to this same box.
-    if (firstRow <= lastRow) {
-        canvas.MarkChanged(firstRow, firstCol, lastCol);
-        canvas.MarkChanged(lastRow, firstCol, lastCol);
-    }
+    canvas.MarkBoxChanged(firstRow, lastRow, firstCol, lastCol);
 }
 
 }  // namespace
