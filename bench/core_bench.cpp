@@ -50,7 +50,7 @@ void BM_BlankLargestGrid(benchmark::State& state) {
     viv::Editor editor = LargestGridEditor();
     for (auto _ : state) {
         Blank(editor);
-        benchmark::DoNotOptimize(editor.Picture.Lines.All().data());
+        benchmark::DoNotOptimize(editor.Picture.Lines().All().data());
         editor.Picture.TakeDirty();
     }
 }
@@ -59,14 +59,14 @@ BENCHMARK(BM_BlankLargestGrid);
 void BM_FillBlankedLargestGrid(benchmark::State& state) {
     viv::Editor editor = LargestGridEditor();
     Blank(editor);
-    const std::vector<std::string> blanked = editor.Picture.Lines.All();
+    const std::vector<std::string> blanked = editor.Picture.Lines().All();
     editor.Picture.Brush = "o";
     for (auto _ : state) {
         // Includes putting the 5,000 spaces back (one copy of 50 short lines), far
         // cheaper than the fill itself.
-        editor.Picture.Lines.SetLines(blanked);
+        editor.Picture.ReplaceLines(blanked);
         viv::FloodFill(editor, 50, 25);
-        benchmark::DoNotOptimize(editor.Picture.Lines.All().data());
+        benchmark::DoNotOptimize(editor.Picture.Lines().All().data());
     }
 }
 BENCHMARK(BM_FillBlankedLargestGrid);
@@ -102,17 +102,19 @@ void BM_CircleRadius50(benchmark::State& state) {
     viv::Editor editor = LargestGridEditor();
     for (auto _ : state) {
         viv::DrawEllipse(editor.Picture, 50, 25, 50);
-        benchmark::DoNotOptimize(editor.Picture.Lines.All().data());
+        benchmark::DoNotOptimize(editor.Picture.Lines().All().data());
     }
 }
 BENCHMARK(BM_CircleRadius50);
 
 void BM_PlotIntoMillionCharacterLine(benchmark::State& state) {
     viv::Editor editor = LargestGridEditor();
-    editor.Picture.Lines.Put(0, std::string(1'000'000, 'x'));
+    std::vector<std::string> lines = editor.Picture.Lines().All();
+    lines[0] = std::string(1'000'000, 'x');
+    editor.Picture.ReplaceLines(std::move(lines));
     for (auto _ : state) {
         editor.Picture.PlotCell(10, 0, "=");
-        benchmark::DoNotOptimize(editor.Picture.Lines.Get(0).data());
+        benchmark::DoNotOptimize(editor.Picture.Lines().Get(0).data());
     }
 }
 BENCHMARK(BM_PlotIntoMillionCharacterLine);

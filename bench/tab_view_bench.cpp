@@ -36,8 +36,8 @@ struct ShownCanvas {
         Model.Picture.GridCols = kCols;
         Model.Picture.GridRows = kRows;
         Model.Picture.ReplaceLines(std::move(lines));
-        View.setFixedSize((kCols + 1) * viv::Editor::CellWidth,
-                          (kRows + 1) * viv::Editor::CellHeight);
+        View.setFixedSize((kCols + 1) * viv::kCellWidth,
+                          (kRows + 1) * viv::kCellHeight);
         QObject::connect(&View, &TabView::pointerPressed, &View, [this](int x, int y) {
             Model.PointerDown(x, y);
             View.refreshChanged();

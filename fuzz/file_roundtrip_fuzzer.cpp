@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     viv::Canvas canvas;
     canvas.ReplaceLines(read.Lines);
-    const std::string text = canvas.Lines.Text();
+    const std::string text = canvas.Lines().Text();
     Expect(text == viv::JoinLines(read.Lines), "the canvas text is not its lines joined");
 
     const QString error = writePictureFile(QString::fromStdString(scratch.Saved), text);

@@ -26,10 +26,10 @@ using viv::ToolPhase;
 // only these; PlotCell, which every caller reaches with any int, gets the whole int range.
 constexpr int kMinPixel = INT16_MIN;
 constexpr int kMaxPixel = INT16_MAX;
-constexpr int kMinCol = kMinPixel / Editor::CellWidth;
-constexpr int kMaxCol = kMaxPixel / Editor::CellWidth;
-constexpr int kMinRow = kMinPixel / Editor::CellHeight;
-constexpr int kMaxRow = kMaxPixel / Editor::CellHeight;
+constexpr int kMinCol = kMinPixel / viv::kCellWidth;
+constexpr int kMaxCol = kMaxPixel / viv::kCellWidth;
+constexpr int kMinRow = kMinPixel / viv::kCellHeight;
+constexpr int kMaxRow = kMaxPixel / viv::kCellHeight;
 
 // The column box gives 20..100 only; the row box takes two typed characters, so while the user
 // types it reports anything from "-9" to "99", and "$F" reads as 15.
@@ -134,8 +134,8 @@ long long FillBound(const Canvas& canvas) {
     if (canvas.GridCols <= 0 || canvas.GridRows <= 0) return 1;
     if (canvas.Brush == " ") return 1 + static_cast<long long>(canvas.GridCols) * canvas.GridRows;
     long long spaces = 0;
-    for (int row = 0; row < canvas.GridRows && row < canvas.Lines.Count(); ++row) {
-        const std::string& line = canvas.Lines.Get(row);
+    for (int row = 0; row < canvas.GridRows && row < canvas.Lines().Count(); ++row) {
+        const std::string& line = canvas.Lines().Get(row);
         spaces += std::count(line.begin(), line.end(), ' ');
     }
     return 1 + canvas.GridCols + spaces;
@@ -144,7 +144,7 @@ long long FillBound(const Canvas& canvas) {
 class Session {
   public:
     Session() {
-        Model.Picture.PlotListener = [this](int col, int row) {
+        Model.Picture.PlotObserver = [this](int col, int row) {
             Expect(Model.Picture.InGrid(col, row), "a plot outside the grid was reported", col,
                    row);
             Plots.emplace_back(col, row);
@@ -156,13 +156,13 @@ class Session {
             Step step;
             step.Kind = in.ConsumeEnum<Op>();
             step.Brush = Model.Picture.Brush;
-            Before = Model.Picture.Lines.All();
+            Before = Model.Picture.Lines().All();
             Cols = Model.Picture.GridCols;
             Rows = Model.Picture.GridRows;
             Plots.clear();
             Model.Picture.TakeDirty();
             Apply(step, in);
-            Expect(Model.Picture.Lines.Count() >= 1, "no line left");
+            Expect(Model.Picture.Lines().Count() >= 1, "no line left");
             if (step.WritesCells) CheckCellWrites(step);
         }
     }
@@ -208,7 +208,7 @@ class Session {
                         Model.PointerUp(x, y);
                         break;
                 }
-                Expect(drawing || picture.Lines.All() == Before, "text mode drew");
+                Expect(drawing || picture.Lines().All() == Before, "text mode drew");
                 break;
             }
             case Op::Blanchir:
@@ -242,8 +242,8 @@ class Session {
             case Op::Replace: {
                 const std::string text = in.ConsumeRandomLengthString(kMaxReplacedText);
                 picture.ReplaceText(text);
-                Expect(picture.Lines.All() == viv::SplitLines(text), "ReplaceText split");
-                Expect(viv::SplitLines(picture.Lines.Text()) == picture.Lines.All(),
+                Expect(picture.Lines().All() == viv::SplitLines(text), "ReplaceText split");
+                Expect(viv::SplitLines(picture.Lines().Text()) == picture.Lines().All(),
                        "text form does not split back into the same lines");
                 break;
             }
@@ -280,17 +280,17 @@ class Session {
     // A plot changes its own line only; lines it creates below the old end are empty.
     void CheckOneLine(int col, int row) {
         const Canvas& picture = Model.Picture;
-        const int count = std::max(picture.Lines.Count(), static_cast<int>(Before.size()));
+        const int count = std::max(picture.Lines().Count(), static_cast<int>(Before.size()));
         for (int i = 0; i < count; ++i) {
             if (i == row && picture.InGrid(col, row)) continue;
-            Expect(picture.Lines.Get(i) == LineOf(Before, i), "a plot changed another line", i,
+            Expect(picture.Lines().Get(i) == LineOf(Before, i), "a plot changed another line", i,
                    row);
         }
     }
 
     void CheckCellWrites(const Step& step) {
         const Canvas& picture = Model.Picture;
-        const auto& after = picture.Lines.All();
+        const auto& after = picture.Lines().All();
         const viv::DirtyRegion& dirty = picture.Dirty();
         const int count = static_cast<int>(std::max(after.size(), Before.size()));
 
@@ -334,7 +334,7 @@ class Session {
 
     void CheckFitted() {
         const Canvas& picture = Model.Picture;
-        const auto& after = picture.Lines.All();
+        const auto& after = picture.Lines().All();
         if (Rows <= 0) {
             Expect(after == std::vector<std::string>(1), "fit to no rows kept text");
             return;
@@ -348,7 +348,7 @@ class Session {
     }
 
     void CheckReset(int padCol) {
-        const auto& after = Model.Picture.Lines.All();
+        const auto& after = Model.Picture.Lines().All();
         Expect(static_cast<int>(after.size()) == std::max(Rows, 1), "reset made the wrong lines",
                static_cast<int>(after.size()), Rows);
         for (size_t i = 0; i < after.size(); ++i) {

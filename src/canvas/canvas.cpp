@@ -1,13 +1,14 @@
 #include "canvas/canvas.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace viv {
 
 void Canvas::WriteCell(int col, int row, std::string_view text) {
-    while (Lines.Count() < row + 1) Lines.Append({});
+    while (Store.Count() < row + 1) Store.Append({});
 
-    std::string& line = Lines.LineRef(row);
+    std::string& line = Store.LineRef(row);
     const size_t at = static_cast<size_t>(col);
     const size_t oldLength = line.size();
     if (oldLength < at) line.resize(at, ' ');
@@ -27,33 +28,184 @@ void Canvas::WriteCell(int col, int row, std::string_view text) {
 }
 
 void Canvas::ResetCanvas(int padCol) {
-    Lines.Clear();
-    PlotCell(padCol, GridRows - 1, "");
-    Changes.AddEverything();
+    // Clearing leaves one empty line; the plot of nothing into the grid's last row then
+    // adds the rows above it and pads that row up to padCol.
+    std::vector<std::string> lines(1);
+    if (InGrid(padCol, GridRows - 1)) {
+        lines.resize(static_cast<size_t>(GridRows));
+        lines.back().assign(static_cast<size_t>(padCol), ' ');
+    }
+    ReplaceLines(std::move(lines));
 }
 
 void Canvas::FitToGrid() {
-    for (int i = Lines.Count() - 1; i >= GridRows && i >= 0; --i) Lines.Delete(i);
-    for (int i = 0; i < Lines.Count() && i <= GridRows; ++i) {
-        std::string& line = Lines.LineRef(i);
-        const size_t keep = static_cast<size_t>(std::max(GridCols, 0));
-        if (line.size() > keep) line.resize(keep);
+    for (int i = Store.Count() - 1; i >= GridRows && i >= 0; --i) {
+        if (NeedsRemembering(i)) Remember(i);
+        Store.Delete(i);
+    }
+    const size_t keep = static_cast<size_t>(std::max(GridCols, 0));
+    for (int i = 0; i < Store.Count() && i <= GridRows; ++i) {
+        if (Store.Get(i).size() <= keep) continue;
+        if (NeedsRemembering(i)) Remember(i);
+        Store.LineRef(i).resize(keep);
     }
     Changes.AddEverything();
 }
 
 void Canvas::ReplaceText(std::string_view text) {
-    Lines.SetText(text);
-    Changes.AddEverything();
+    ReplaceLines(SplitLines(text));
 }
 
 void Canvas::ReplaceLines(std::vector<std::string> lines) {
-    Lines.SetLines(std::move(lines));
+    if (lines.empty()) lines.emplace_back();
+    if (lines != Store.All()) ReplaceLineRange(0, Store.Count(), std::move(lines));
     Changes.AddEverything();
+}
+
+void Canvas::ReplaceLineRange(int first, int count, std::vector<std::string> pieces) {
+    const int oldCount = Store.Count();
+    if (static_cast<int>(pieces.size()) == count) {
+        // No line moves: each one is written where it stands.
+        for (int i = 0; i < count; ++i) {
+            const int row = first + i;
+            if (NeedsRemembering(row)) Remember(row);
+            std::string& line = Store.LineRef(row);
+            MarkLineChanged(row, line, pieces[static_cast<size_t>(i)]);
+            line = std::move(pieces[static_cast<size_t>(i)]);
+        }
+        return;
+    }
+    if (Recording) CloseInPlacePart();
+    Change::Splice part{first, static_cast<int>(pieces.size()), {}};
+    part.Other = Store.Splice(first, count, std::move(pieces));
+    if (Recording) {
+        Open.Parts.emplace_back(std::move(part));
+        OpenInPlacePart();
+    }
+    // Every line from first on may have moved.
+    Changes.AddCells(first, 0, DirtyRegion::kLineEnd);
+    Changes.AddCells(std::max(oldCount, Store.Count()) - 1, 0, DirtyRegion::kLineEnd);
 }
 
 DirtyRegion Canvas::TakeDirty() {
     return std::exchange(Changes, DirtyRegion{});
+}
+
+void Canvas::MarkLineChanged(int row, const std::string& was, const std::string& now) {
+    const auto [wasAt, nowAt] = std::mismatch(was.begin(), was.end(), now.begin(), now.end());
+    if (wasAt == was.end() && nowAt == now.end()) return;
+    const int first = static_cast<int>(wasAt - was.begin());
+    if (was.size() != now.size()) {
+        Changes.AddCells(row, first, DirtyRegion::kLineEnd);
+        return;
+    }
+    // Same length: up to the last byte that differs.
+    size_t last = was.size() - 1;
+    while (was[last] == now[last]) --last;
+    Changes.AddCells(row, first, static_cast<int>(last));
+}
+
+// --- Changes -----------------------------------------------------------------------------
+
+void Canvas::BeginChange(std::string name) {
+    Open = Change(std::move(name));
+    Recording = true;
+    OpenInPlacePart();
+}
+
+void Canvas::OpenInPlacePart() {
+    PartLineCount = Store.Count();
+    PartLines.clear();
+    Touched.clear();
+}
+
+void Canvas::Remember(int row) {
+    const auto index = static_cast<size_t>(row);
+    if (index >= Touched.size()) Touched.resize(index + 1, 0);
+    Touched[index] = 1;
+    // A line added by this part has no bytes before it; a line of the part's start
+    // that is gone now was remembered before it went.
+    if (row < PartLineCount && row < Store.Count()) PartLines.push_back({row, Store.Get(row)});
+}
+
+void Canvas::CloseInPlacePart() {
+    const int count = Store.Count();
+    Change::InPlace part;
+    part.Common = std::min(PartLineCount, count);
+    std::vector<Change::InPlace::Line> removed;
+    for (Change::InPlace::Line& line : PartLines) {
+        if (line.Index >= part.Common) {
+            removed.push_back(std::move(line));
+        } else if (line.Other != Store.Get(line.Index)) {
+            part.Lines.push_back(std::move(line));
+        }
+    }
+    // Lines removed from the end, in their order: the part's tail while it is done.
+    std::sort(removed.begin(), removed.end(),
+              [](const auto& a, const auto& b) { return a.Index < b.Index; });
+    for (Change::InPlace::Line& line : removed) part.Tail.push_back(std::move(line.Other));
+    PartLines.clear();
+    Touched.clear();
+    if (part.Lines.empty() && part.Tail.empty() && count == PartLineCount) return;
+    Open.Parts.emplace_back(std::move(part));
+}
+
+Change Canvas::EndChange() {
+    if (!Recording) return Change();
+    CloseInPlacePart();
+    Recording = false;
+    return std::exchange(Open, Change());
+}
+
+void Canvas::CancelChange() {
+    Change written = EndChange();
+    Swap(written, true);
+}
+
+void Canvas::Undo(Change& step) {
+    Swap(step, true);
+}
+
+void Canvas::Redo(Change& step) {
+    Swap(step, false);
+}
+
+void Canvas::Swap(Change& step, bool backward) {
+    const auto swapPart = [this](auto& part) { SwapPart(part); };
+    if (backward) {
+        for (auto part = step.Parts.rbegin(); part != step.Parts.rend(); ++part) {
+            std::visit(swapPart, *part);
+        }
+    } else {
+        for (auto& part : step.Parts) std::visit(swapPart, part);
+    }
+}
+
+void Canvas::SwapPart(Change::InPlace& part) {
+    for (Change::InPlace::Line& line : part.Lines) {
+        std::string& stored = Store.LineRef(line.Index);
+        MarkLineChanged(line.Index, stored, line.Other);
+        stored.swap(line.Other);
+    }
+    const int count = Store.Count();
+    if (part.Tail.empty() && count == part.Common) return;
+    const int tailLength = static_cast<int>(part.Tail.size());
+    part.Tail = Store.Splice(part.Common, count - part.Common, std::move(part.Tail));
+    Changes.AddCells(part.Common, 0, DirtyRegion::kLineEnd);
+    Changes.AddCells(std::max(count, part.Common + tailLength) - 1, 0, DirtyRegion::kLineEnd);
+}
+
+void Canvas::SwapPart(Change::Splice& part) {
+    const int oldCount = Store.Count();
+    const int otherCount = static_cast<int>(part.Other.size());
+    part.Other = Store.Splice(part.First, part.Count, std::move(part.Other));
+    part.Count = otherCount;
+    if (part.First == 0 && part.Count == Store.Count()) {
+        Changes.AddEverything();  // a whole text: the view fits its scrolling to it again
+        return;
+    }
+    Changes.AddCells(part.First, 0, DirtyRegion::kLineEnd);
+    Changes.AddCells(std::max(oldCount, Store.Count()) - 1, 0, DirtyRegion::kLineEnd);
 }
 
 }  // namespace viv

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "canvas/canvas_lines.h"
+#include "canvas/change.h"
 #include "canvas/dirty_region.h"
 
 namespace viv {
@@ -13,34 +14,56 @@ namespace viv {
 // The grid of character cells over the line store: which cells are inside the grid,
 // the brush, and the cell operations every tool writes through. Lines are never padded
 // to the grid; a cell past the end of its line holds nothing, which is not a space.
+//
+// The canvas is the one door to the lines: nothing else can write them. Between
+// BeginChange and EndChange every write remembers each line the first time it touches
+// it, so that EndChange hands back one step that Undo and Redo replay exactly.
 class Canvas {
   public:
     static constexpr int kStartCols = 60;
     static constexpr int kStartRows = 20;
 
-    CanvasLines Lines;
     int GridCols = kStartCols;
     int GridRows = kStartRows;
     std::string Brush = "=";
-    // Told of every plot inside the grid, in order, before the line changes: where an
-    // undo record or a live preview hooks in. It only looks: the tools count on the
-    // canvas and the editor not changing under them while they draw.
-    std::function<void(int col, int row)> PlotListener;
+    // For tests: told of every plot inside the grid, in the order the tool makes them.
+    // It must not read the canvas, which bulk writers update only after their walk.
+    std::function<void(int col, int row)> PlotObserver;
+
+    const CanvasLines& Lines() const { return Store; }
 
     bool InGrid(int col, int row) const {
         return col >= 0 && row >= 0 && col < GridCols && row < GridRows;
     }
 
+    // --- Changes ---------------------------------------------------------------------
+    // Opens a change; one must not be open already.
+    void BeginChange(std::string name);
+    bool ChangeOpen() const { return Recording; }
+    const std::string& OpenChangeName() const { return Open.Name; }
+    // Whether the open change has written anything (perhaps the same bytes again).
+    bool ChangeTouched() const { return Recording && (!Open.Parts.empty() || !Touched.empty()); }
+    // Closes the open change: the step, Empty() when the lines end as they began.
+    Change EndChange();
+    // Closes the open change and takes back everything written since it opened.
+    void CancelChange();
+    // Step must be the last change applied to the lines (or the last one undone, for
+    // Redo). No change may be open.
+    void Undo(Change& step);
+    void Redo(Change& step);
+
+    // --- Writing ---------------------------------------------------------------------
     // Writes text into one cell: the character at index col of line row is replaced by
     // text (appended when the line is exactly col long, the line padded with spaces
     // when shorter; an empty text removes the character). Outside the grid: nothing.
     void PlotCell(int col, int row, std::string_view text) {
         if (!InGrid(col, row)) return;
-        if (PlotListener) PlotListener(col, row);
+        if (PlotObserver) PlotObserver(col, row);
+        if (NeedsRemembering(row)) Remember(row);
         // Inline for nearly every write, one byte over one byte of an existing line: a
         // call and the checks for lines to add, padding and shifts cost more than it.
-        if (text.size() == 1 && row < Lines.Count()) {
-            std::string& line = Lines.LineRef(row);
+        if (text.size() == 1 && row < Store.Count()) {
+            std::string& line = Store.LineRef(row);
             if (static_cast<size_t>(col) < line.size()) {
                 line[static_cast<size_t>(col)] = text.front();
                 Changes.AddCells(row, col, col);
@@ -49,10 +72,20 @@ class Canvas {
         }
         WriteCell(col, row, text);
     }
+    // Writes the brush into the cells cellAt(1), ..., cellAt(n), exactly as n calls of
+    // PlotCell would: for the tools that write thousands of cells at once (brush_run.h).
+    template <typename CellOf>
+    void PlotRun(int n, CellOf cellAt);
+    // Writes the one-byte brush into the cells of line row, below column cols, for which
+    // marked(col) holds: a fill's cells, found beforehand. The line must exist and reach
+    // every marked column.
+    template <typename Marked>
+    void PlotMarkedCells(int row, int cols, Marked marked);
+
     // The one-character string in the cell, or "" past the end of the line or of the
     // lines. No grid check: col -1 reads nothing and col within the line reads it.
     std::string_view CellAt(int col, int row) const {
-        const std::string& line = Lines.Get(row);
+        const std::string& line = Store.Get(row);
         if (col < 0 || static_cast<size_t>(col) >= line.size()) return {};
         return std::string_view(line).substr(static_cast<size_t>(col), 1);
     }
@@ -63,13 +96,33 @@ class Canvas {
     // Replaces the whole text (a file read, a paste of the whole picture).
     void ReplaceText(std::string_view text);
     void ReplaceLines(std::vector<std::string> lines);
+    // Replaces count lines from first on by pieces (text editing); first and count must
+    // lie within the lines, and at least one line must remain.
+    void ReplaceLineRange(int first, int count, std::vector<std::string> pieces);
 
     // What changed since the last call, and starts a new record.
     DirtyRegion TakeDirty();
     const DirtyRegion& Dirty() const { return Changes; }
-    void MarkChanged(int row, int firstCol, int lastCol) {
-        Changes.AddCells(row, firstCol, lastCol);
+
+  private:
+    // PlotCell's every other case, for a cell inside the grid.
+    void WriteCell(int col, int row, std::string_view text);
+
+    // Whether a write into line row must first keep the line's bytes for the open change.
+    bool NeedsRemembering(int row) const {
+        return Recording && (static_cast<size_t>(row) >= Touched.size() ||
+                             Touched[static_cast<size_t>(row)] == 0);
     }
+    void Remember(int row);
+    // The lines written in place since the change opened or since its last splice
+    // become one part of the change.
+    void CloseInPlacePart();
+    void OpenInPlacePart();
+    // Swaps the store with a step's other side, part by part (backward for undo).
+    void Swap(Change& step, bool backward);
+    void SwapPart(Change::InPlace& part);
+    void SwapPart(Change::Splice& part);
+
     // A block of cells written in one go, the box that writing them one by one would
     // have grown the record to; nothing when the box is empty (firstRow > lastRow).
     void MarkBoxChanged(int firstRow, int lastRow, int firstCol, int lastCol) {
@@ -77,13 +130,37 @@ class Canvas {
         Changes.AddCells(firstRow, firstCol, lastCol);
         Changes.AddCells(lastRow, firstCol, lastCol);
     }
-    void MarkEverythingChanged() { Changes.AddEverything(); }
+    // Line row now reads now instead of was: marks the cells that differ.
+    void MarkLineChanged(int row, const std::string& was, const std::string& now);
 
-  private:
-    // PlotCell's every other case, for a cell inside the grid the listener was told of.
-    void WriteCell(int col, int row, std::string_view text);
-
+    CanvasLines Store;
     DirtyRegion Changes;
+
+    bool Recording = false;
+    Change Open;
+    int PartLineCount = 0;  // the line count when the in-place part opened
+    std::vector<Change::InPlace::Line> PartLines;
+    std::vector<unsigned char> Touched;  // by line: remembered in this part already
 };
+
+template <typename Marked>
+void Canvas::PlotMarkedCells(int row, int cols, Marked marked) {
+    std::string* line = &Store.LineRef(row);
+    const char brush = Brush.front();
+    int first = -1, last = -1;
+    for (int c = 0; c < cols; ++c) {
+        if (!marked(c)) continue;
+        if (first < 0) {
+            if (NeedsRemembering(row)) {
+                Remember(row);
+                line = &Store.LineRef(row);
+            }
+            first = c;
+        }
+        (*line)[static_cast<size_t>(c)] = brush;
+        last = c;
+    }
+    if (first >= 0) Changes.AddCells(row, first, last);
+}
 
 }  // namespace viv

@@ -1,5 +1,8 @@
 #include "canvas/canvas_lines.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace viv {
 
 namespace {
@@ -30,6 +33,23 @@ void CanvasLines::Append(std::string s) {
 void CanvasLines::Clear() {
     Lines.clear();
     Lines.emplace_back();
+}
+
+std::vector<std::string> CanvasLines::Splice(int first, int count,
+                                             std::vector<std::string> pieces) {
+    const auto from = Lines.begin() + first;
+    std::vector<std::string> removed(std::make_move_iterator(from),
+                                     std::make_move_iterator(from + count));
+    // The same number of lines: moved into place, nothing after them shifts.
+    const int kept = std::min(count, static_cast<int>(pieces.size()));
+    std::move(pieces.begin(), pieces.begin() + kept, from);
+    if (count > kept) {
+        Lines.erase(from + kept, from + count);
+    } else {
+        Lines.insert(from + kept, std::make_move_iterator(pieces.begin() + kept),
+                     std::make_move_iterator(pieces.end()));
+    }
+    return removed;
 }
 
 std::string CanvasLines::Text() const {

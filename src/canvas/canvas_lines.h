@@ -26,8 +26,13 @@ class CanvasLines {
     void Clear();
 
     // Direct access for cell writes that change a line in place, the hot path of
-    // every tool; i must be a valid index.
+    // every tool; i must be a valid index. Only the canvas holds a writable store.
     std::string& LineRef(int i) { return Lines[static_cast<size_t>(i)]; }
+
+    // Replaces the count lines from first on by pieces and gives back the lines taken
+    // out; first and count must lie within the lines. May leave no line at all for a
+    // moment: the caller puts lines back before anyone reads.
+    std::vector<std::string> Splice(int first, int count, std::vector<std::string> pieces);
 
     std::string Text() const;
     void SetText(std::string_view text);

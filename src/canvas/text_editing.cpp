@@ -12,39 +12,6 @@ int LineLength(const CanvasLines& lines, int line) {
     return static_cast<int>(lines.Get(line).size());
 }
 
-// Reverses lines [first, last) by swapping them in place: moving whole strings is cheap
-// even when the text holds hundreds of thousands of lines.
-void ReverseLines(CanvasLines& lines, int first, int last) {
-    for (--last; first < last; ++first, --last) {
-        std::swap(lines.LineRef(first), lines.LineRef(last));
-    }
-}
-
-// Replaces `count` lines from `first` on by `pieces`. The store only adds and removes
-// lines at its end, so the lines that must move are rotated there (three reversals).
-void SpliceLines(CanvasLines& lines, int first, int count, std::vector<std::string> pieces) {
-    const int kept = std::min(count, static_cast<int>(pieces.size()));
-    for (int i = 0; i < kept; ++i) lines.LineRef(first + i) = std::move(pieces[i]);
-    const int tail = first + kept;
-    if (count > kept) {
-        const int removed = count - kept;
-        const int total = lines.Count();
-        ReverseLines(lines, tail, tail + removed);
-        ReverseLines(lines, tail + removed, total);
-        ReverseLines(lines, tail, total);
-        for (int i = 0; i < removed; ++i) lines.Delete(lines.Count() - 1);
-    } else if (static_cast<int>(pieces.size()) > kept) {
-        const int total = lines.Count();
-        for (size_t i = static_cast<size_t>(kept); i < pieces.size(); ++i) {
-            lines.Append(std::move(pieces[i]));
-        }
-        const int added = lines.Count() - total;
-        ReverseLines(lines, tail, total);
-        ReverseLines(lines, total, total + added);
-        ReverseLines(lines, tail, total + added);
-    }
-}
-
 }  // namespace
 
 TextRange OrderedRange(TextPos a, TextPos b) {
@@ -75,11 +42,12 @@ std::string RangeText(const CanvasLines& lines, TextRange range) {
     return text;
 }
 
-EditResult ReplaceRange(CanvasLines& lines, TextRange range, std::string_view text, int maxLength) {
+EditResult ReplaceRange(Canvas& canvas, TextRange range, std::string_view text, int maxLength) {
+    const CanvasLines& lines = canvas.Lines();
     TextPos start = ClampToText(lines, range.Start);
     TextPos end = ClampToText(lines, range.End);
     if (end < start) std::swap(start, end);
-    if (start == end && text.empty()) return {EditStatus::Nothing, start, start, start.Line};
+    if (start == end && text.empty()) return {EditStatus::Nothing, start};
 
     std::vector<std::string> pieces = SplitLines(text);
     const size_t lastPieceLength = pieces.back().size();
@@ -93,51 +61,41 @@ EditResult ReplaceRange(CanvasLines& lines, TextRange range, std::string_view te
         }
         const size_t limit = std::max(longestBefore, static_cast<size_t>(maxLength));
         for (const std::string& piece : pieces) {
-            if (piece.size() > limit) return {EditStatus::TooLong, start, start, start.Line};
+            if (piece.size() > limit) return {EditStatus::TooLong, start};
         }
     }
 
-    const int oldCount = lines.Count();
     const int newLines = static_cast<int>(pieces.size());
     const TextPos caret{start.Line + newLines - 1,
                         static_cast<int>(lastPieceLength) + (newLines == 1 ? start.Col : 0)};
-    SpliceLines(lines, start.Line, end.Line - start.Line + 1, std::move(pieces));
-
-    const int lastLine =
-        lines.Count() == oldCount ? caret.Line : std::max(oldCount, lines.Count()) - 1;
-    return {EditStatus::Done, caret, start, lastLine};
+    canvas.ReplaceLineRange(start.Line, end.Line - start.Line + 1, std::move(pieces));
+    return {EditStatus::Done, caret};
 }
 
-EditResult TypeByte(CanvasLines& lines, TextRange selection, char byte, bool overwrite,
-                    int maxLength) {
+EditResult TypeByte(Canvas& canvas, TextRange selection, char byte, bool overwrite, int maxLength) {
+    const CanvasLines& lines = canvas.Lines();
     const std::string_view text(&byte, 1);
-    if (!selection.Empty()) return ReplaceRange(lines, selection, text, maxLength);
+    if (!selection.Empty()) return ReplaceRange(canvas, selection, text, maxLength);
     const TextPos at = ClampToText(lines, selection.Start);
     if (overwrite && at.Col < LineLength(lines, at.Line)) {
-        return ReplaceRange(lines, {at, {at.Line, at.Col + 1}}, text, maxLength);
+        return ReplaceRange(canvas, {at, {at.Line, at.Col + 1}}, text, maxLength);
     }
-    return ReplaceRange(lines, {at, at}, text, maxLength);
+    return ReplaceRange(canvas, {at, at}, text, maxLength);
 }
 
-EditResult DeleteBackward(CanvasLines& lines, TextRange selection) {
-    if (!selection.Empty()) return ReplaceRange(lines, selection, {}, 0);
+EditResult DeleteBackward(Canvas& canvas, TextRange selection) {
+    const CanvasLines& lines = canvas.Lines();
+    if (!selection.Empty()) return ReplaceRange(canvas, selection, {}, 0);
     const TextPos at = ClampToText(lines, selection.Start);
-    if (at.Col == 0 && at.Line == 0) return {EditStatus::Nothing, at, at, at.Line};
-    return ReplaceRange(lines, {MoveLeft(lines, at), at}, {}, 0);
+    if (at.Col == 0 && at.Line == 0) return {EditStatus::Nothing, at};
+    return ReplaceRange(canvas, {MoveLeft(lines, at), at}, {}, 0);
 }
 
-EditResult DeleteForward(CanvasLines& lines, TextRange selection) {
-    if (!selection.Empty()) return ReplaceRange(lines, selection, {}, 0);
+EditResult DeleteForward(Canvas& canvas, TextRange selection) {
+    const CanvasLines& lines = canvas.Lines();
+    if (!selection.Empty()) return ReplaceRange(canvas, selection, {}, 0);
     const TextPos at = ClampToText(lines, selection.Start);
-    return ReplaceRange(lines, {at, MoveRight(lines, at)}, {}, 0);
-}
-
-void MarkEdited(Canvas& canvas, const EditResult& result) {
-    if (result.Status != EditStatus::Done) return;
-    canvas.MarkChanged(result.FirstChanged.Line, result.FirstChanged.Col, DirtyRegion::kLineEnd);
-    if (result.LastLine > result.FirstChanged.Line) {
-        canvas.MarkChanged(result.LastLine, 0, DirtyRegion::kLineEnd);
-    }
+    return ReplaceRange(canvas, {at, MoveRight(lines, at)}, {}, 0);
 }
 
 TextPos MoveLeft(const CanvasLines& lines, TextPos pos) {

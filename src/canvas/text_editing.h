@@ -40,14 +40,10 @@ enum class EditStatus {
     TooLong,  // refused: a line would grow past the maximum length
 };
 
-// What an edit did: where the caret goes, and which cells may have changed (from
-// FirstChanged to the end of its line, and every whole line after it down to LastLine,
-// which counts lines that were removed too).
+// What an edit did, and where the caret goes. The canvas records which cells changed.
 struct EditResult {
     EditStatus Status = EditStatus::Nothing;
     TextPos Caret;
-    TextPos FirstChanged;
-    int LastLine = 0;
 };
 
 // Typed or pasted text may make a line longer than maxLength only if it does not grow
@@ -56,21 +52,17 @@ struct EditResult {
 //
 // Replaces a range (positions are clamped to the text first) by text, which may hold
 // line breaks (CR LF, LF or CR), so that a paste splits into lines.
-EditResult ReplaceRange(CanvasLines& lines, TextRange range, std::string_view text, int maxLength);
+EditResult ReplaceRange(Canvas& canvas, TextRange range, std::string_view text, int maxLength);
 // One typed byte: it replaces the selection if there is one; otherwise it is inserted
 // at the caret, or in overwrite mode replaces the byte after the caret (inserted at a
 // line's end).
-EditResult TypeByte(CanvasLines& lines, TextRange selection, char byte, bool overwrite,
-                    int maxLength);
+EditResult TypeByte(Canvas& canvas, TextRange selection, char byte, bool overwrite, int maxLength);
 // Backspace: removes the selection, or the byte before the caret, or at the start of a
 // line joins it to the line above.
-EditResult DeleteBackward(CanvasLines& lines, TextRange selection);
+EditResult DeleteBackward(Canvas& canvas, TextRange selection);
 // Delete: removes the selection, or the byte after the caret, or at the end of a line
 // joins the next line to it.
-EditResult DeleteForward(CanvasLines& lines, TextRange selection);
-
-// Records what an edit changed in the canvas, so that the view repaints just that.
-void MarkEdited(Canvas& canvas, const EditResult& result);
+EditResult DeleteForward(Canvas& canvas, TextRange selection);
 
 // Caret moves: left and right cross line ends; up and down keep the column when the
 // line is long enough.

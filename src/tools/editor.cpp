@@ -1,12 +1,8 @@
 #include "tools/editor.h"
 
-namespace viv {
+#include "tools/shapes.h"
 
-Cell PixelToCell(int x, int y) {
-    // Integer division truncates toward zero, so the seven pixels left of the canvas
-    // and the fourteen above it still map to column or row 0.
-    return {x / Editor::CellWidth, y / Editor::CellHeight};
-}
+namespace viv {
 
 std::string StatusText(Cell cell) {
     // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "X: " + to_string().
@@ -21,16 +17,37 @@ void FreehandTool(Editor& editor, int col, int row, ToolPhase /*phase*/) {
     editor.Picture.PlotCell(col, row, editor.Picture.Brush);
 }
 
+const char* ToolName(Tool tool) {
+    struct Named {
+        Tool Which;
+        const char* Name;
+    };
+    static constexpr Named kNames[] = {
+        {FreehandTool, "Trait libre"}, {LineTool, "Ligne"},    {RectangleTool, "Rectangle"},
+        {BlockTool, "Pavé"},           {CircleTool, "Cercle"}, {FillTool, "Remplissage"},
+    };
+    for (const Named& named : kNames) {
+        if (named.Which == tool) return named.Name;
+    }
+    return "";
+}
+
+// A drag is one step from the press to the release. A release or a move that comes
+// after the step was closed (the canvas lost the focus meanwhile) makes a step of its own.
 void Editor::PointerDown(int x, int y) {
     if (!DrawMode) return;
     ButtonHeld = true;
     const Cell cell = PixelToCell(x, y);
+    BeginStep(ToolName(ActiveTool));
     ActiveTool(*this, cell.Col, cell.Row, ToolPhase::Press);
 }
 
 std::string Editor::PointerMove(int x, int y) {
     const Cell cell = PixelToCell(x, y);
-    if (DrawMode && ButtonHeld) ActiveTool(*this, cell.Col, cell.Row, ToolPhase::Move);
+    if (DrawMode && ButtonHeld) {
+        ContinueStep(ToolName(ActiveTool));
+        ActiveTool(*this, cell.Col, cell.Row, ToolPhase::Move);
+    }
     return StatusText(cell);
 }
 
@@ -38,18 +55,61 @@ void Editor::PointerUp(int x, int y) {
     if (!DrawMode) return;
     ButtonHeld = false;
     const Cell cell = PixelToCell(x, y);
+    ContinueStep(ToolName(ActiveTool));
     ActiveTool(*this, cell.Col, cell.Row, ToolPhase::Release);
+    EndStep();
+}
+
+void Editor::FocusLost() {
+    ButtonHeld = false;
+    if (DrawMode) EndStep();
 }
 
 void Editor::ChooseDrawMode() {
+    BeginStep("Mode dessin");
     Picture.FitToGrid();
+    EndStep();
     DrawMode = true;
     ButtonHeld = false;
 }
 
 void Editor::ChooseTextMode() {
+    EndStep();
     DrawMode = false;
     ButtonHeld = false;
+}
+
+void Editor::BeginStep(const std::string& name) {
+    EndStep();
+    Picture.BeginChange(name);
+}
+
+void Editor::ContinueStep(const std::string& name) {
+    if (Picture.ChangeOpen() && Picture.OpenChangeName() == name) return;
+    BeginStep(name);
+}
+
+void Editor::EndStep() {
+    if (Picture.ChangeOpen()) Steps.Push(Picture.EndChange());
+}
+
+void Editor::Undo() {
+    EndStep();
+    Steps.Undo(Picture);
+}
+
+void Editor::Redo() {
+    EndStep();
+    Steps.Redo(Picture);
+}
+
+bool Editor::Modified() const {
+    return Steps.Modified() || Picture.ChangeTouched();
+}
+
+void Editor::MarkSaved() {
+    EndStep();
+    Steps.MarkSaved();
 }
 
 }  // namespace viv

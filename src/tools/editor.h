@@ -4,33 +4,35 @@
 #include <string>
 
 #include "canvas/canvas.h"
+#include "canvas/history.h"
+#include "tools/cell_geometry.h"
+#include "tools/text_mode.h"
 
 namespace viv {
 
 enum class ToolPhase { Press = 1, Move = 2, Release = 3 };
-
-struct Cell {
-    int Col = 0;
-    int Row = 0;
-    friend bool operator==(const Cell&, const Cell&) = default;
-};
 
 class Editor;
 // Every tool has this one shape; choosing a tool is one assignment to ActiveTool.
 using Tool = void (*)(Editor& editor, int col, int row, ToolPhase phase);
 
 void FreehandTool(Editor& editor, int col, int row, ToolPhase phase);
+// The French name of a tool's steps ("Trait libre", "Ligne"...), "" for an unknown one.
+const char* ToolName(Tool tool);
 
-// The drawing state of one window: the picture, the mode, the tool and the drag.
-// A fresh Editor is the program's state at start.
+// The drawing state of one window: the picture and its history, the mode, the tool, the
+// drag and the text caret. A fresh Editor is the program's state at start.
+//
+// Every change to the picture is one step of Steps: a drag from press to release, a
+// command, a typing burst. A step stays open while it may go on (a drag, a burst); any
+// other change, an undo or a redo closes it first.
 class Editor {
   public:
-    static constexpr int CellWidth = 8;
-    static constexpr int CellHeight = 15;
-
     Editor() { Picture.ResetCanvas(0); }
 
     Canvas Picture;
+    History Steps;
+    TextCursor Text;
     bool DrawMode = true;
     bool ButtonHeld = false;
     Tool ActiveTool = FreehandTool;
@@ -46,14 +48,27 @@ class Editor {
     std::string PointerMove(int x, int y);
     void PointerUp(int x, int y);
     // The canvas lost the keyboard focus to another control of the window.
-    void FocusLost() { ButtonHeld = false; }
+    void FocusLost();
 
     // The two mode buttons. Entering draw mode cuts the text down to the grid.
     void ChooseDrawMode();
     void ChooseTextMode();
+
+    // Opens a step with this name, closing the open one first.
+    void BeginStep(const std::string& name);
+    // Goes on with the open step if it has this name; else opens one.
+    void ContinueStep(const std::string& name);
+    // Closes the open step, if any, and keeps it in the history.
+    void EndStep();
+    void Undo();
+    void Redo();
+    // Whether the picture differs from what was last opened or saved, counting a step
+    // still open.
+    bool Modified() const;
+    // The picture is now the one on disk.
+    void MarkSaved();
 };
 
-Cell PixelToCell(int x, int y);
 std::string StatusText(Cell cell);
 
 }  // namespace viv

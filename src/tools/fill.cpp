@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -83,16 +82,16 @@ void FillAnyBrush(Editor& editor, int col, int row, long long cells) {
 // covers no more, with a closed border two cells wide around it: a neighbour is then
 // one fixed offset away in the map and needs no bounds check. The walk only marks the
 // cells it enters; they are written afterwards, line by line, which leaves the same
-// lines and the same changed area as writing each one when entered. Only a plot
-// listener, which must be told of each cell in the walk's order, needs each write at
-// its turn. Six times fewer instructions than reading the lines at each step.
+// lines and the same changed area as writing each one when entered (a test's plot
+// observer is told of each cell in the walk's order). Six times fewer instructions than
+// reading the lines at each step.
 //
 // The neighbours must be at most one cell away, which FloodFill checks beforehand.
 void FillOneByteBrush(Editor& editor, int col, int row, long long cells) {
     Canvas& canvas = editor.Picture;
     canvas.PlotCell(col, row, canvas.Brush);
 
-    const CanvasLines& lines = canvas.Lines;
+    const CanvasLines& lines = canvas.Lines();
     const int rows = std::max(std::min(canvas.GridRows, lines.Count()), 0);
     size_t longest = 0;
     for (int r = 0; r < rows; ++r) longest = std::max(longest, lines.Get(r).size());
@@ -120,7 +119,7 @@ void FillOneByteBrush(Editor& editor, int col, int row, long long cells) {
     const auto& directions = editor.FillDirections;
     std::array<int, 5> offset{};
     for (int k = 1; k <= 4; ++k) offset[k] = directions[k - 1] * stride + directions[k];
-    const bool observed = static_cast<bool>(canvas.PlotListener);
+    const bool observed = static_cast<bool>(canvas.PlotObserver);
 
     struct Visit {
         int Index;
@@ -148,31 +147,13 @@ void FillOneByteBrush(Editor& editor, int col, int row, long long cells) {
         parents[depth++] = {at.Index, k + 1};
         at = {at.Index + offset[k], 1};
         spots[at.Index] = Spot::Entered;
-        if (observed) {
-            canvas.PlotCell(at.Index % stride - kBorder, at.Index / stride - kBorder, canvas.Brush);
-        }
+        if (observed) canvas.PlotObserver(at.Index % stride - kBorder, at.Index / stride - kBorder);
     }
-    if (observed) return;
 
-    const char brush = canvas.Brush.front();
-    int firstRow = INT_MAX, lastRow = INT_MIN, firstCol = INT_MAX, lastCol = INT_MIN;
     for (int r = 0; r < rows; ++r) {
         const Spot* spot = &spots[indexOf(0, r)];
-        std::string& line = canvas.Lines.LineRef(r);
-        int first = -1, last = -1;
-        for (int c = 0; c < cols; ++c) {
-            if (spot[c] != Spot::Entered) continue;
-            line[static_cast<size_t>(c)] = brush;
-            if (first < 0) first = c;
-            last = c;
-        }
-        if (first < 0) continue;
-        firstRow = std::min(firstRow, r);
-        lastRow = r;
-        firstCol = std::min(firstCol, first);
-        lastCol = std::max(lastCol, last);
+        canvas.PlotMarkedCells(r, cols, [spot](int c) { return spot[c] == Spot::Entered; });
     }
-    canvas.MarkBoxChanged(firstRow, lastRow, firstCol, lastCol);
 }
 
 }  // namespace

@@ -30,11 +30,9 @@ void DrawLine(Canvas& canvas, int x0, int y0, int x1, int y1) {
     const int colUnit = unit(dx);
     const int rowUnit = unit(dy);
     if (colUnit != kSlanted && rowUnit != kSlanted) {
-        PlotBrushRun(canvas, n, [=](int i) {
-            return std::pair{x0 + colUnit * i, y0 + rowUnit * i};
-        });
+        canvas.PlotRun(n, [=](int i) { return std::pair{x0 + colUnit * i, y0 + rowUnit * i}; });
     } else {
-        PlotBrushRun(canvas, n, [=](int i) {
+        canvas.PlotRun(n, [=](int i) {
             return std::pair{x0 + RoundHalfEven(colStep * i), y0 + RoundHalfEven(rowStep * i)};
         });
     }

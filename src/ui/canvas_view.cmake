@@ -2,6 +2,7 @@
 target_sources(vivurovad_ui PRIVATE
     tab_view.h
     tab_view.cpp
+    tab_view_keys.cpp
     tab_view_glyphs.h
     tab_view_glyphs.cpp
 )

@@ -1,6 +1,7 @@
 #include "ui/essai.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -75,9 +76,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     connectHandlers();
     setFocusOrder();
     watchEscape();
+    watchSessionEnd();
 
     FormCreate();
-    tab->refreshChanged();
+    refreshPicture();
 
     AboutBox = new TAboutBox(this);
 
@@ -173,6 +175,7 @@ void TForm1::createMenu() {
     Imprimer1 = Fichier1->addAction(QStringLiteral("Imprimer"));
     Fichier1->addSeparator();
     Quitter1 = Fichier1->addAction(QStringLiteral("Quitter"));
+    createEditMenu();
     Aide1 = MainMenu1->addMenu(QStringLiteral("Aide"));
     Whataboutapropos1 = Aide1->addAction(QStringLiteral("What about a propos.."));
 }
@@ -205,6 +208,8 @@ void TForm1::connectHandlers() {
     connect(Imprimer1, &QAction::triggered, this, &TForm1::Imprimer1Click);
     connect(Quitter1, &QAction::triggered, this, &QWidget::close);
     connect(Whataboutapropos1, &QAction::triggered, this, &TForm1::Whataboutapropos1Click);
+    connect(Annuler1, &QAction::triggered, this, &TForm1::Annuler1Click);
+    connect(Retablir1, &QAction::triggered, this, &TForm1::Retablir1Click);
 }
 
 void TForm1::setFocusOrder() {
@@ -245,35 +250,53 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::tabMouseDown(int x, int y) {
     Model.PointerDown(x, y);
-    tab->refreshChanged();
+    refreshPicture();
 }
 
 void TForm1::tabMouseMove(int x, int y) {
     const QString status = QString::fromStdString(Model.PointerMove(x, y));
     if (StatusBar1->currentMessage() != status) StatusBar1->showMessage(status);
-    tab->refreshChanged();
+    refreshPicture();
 }
 
 void TForm1::tabMouseUp(int x, int y) {
     Model.PointerUp(x, y);
-    tab->refreshChanged();
+    refreshPicture();
 }
 
 void TForm1::tabExit() {
     Model.FocusLost();
+    refreshPicture();
 }
 
-void TForm1::tabChange() {}
+void TForm1::tabChange() {
+    updateEditActions();
+}
 
 void TForm1::boutdessClick() {
     Model.ChooseDrawMode();
     tab->setReadOnly(true);
-    tab->refreshChanged();
+    refreshPicture();
 }
 
 void TForm1::bouttextClick() {
     Model.ChooseTextMode();
     tab->setReadOnly(false);
+    updateEditActions();
+}
+
+void TForm1::refreshPicture() {
+    if (!Model.Picture.Dirty().Empty) QuitAgreed = false;
+    tab->refreshChanged();
+    updateEditActions();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (QuitAgreed || maySaveBeforeQuitting()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 void TForm1::butcourbeClick() {

@@ -57,6 +57,9 @@ class TForm1 : public QMainWindow {
     QAction* Enregistrer1;
     QAction* Imprimer1;
     QAction* Quitter1;
+    QMenu* Edition1;
+    QAction* Annuler1;
+    QAction* Retablir1;
     QMenu* Aide1;
     QAction* Whataboutapropos1;
 
@@ -89,6 +92,10 @@ class TForm1 : public QMainWindow {
     void SpinEdit1Change();
     void SpinEdit2Change();
 
+    // The history: undo and redo of the picture's steps.
+    void Annuler1Click();
+    void Retablir1Click();
+
     // Files, printing and the about window.
     void Ouvrir1Click();
     void Enregistrer1Click();
@@ -97,10 +104,18 @@ class TForm1 : public QMainWindow {
 
     // The work of Ouvrir and Enregistrer once the dialog has given a path.
     void openPicture(const QString& path);
-    void savePicture(const QString& path);
+    // True when the picture reached the file.
+    bool savePicture(const QString& path);
+    // Enregistrer's dialog, then the save; true when the picture reached the file.
+    bool saveThroughDialog();
+
+    // The quit guard: with unsaved changes, asks whether to save them first. True when
+    // the program may end (saved, not wanted, or nothing to save).
+    bool maySaveBeforeQuitting();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void createControls();
@@ -109,8 +124,20 @@ class TForm1 : public QMainWindow {
     void connectHandlers();
     void setFocusOrder();
     void watchEscape();
+    void createEditMenu();
+    void keepHistoryKeysFromLineEdits();
+    void watchSessionEnd();
+    // After every change of the picture: repaints what changed and brings the Édition
+    // menu up to date.
+    void refreshPicture();
+    void updateEditActions();
 
     // The file names chosen last time in each dialog, where the next one starts.
     QString OpenFileName;
     QString SaveFileName;
+    // The file the picture was last opened from or saved to; empty for a new picture.
+    QString PictureFile;
+    // The user let the desktop session end without saving: the windows then close
+    // without asking again, unless the picture changed since.
+    bool QuitAgreed = false;
 };

@@ -1,7 +1,7 @@
 #include <optional>
 #include <string>
 
-#include "tools/shapes.h"
+#include "tools/commands.h"
 #include "ui/brush_box.h"
 #include "ui/confirm_box.h"
 #include "ui/essai.h"
@@ -30,9 +30,9 @@ std::optional<int> sizeInRange(const SizeBox& box, int minimum, int maximum) {
 
 void TForm1::BitBtn1Click() {
     if (!ConfirmBox(this, QStringLiteral("EFFACER votre chef-d'oeuvre ??"))) return;
-    Model.Picture.ResetCanvas(1);
+    viv::ClearPicture(Model);
     tab->setMaxLength(Model.Picture.GridCols);
-    tab->refreshChanged();
+    refreshPicture();
 }
 
 void TForm1::Nouveau1Click() {
@@ -41,16 +41,8 @@ void TForm1::Nouveau1Click() {
 
 void TForm1::BitBtn2Click() {
     if (!ConfirmBox(this, QStringLiteral("BLANCHIR votre chef-d'oeuvre ??"))) return;
-    // A block of spaces from (0, 0) to one column and two rows past the grid: every
-    // column of the grid is written from the bottom up, and the cells past the grid
-    // are dropped.
-    viv::Canvas& picture = Model.Picture;
-    const std::string keptBrush = picture.Brush;
-    picture.Brush = " ";
-    viv::BlockTool(Model, 0, 0, viv::ToolPhase::Press);
-    viv::BlockTool(Model, picture.GridCols, picture.GridRows + 1, viv::ToolPhase::Release);
-    picture.Brush = keptBrush;
-    tab->refreshChanged();
+    viv::BlankPicture(Model);
+    refreshPicture();
 }
 
 void TForm1::ComboBox1Change() {
@@ -61,9 +53,9 @@ void TForm1::SpinEdit1Change() {
     const std::optional<int> cols = sizeInRange(*SpinEdit1, kMinCols, kMaxCols);
     if (!cols) return;
     Model.Picture.GridCols = *cols;
-    tab->resize((*cols + 1) * viv::Editor::CellWidth, tab->height());
+    tab->resize((*cols + 1) * viv::kCellWidth, tab->height());
     // From 75 columns on the window keeps its width and cuts the canvas off.
-    const int w = (*cols + 1) * viv::Editor::CellWidth + 95;
+    const int w = (*cols + 1) * viv::kCellWidth + 95;
     if (w < 700) resize(w, height());
 }
 
@@ -71,8 +63,8 @@ void TForm1::SpinEdit2Change() {
     const std::optional<int> rows = sizeInRange(*SpinEdit2, kMinRows, kMaxRows);
     if (!rows) return;
     Model.Picture.GridRows = *rows;
-    tab->resize(tab->width(), (*rows + 1) * viv::Editor::CellHeight);
+    tab->resize(tab->width(), (*rows + 1) * viv::kCellHeight);
     // From 34 rows on the window keeps its height.
-    const int h = (*rows + 1) * viv::Editor::CellHeight + 80;
+    const int h = (*rows + 1) * viv::kCellHeight + 80;
     if (h < 600) resize(width(), h);
 }

@@ -1,5 +1,6 @@
 #include <QFileDialog>
 
+#include "tools/commands.h"
 #include "ui/app_title.h"
 #include "ui/apropos.h"
 #include "ui/confirm_box.h"
@@ -27,34 +28,47 @@ void TForm1::openPicture(const QString& path) {
         showApplicationError(this, loaded.Error);
         return;
     }
-    Model.Picture.ReplaceLines(std::move(loaded.Lines));
+    viv::OpenPicture(Model, std::move(loaded.Lines));
+    Model.MarkSaved();
+    PictureFile = path;
     // Shown whole first, so the user sees what the question is about.
-    tab->refreshChanged();
+    refreshPicture();
     if (ConfirmBox(this, QStringLiteral("Adapter le fichier a la bonne taille?"))) {
-        Model.Picture.FitToGrid();
-        tab->refreshChanged();
+        viv::FitPicture(Model);
+        refreshPicture();
     }
 }
 
 void TForm1::Enregistrer1Click() {
+    saveThroughDialog();
+}
+
+bool TForm1::saveThroughDialog() {
     QFileDialog dialog(this);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!SaveFileName.isEmpty()) dialog.selectFile(SaveFileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     SaveFileName = dialog.selectedFiles().constFirst();
-    savePicture(SaveFileName);
+    return savePicture(SaveFileName);
 }
 
-void TForm1::savePicture(const QString& path) {
-    const QString error = writePictureFile(path, Model.Picture.Lines.Text());
-    if (!error.isEmpty()) showApplicationError(this, error);
+bool TForm1::savePicture(const QString& path) {
+    const QString error = writePictureFile(path, Model.Picture.Lines().Text());
+    if (!error.isEmpty()) {
+        showApplicationError(this, error);
+        return false;
+    }
+    Model.MarkSaved();
+    PictureFile = path;
+    updateEditActions();
+    return true;
 }
 
 void TForm1::Imprimer1Click() {
-    printPicture(this, Model.Picture.Lines.All());
+    printPicture(this, Model.Picture.Lines().All());
 }
 
 void TForm1::Whataboutapropos1Click() {

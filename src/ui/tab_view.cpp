@@ -16,11 +16,9 @@
 
 namespace {
 
-constexpr int kCellWidth = viv::Editor::CellWidth;
-constexpr int kCellHeight = viv::Editor::CellHeight;
+using viv::kCellHeight;
+using viv::kCellWidth;
 constexpr int kCaretWidth = 2;
-
-static_assert(kCellWidth == TabGlyphs::kCellWidth && kCellHeight == TabGlyphs::kCellHeight);
 
 // The smallest multiple of step that is at least value, and never below zero.
 int roundUpTo(long long value, int step) {
@@ -31,23 +29,6 @@ int roundUpTo(long long value, int step) {
 
 int floorDiv(int value, int step) {
     return value >= 0 ? value / step : -((-value + step - 1) / step);
-}
-
-// A key that types text: printable characters without Ctrl, Alt or Meta (AltGr
-// characters arrive without those).
-bool isTypedText(const QKeyEvent* event) {
-    const QString text = event->text();
-    if (text.isEmpty()) return false;
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
-        return false;
-    }
-    return std::none_of(text.cbegin(), text.cend(),
-                        [](QChar ch) { return ch.category() == QChar::Other_Control; });
-}
-
-bool isClipboardKey(const QKeyEvent* event) {
-    return event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut) ||
-           event->matches(QKeySequence::Paste) || event->matches(QKeySequence::SelectAll);
 }
 
 }  // namespace
@@ -68,9 +49,10 @@ void TabView::setReadOnly(bool readOnly) {
     ReadOnly = readOnly;
     setAttribute(Qt::WA_InputMethodEnabled, !readOnly);
     Selecting = false;
-    if (readOnly && Anchor != Caret) {
+    viv::TextCursor& text = Model.Text;
+    if (readOnly && text.Anchor != text.Caret) {
         const viv::TextRange before = selection();
-        Anchor = Caret;
+        text.Anchor = text.Caret;
         updateSelectionLines(before, selection());
     }
     restartBlink();
@@ -82,11 +64,11 @@ QPoint TabView::scrollOffset() const {
 }
 
 QPoint TabView::caret() const {
-    return {Caret.Col, Caret.Line};
+    return {Model.Text.Caret.Col, Model.Text.Caret.Line};
 }
 
 QString TabView::selectedText() const {
-    return fromCodePage(viv::RangeText(Model.Picture.Lines, selection()));
+    return fromCodePage(viv::SelectedBytes(Model));
 }
 
 QSize TabView::sizeHint() const {
@@ -110,15 +92,15 @@ QRect TabView::cellsRect(int firstRow, int lastRow, int firstCol, int lastCol) c
     firstRow = std::max(firstRow, Offset.y() / kCellHeight);
     lastRow = std::min(lastRow, (Offset.y() + area.height() - 1) / kCellHeight);
     if (firstCol > lastCol || firstRow > lastRow) return {};
-    const QRect cells(area.left() + firstCol * kCellWidth - Offset.x(),
-                      area.top() + firstRow * kCellHeight - Offset.y(),
+    const QRect cells(area.left() + viv::CellLeft(firstCol) - Offset.x(),
+                      area.top() + viv::CellTop(firstRow) - Offset.y(),
                       (lastCol - firstCol + 1) * kCellWidth,
                       (lastRow - firstRow + 1) * kCellHeight);
     return cells & area;
 }
 
-QRect TabView::caretRect() const {
-    return cellsRect(Caret.Line, Caret.Line, Caret.Col, Caret.Col);
+QRect TabView::caretRectAt(viv::TextPos caret) const {
+    return cellsRect(caret.Line, caret.Line, caret.Col, caret.Col);
 }
 
 // --- Repainting -----------------------------------------------------------------------
@@ -173,7 +155,7 @@ void TabView::paintCells(QPainter& painter, const QRect& area) {
     const qsizetype stride = Frame.bytesPerLine();
 
     const viv::TextRange selected = selection();
-    const viv::CanvasLines& lines = Model.Picture.Lines;
+    const viv::CanvasLines& lines = Model.Picture.Lines();
     for (int row = firstRow; row <= lastRow; ++row) {
         const std::string& line = lines.Get(row);
         const int length = row < lines.Count() ? static_cast<int>(line.size()) : -1;
@@ -195,8 +177,8 @@ void TabView::paintCells(QPainter& painter, const QRect& area) {
         }
     }
 
-    const QRect target(origin.x() + firstCol * kCellWidth - Offset.x(),
-                       origin.y() + firstRow * kCellHeight - Offset.y(), cols * kCellWidth,
+    const QRect target(origin.x() + viv::CellLeft(firstCol) - Offset.x(),
+                       origin.y() + viv::CellTop(firstRow) - Offset.y(), cols * kCellWidth,
                        rows * kCellHeight);
     painter.drawImage(target, Frame, QRect(0, 0, width, height));
 }
@@ -204,11 +186,13 @@ void TabView::paintCells(QPainter& painter, const QRect& area) {
 void TabView::paintCaret(QPainter& painter) {
     const QRect cell = caretRect();
     if (cell.isEmpty()) return;
-    const QPoint corner(contentsRect().left() + Caret.Col * kCellWidth - Offset.x(),
-                        contentsRect().top() + Caret.Line * kCellHeight - Offset.y());
-    const QRect bar = Overwrite ? QRect(corner.x(), corner.y() + kCellHeight - kCaretWidth,
-                                        kCellWidth, kCaretWidth)
-                                : QRect(corner.x(), corner.y(), kCaretWidth, kCellHeight);
+    const viv::TextPos caret = Model.Text.Caret;
+    const QPoint corner(contentsRect().left() + viv::CellLeft(caret.Col) - Offset.x(),
+                        contentsRect().top() + viv::CellTop(caret.Line) - Offset.y());
+    const QRect bar =
+        Model.Text.Overwrite
+            ? QRect(corner.x(), corner.y() + kCellHeight - kCaretWidth, kCellWidth, kCaretWidth)
+            : QRect(corner.x(), corner.y(), kCaretWidth, kCellHeight);
     painter.fillRect(bar, Qt::black);
 }
 
@@ -230,8 +214,8 @@ void TabView::setOffset(QPoint offset) {
 // width (so a caret after the last column of a full grid line needs no scroll).
 void TabView::ensureCaretVisible() {
     const QRect area = contentsRect();
-    const long long x = static_cast<long long>(Caret.Col) * kCellWidth;
-    const long long y = static_cast<long long>(Caret.Line) * kCellHeight;
+    const long long x = static_cast<long long>(Model.Text.Caret.Col) * kCellWidth;
+    const long long y = static_cast<long long>(Model.Text.Caret.Line) * kCellHeight;
     QPoint offset = Offset;
     if (x < offset.x()) {
         offset.setX(static_cast<int>(x));
@@ -250,7 +234,7 @@ void TabView::ensureCaretVisible() {
 // as the text allows, so a text that fits shows from its first cell again.
 void TabView::fitOffsetToText() {
     const QRect area = contentsRect();
-    const auto& lines = Model.Picture.Lines.All();
+    const auto& lines = Model.Picture.Lines().All();
     size_t longest = 0;
     for (const std::string& line : lines) longest = std::max(longest, line.size());
     const int maxX = roundUpTo(
@@ -269,37 +253,36 @@ void TabView::resizeEvent(QResizeEvent* event) {
 // --- Caret and selection ------------------------------------------------------------
 
 void TabView::clampCaretToText() {
-    const viv::TextPos caret = viv::ClampToText(Model.Picture.Lines, Caret);
-    const viv::TextPos anchor = viv::ClampToText(Model.Picture.Lines, Anchor);
-    if (caret == Caret && anchor == Anchor) return;
+    const viv::TextCursor before = Model.Text;
+    viv::ClampCursorToText(Model);
+    if (Model.Text == before) return;
+    update(caretRectAt(before.Caret));
+    updateSelectionLines(before.Selection(), selection());
     update(caretRect());
-    const viv::TextRange before = selection();
-    Caret = caret;
-    Anchor = anchor;
-    updateSelectionLines(before, selection());
+}
+
+void TabView::showTextChange(const viv::TextCursor& before, bool edited) {
+    if (edited) refreshChanged();
+    if (Model.Text != before) {
+        update(caretRectAt(before.Caret));
+        updateSelectionLines(before.Selection(), selection());
+        ensureCaretVisible();
+    }
     update(caretRect());
+    restartBlink();
+    if (edited) emit textEdited();
 }
 
 void TabView::moveCaret(viv::TextPos to, bool extend, bool keepWantedCol) {
-    const viv::TextRange before = selection();
-    update(caretRect());
-    Caret = viv::ClampToText(Model.Picture.Lines, to);
-    if (!extend) Anchor = Caret;
-    if (!keepWantedCol) WantedCol = Caret.Col;
-    updateSelectionLines(before, selection());
-    ensureCaretVisible();
-    update(caretRect());
-    restartBlink();
+    const viv::TextCursor before = Model.Text;
+    viv::MoveCaret(Model, to, extend, keepWantedCol);
+    showTextChange(before, false);
 }
 
 void TabView::selectAll() {
-    const viv::TextRange before = selection();
-    Anchor = {};
-    Caret = viv::EndOfText(Model.Picture.Lines);
-    WantedCol = Caret.Col;
-    updateSelectionLines(before, selection());
-    ensureCaretVisible();
-    restartBlink();
+    const viv::TextCursor before = Model.Text;
+    viv::SelectAllText(Model);
+    showTextChange(before, false);
 }
 
 bool TabView::showsCaret() const {
@@ -323,212 +306,6 @@ void TabView::timerEvent(QTimerEvent* event) {
     }
     CaretOn = !CaretOn;
     update(caretRect());
-}
-
-// --- Keyboard -----------------------------------------------------------------------
-
-bool TabView::event(QEvent* event) {
-    // Keys the canvas types or edits with must not trigger window shortcuts; Esc is left
-    // to the window, whose cancel button it clicks.
-    if (event->type() == QEvent::ShortcutOverride && !ReadOnly) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Escape && (isClipboardKey(key) || isTypedText(key))) {
-            key->accept();
-            return true;
-        }
-    }
-    return QFrame::event(event);
-}
-
-void TabView::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Escape:
-            event->ignore();
-            return;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            // Swallowed: the picture's lines are never split by Enter.
-            event->accept();
-            return;
-        default:
-            break;
-    }
-    if (handleNavigation(event) || handleEditing(event)) {
-        event->accept();
-        return;
-    }
-    QFrame::keyPressEvent(event);
-}
-
-bool TabView::handleNavigation(QKeyEvent* event) {
-    if (event->matches(QKeySequence::SelectAll)) {
-        selectAll();
-        return true;
-    }
-    if (event->matches(QKeySequence::Copy)) {
-        copy();
-        return true;
-    }
-    const viv::CanvasLines& lines = Model.Picture.Lines;
-    const bool extend = event->modifiers() & Qt::ShiftModifier;
-    const bool wholeText = event->modifiers() & Qt::ControlModifier;
-    const int page = std::max(1, contentsRect().height() / kCellHeight);
-    switch (event->key()) {
-        case Qt::Key_Left:
-            moveCaret(viv::MoveLeft(lines, Caret), extend);
-            return true;
-        case Qt::Key_Right:
-            moveCaret(viv::MoveRight(lines, Caret), extend);
-            return true;
-        case Qt::Key_Up:
-            moveCaret(viv::MoveLines(lines, Caret, -1, WantedCol), extend, true);
-            return true;
-        case Qt::Key_Down:
-            moveCaret(viv::MoveLines(lines, Caret, 1, WantedCol), extend, true);
-            return true;
-        case Qt::Key_PageUp:
-            moveCaret(viv::MoveLines(lines, Caret, -page, WantedCol), extend, true);
-            return true;
-        case Qt::Key_PageDown:
-            moveCaret(viv::MoveLines(lines, Caret, page, WantedCol), extend, true);
-            return true;
-        case Qt::Key_Home:
-            moveCaret(wholeText ? viv::TextPos{} : viv::TextPos{Caret.Line, 0}, extend);
-            return true;
-        case Qt::Key_End:
-            moveCaret(wholeText ? viv::EndOfText(lines) : viv::TextPos{Caret.Line, INT_MAX},
-                      extend);
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool TabView::handleEditing(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Cut)) {
-        cut();
-        return true;
-    }
-    if (event->matches(QKeySequence::Paste)) {
-        paste();
-        return true;
-    }
-    viv::CanvasLines& lines = Model.Picture.Lines;
-    switch (event->key()) {
-        case Qt::Key_Insert:
-            if (!ReadOnly) {
-                Overwrite = !Overwrite;
-                update(caretRect());
-            }
-            return true;
-        case Qt::Key_Backspace:
-            if (!ReadOnly) applyEdit(viv::DeleteBackward(lines, selection()));
-            return true;
-        case Qt::Key_Delete:
-            if (!ReadOnly) applyEdit(viv::DeleteForward(lines, selection()));
-            return true;
-        default:
-            break;
-    }
-    if (!isTypedText(event)) return false;
-    typeText(event->text());
-    return true;
-}
-
-void TabView::inputMethodEvent(QInputMethodEvent* event) {
-    // Composed characters (dead keys, input methods) arrive whole here; the preedit text
-    // is not shown.
-    if (!event->commitString().isEmpty()) typeText(event->commitString());
-    event->accept();
-}
-
-QVariant TabView::inputMethodQuery(Qt::InputMethodQuery query) const {
-    switch (query) {
-        case Qt::ImEnabled:
-            return !ReadOnly;
-        case Qt::ImCursorRectangle:
-            return caretRect();
-        case Qt::ImHints:
-            return int(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
-        default:
-            return QFrame::inputMethodQuery(query);
-    }
-}
-
-// --- Editing ------------------------------------------------------------------------
-
-// A character the code page cannot hold is refused with a beep rather than changed
-// into something else; so is one that would make its line too long.
-void TabView::typeText(const QString& text) {
-    if (ReadOnly) return;
-    const std::optional<std::string> bytes = toCodePage(text);
-    if (!bytes) {
-        QApplication::beep();
-        return;
-    }
-    for (const char byte : *bytes) {
-        const viv::EditResult result =
-            viv::TypeByte(Model.Picture.Lines, selection(), byte, Overwrite, MaxLength);
-        if (result.Status == viv::EditStatus::TooLong) {
-            QApplication::beep();
-            return;
-        }
-        applyEdit(result);
-    }
-}
-
-void TabView::applyEdit(const viv::EditResult& result) {
-    if (result.Status != viv::EditStatus::Done) return;
-    viv::MarkEdited(Model.Picture, result);
-    update(caretRect());
-    Caret = Anchor = result.Caret;
-    WantedCol = Caret.Col;
-    refreshChanged();
-    ensureCaretVisible();
-    update(caretRect());
-    restartBlink();
-    emit textEdited();
-}
-
-void TabView::copy() {
-    if (selection().Empty()) return;
-    QGuiApplication::clipboard()->setText(selectedText());
-}
-
-void TabView::cut() {
-    if (ReadOnly || selection().Empty()) return;
-    copy();
-    applyEdit(viv::DeleteForward(Model.Picture.Lines, selection()));
-}
-
-// The whole paste is refused, with a beep, when any of its characters has no byte in
-// the code page or a line would grow past the maximum length.
-void TabView::paste() {
-    if (ReadOnly) return;
-    const QString text = QGuiApplication::clipboard()->text();
-    if (text.isEmpty()) return;
-    const std::optional<std::string> bytes = toCodePage(text);
-    if (!bytes) {
-        QApplication::beep();
-        return;
-    }
-    const viv::EditResult result =
-        viv::ReplaceRange(Model.Picture.Lines, selection(), *bytes, MaxLength);
-    if (result.Status == viv::EditStatus::TooLong) {
-        QApplication::beep();
-        return;
-    }
-    applyEdit(result);
-}
-
-std::optional<std::string> TabView::toCodePage(const QString& text) {
-    const QList<uint> characters = text.toUcs4();
-    return viv::Utf32ToCp1252(std::u32string(characters.cbegin(), characters.cend()));
-}
-
-QString TabView::fromCodePage(const std::string& bytes) {
-    const std::u32string characters = viv::Cp1252ToUtf32(bytes);
-    return QString::fromUcs4(characters.data(), static_cast<qsizetype>(characters.size()));
 }
 
 // --- Pointer ------------------------------------------------------------------------

@@ -14,7 +14,9 @@
 // cells and, in text mode, is an ordinary editable text area over the same lines.
 // It never decides what a pointer event draws: it reports presses, moves and releases
 // (in pixels from the first cell of the grid, scroll offset included) and the window
-// hands them to the editor.
+// hands them to the editor. Text editing and the caret are the editor's (text_mode.h);
+// the view paints them, scrolls to the caret and turns keys into editing calls
+// (tab_view_keys.cpp).
 class TabView : public QFrame {
     Q_OBJECT
 
@@ -42,7 +44,7 @@ class TabView : public QFrame {
     QPoint caret() const;
 
     // Typing replaces the byte after the caret instead of pushing it right (Insert key).
-    bool overwriteMode() const { return Overwrite; }
+    bool overwriteMode() const { return Model.Text.Overwrite; }
     // The selected text, decoded from Windows-1252, with CR LF between lines.
     QString selectedText() const;
 
@@ -84,17 +86,20 @@ class TabView : public QFrame {
     QPoint gridPoint(QPointF widgetPos) const;
     QRect cellsRect(int firstRow, int lastRow, int firstCol, int lastCol) const;
 
-    viv::TextRange selection() const { return viv::OrderedRange(Anchor, Caret); }
-    QRect caretRect() const;
+    viv::TextRange selection() const { return Model.Text.Selection(); }
+    QRect caretRect() const { return caretRectAt(Model.Text.Caret); }
+    QRect caretRectAt(viv::TextPos caret) const;
     void paintCells(QPainter& painter, const QRect& area);
     void paintCaret(QPainter& painter);
 
     bool handleNavigation(QKeyEvent* event);
     bool handleEditing(QKeyEvent* event);
     void moveCaret(viv::TextPos to, bool extend, bool keepWantedCol = false);
-    void updateSelectionLines(viv::TextRange before, viv::TextRange after);
     void typeText(const QString& text);
-    void applyEdit(const viv::EditResult& result);
+    // Repaints what moved since `before` (caret, selection, edited cells) and scrolls
+    // the caret into view; edited says whether the text changed.
+    void showTextChange(const viv::TextCursor& before, bool edited);
+    void updateSelectionLines(viv::TextRange before, viv::TextRange after);
     void clampCaretToText();
     void fitOffsetToText();
     void ensureCaretVisible();
@@ -108,10 +113,6 @@ class TabView : public QFrame {
     viv::Editor& Model;
     bool ReadOnly = true;
     int MaxLength = 60;
-    bool Overwrite = false;
-    viv::TextPos Caret;
-    viv::TextPos Anchor;  // the other end of the selection; equal to Caret when none
-    int WantedCol = 0;    // the column Up and Down aim for across short lines
     bool Selecting = false;
     QPoint Offset;
     QBasicTimer BlinkTimer;

@@ -4,14 +4,16 @@
 #include <QFont>
 #include <QImage>
 
+#include "tools/cell_geometry.h"
+
 // The 256 bytes of Windows-1252 pre-rendered, one 8 x 15 cell each, in the normal and
 // the selected colours. Painting a cell is then copying its fifteen short pixel rows,
 // several times faster than asking the painter for text, and the glyph can never spill
 // into a neighbour cell whatever the font's own metrics.
 class TabGlyphs {
   public:
-    static constexpr int kCellWidth = 8;
-    static constexpr int kCellHeight = 15;
+    static constexpr int kCellWidth = viv::kCellWidth;
+    static constexpr int kCellHeight = viv::kCellHeight;
     // The glyph index of a cell that holds nothing (past the end of its line).
     static constexpr int kEmpty = 256;
 

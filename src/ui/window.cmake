@@ -10,6 +10,7 @@ target_sources(vivurovad_ui PRIVATE
     essai.h
     essai_commands.cpp
     essai_files.cpp
+    essai_history.cpp
 )
 qt_add_resources(vivurovad_ui "pictures" PREFIX "/" FILES
     pictures/blanchir.svg

@@ -34,7 +34,7 @@ TEST(PlotCell, WritesOneCellOfOneLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Canvas canvas;
-        canvas.Lines.SetLines({"above", c.line, "below"});
+        canvas.ReplaceLines({"above", c.line, "below"});
         canvas.PlotCell(c.col, 1, c.text);
         EXPECT_EQ(PictureOf(canvas), "above\n" + c.expected + "\nbelow");
     }
@@ -48,7 +48,7 @@ TEST(PlotCell, DropsCellsOutsideTheGrid) {
         canvas.ResetCanvas(0);
         canvas.TakeDirty();
         canvas.PlotCell(col, row, "=");
-        EXPECT_EQ(canvas.Lines.Text(), JoinLines(std::vector<std::string>(20)));
+        EXPECT_EQ(canvas.Lines().Text(), JoinLines(std::vector<std::string>(20)));
         EXPECT_TRUE(canvas.Dirty().Empty);
     }
 }
@@ -58,7 +58,7 @@ TEST(PlotCell, CreatesMissingLines) {
     canvas.PlotCell(5, 0, "=");
     EXPECT_EQ(PictureOf(canvas), "     =");
 
-    canvas.Lines.Clear();
+    canvas.ReplaceLines({});
     canvas.PlotCell(0, 7, "=");
     EXPECT_EQ(PictureOf(canvas), "\n\n\n\n\n\n\n=");
 }
@@ -68,21 +68,22 @@ TEST(PlotCell, WritesNewRowsAfterTheGridGrows) {
     canvas.ResetCanvas(1);
     canvas.GridRows = 30;
     canvas.PlotCell(3, 21, "=");
-    EXPECT_EQ(canvas.Lines.Count(), 22);
-    EXPECT_EQ(canvas.Lines.Get(19), " ");
-    EXPECT_EQ(canvas.Lines.Get(21), "   =");
+    EXPECT_EQ(canvas.Lines().Count(), 22);
+    EXPECT_EQ(canvas.Lines().Get(19), " ");
+    EXPECT_EQ(canvas.Lines().Get(21), "   =");
 }
 
 TEST(PlotCell, NothingIsDrawnWhileTheGridHasNoRows) {
     Canvas canvas;
     canvas.GridRows = 0;
     canvas.PlotCell(0, 0, "=");
-    EXPECT_EQ(canvas.Lines.Text(), "");
+    EXPECT_EQ(canvas.Lines().Text(), "");
 }
 
 TEST(PlotCell, ReportsTheCellsItChanged) {
     Canvas canvas;
-    canvas.Lines.SetLines({"abc", "abc"});
+    canvas.ReplaceLines({"abc", "abc"});
+    canvas.TakeDirty();
     canvas.PlotCell(1, 1, "=");
     DirtyRegion dirty = canvas.TakeDirty();
     EXPECT_TRUE(dirty.ContainsCell(1, 1));
@@ -104,7 +105,7 @@ TEST(PlotCell, ReportsTheCellsItChanged) {
 
 TEST(CellAt, ReadsOneCharacterOrNothing) {
     Canvas canvas;
-    canvas.Lines.SetLines({"ab ", ""});
+    canvas.ReplaceLines({"ab ", ""});
     EXPECT_EQ(canvas.CellAt(2, 0), " ");
     EXPECT_EQ(canvas.CellAt(0, 0), "a");
     EXPECT_EQ(canvas.CellAt(3, 0), "");  // past the end: nothing, not a space
@@ -115,31 +116,31 @@ TEST(CellAt, ReadsOneCharacterOrNothing) {
 
 TEST(ResetCanvas, RebuildsTheEmptyGrid) {
     Canvas canvas;
-    canvas.Lines.SetText("old\r\npicture");
+    canvas.ReplaceText("old\r\npicture");
     canvas.ResetCanvas(0);
-    EXPECT_EQ(canvas.Lines.Text(), JoinLines(std::vector<std::string>(20)));
+    EXPECT_EQ(canvas.Lines().Text(), JoinLines(std::vector<std::string>(20)));
 
     canvas.ResetCanvas(1);
-    EXPECT_EQ(canvas.Lines.Text(), JoinLines(std::vector<std::string>(19)) + "\r\n ");
+    EXPECT_EQ(canvas.Lines().Text(), JoinLines(std::vector<std::string>(19)) + "\r\n ");
 
     canvas.GridRows = 0;
     canvas.ResetCanvas(1);
-    EXPECT_EQ(canvas.Lines.Text(), "");
+    EXPECT_EQ(canvas.Lines().Text(), "");
 }
 
 TEST(FitToGrid, CutsTheTextDownToTheGrid) {
     Canvas canvas;
-    canvas.Lines.SetLines(std::vector<std::string>(25, Repeat('x', 80)));
+    canvas.ReplaceLines(std::vector<std::string>(25, Repeat('x', 80)));
     canvas.FitToGrid();
-    EXPECT_EQ(canvas.Lines.All(), std::vector<std::string>(20, Repeat('x', 60)));
+    EXPECT_EQ(canvas.Lines().All(), std::vector<std::string>(20, Repeat('x', 60)));
 
-    canvas.Lines.SetLines({"a", "", "bc"});
+    canvas.ReplaceLines({"a", "", "bc"});
     canvas.FitToGrid();
     EXPECT_EQ(PictureOf(canvas), "a\n\nbc");  // never pads or adds lines
 
     canvas.GridRows = -3;
     canvas.FitToGrid();
-    EXPECT_EQ(canvas.Lines.Text(), "");
+    EXPECT_EQ(canvas.Lines().Text(), "");
 }
 
 }  // namespace

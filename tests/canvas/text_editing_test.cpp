@@ -9,16 +9,36 @@ namespace viv {
 namespace {
 
 // Texts are written with "\n" between lines, so a failing case shows the picture.
-CanvasLines Make(std::string_view text) {
-    CanvasLines lines;
-    lines.SetText(text);
-    return lines;
+Canvas Make(std::string_view text) {
+    Canvas canvas;
+    canvas.ReplaceText(text);
+    return canvas;
 }
 
 std::string Show(const CanvasLines& lines) {
     std::string text;
     for (int i = 0; i < lines.Count(); ++i) text += (i ? "\n" : "") + lines.Get(i);
     return text;
+}
+std::string Show(const Canvas& canvas) {
+    return Show(canvas.Lines());
+}
+
+// Runs an edit as one recorded change, then checks that undoing it gives back the text
+// before and redoing it the text after, byte for byte.
+template <typename Edit>
+EditResult EditAndReplay(Canvas& canvas, Edit edit) {
+    const std::string before = Show(canvas);
+    canvas.BeginChange("edit");
+    const EditResult result = edit(canvas);
+    Change step = canvas.EndChange();
+    const std::string after = Show(canvas);
+    EXPECT_EQ(step.Empty(), before == after);
+    canvas.Undo(step);
+    EXPECT_EQ(Show(canvas), before) << "after undo";
+    canvas.Redo(step);
+    EXPECT_EQ(Show(canvas), after) << "after redo";
+    return result;
 }
 
 TEST(TextEditingTest, TypeByte) {
@@ -52,10 +72,12 @@ TEST(TextEditingTest, TypeByte) {
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CanvasLines lines = Make(c.before);
-        const EditResult result = TypeByte(lines, c.selection, c.byte, c.overwrite, c.maxLength);
+        Canvas canvas = Make(c.before);
+        const EditResult result = EditAndReplay(canvas, [&](Canvas& edited) {
+            return TypeByte(edited, c.selection, c.byte, c.overwrite, c.maxLength);
+        });
         EXPECT_EQ(result.Status, c.status);
-        EXPECT_EQ(Show(lines), c.after);
+        EXPECT_EQ(Show(canvas), c.after);
         if (c.status == EditStatus::Done) {
             EXPECT_EQ(result.Caret, c.caret);
         }
@@ -87,11 +109,13 @@ TEST(TextEditingTest, DeleteKeys) {
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CanvasLines lines = Make(c.before);
-        const EditResult result =
-            c.backward ? DeleteBackward(lines, c.selection) : DeleteForward(lines, c.selection);
+        Canvas canvas = Make(c.before);
+        const EditResult result = EditAndReplay(canvas, [&](Canvas& edited) {
+            return c.backward ? DeleteBackward(edited, c.selection)
+                              : DeleteForward(edited, c.selection);
+        });
         EXPECT_EQ(result.Status, c.status);
-        EXPECT_EQ(Show(lines), c.after);
+        EXPECT_EQ(Show(canvas), c.after);
         EXPECT_EQ(result.Caret, c.caret);
     }
 }
@@ -119,10 +143,12 @@ TEST(TextEditingTest, ReplaceRangeSplitsPastedLines) {
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CanvasLines lines = Make(c.before);
-        const EditResult result = ReplaceRange(lines, c.range, c.text, c.maxLength);
+        Canvas canvas = Make(c.before);
+        const EditResult result = EditAndReplay(canvas, [&](Canvas& edited) {
+            return ReplaceRange(edited, c.range, c.text, c.maxLength);
+        });
         EXPECT_EQ(result.Status, c.status);
-        EXPECT_EQ(Show(lines), c.after);
+        EXPECT_EQ(Show(canvas), c.after);
         if (c.status == EditStatus::Done) {
             EXPECT_EQ(result.Caret, c.caret);
         }
@@ -130,7 +156,8 @@ TEST(TextEditingTest, ReplaceRangeSplitsPastedLines) {
 }
 
 TEST(TextEditingTest, RangeTextJoinsLinesWithCrLf) {
-    const CanvasLines lines = Make("abc\n\ndef");
+    const Canvas canvas = Make("abc\n\ndef");
+    const CanvasLines& lines = canvas.Lines();
     EXPECT_EQ(RangeText(lines, {{0, 1}, {2, 2}}), "bc\r\n\r\nde");
     EXPECT_EQ(RangeText(lines, {{0, 1}, {0, 3}}), "bc");
     EXPECT_EQ(RangeText(lines, {{0, 0}, {9, 9}}), "abc\r\n\r\ndef");
@@ -138,26 +165,24 @@ TEST(TextEditingTest, RangeTextJoinsLinesWithCrLf) {
 }
 
 TEST(TextEditingTest, CopyThenPasteGivesTheSameLines) {
-    CanvasLines lines = Make("ab\ncd\nef");
-    const std::string copied = RangeText(lines, {{0, 1}, {2, 1}});
-    ReplaceRange(lines, {{2, 2}, {2, 2}}, copied, 0);
-    EXPECT_EQ(Show(lines), "ab\ncd\nefb\ncd\ne");
+    Canvas canvas = Make("ab\ncd\nef");
+    const std::string copied = RangeText(canvas.Lines(), {{0, 1}, {2, 1}});
+    ReplaceRange(canvas, {{2, 2}, {2, 2}}, copied, 0);
+    EXPECT_EQ(Show(canvas), "ab\ncd\nefb\ncd\ne");
 }
 
-TEST(TextEditingTest, MarkEditedCoversMovedLines) {
+TEST(TextEditingTest, ChangedAreaCoversMovedLines) {
     Canvas canvas;
-    canvas.Lines.SetText("ab\ncd\nef\ngh");
+    canvas.ReplaceText("ab\ncd\nef\ngh");
     canvas.TakeDirty();
-    const EditResult joined = DeleteBackward(canvas.Lines, {{2, 0}, {2, 0}});
-    MarkEdited(canvas, joined);
+    DeleteBackward(canvas, {{2, 0}, {2, 0}});
     const DirtyRegion dirty = canvas.TakeDirty();
     // Line 1 gains "ef", the old last line (3) now shows nothing.
     EXPECT_TRUE(dirty.ContainsCell(2, 1));
     EXPECT_TRUE(dirty.ContainsCell(0, 3));
     EXPECT_FALSE(dirty.ContainsCell(0, 0));
 
-    const EditResult typed = TypeByte(canvas.Lines, {{0, 1}, {0, 1}}, 'X', false, 60);
-    MarkEdited(canvas, typed);
+    TypeByte(canvas, {{0, 1}, {0, 1}}, 'X', false, 60);
     const DirtyRegion one = canvas.TakeDirty();
     EXPECT_TRUE(one.ContainsCell(1, 0));
     EXPECT_FALSE(one.ContainsCell(0, 0));
@@ -165,7 +190,8 @@ TEST(TextEditingTest, MarkEditedCoversMovedLines) {
 }
 
 TEST(TextEditingTest, CaretMoves) {
-    const CanvasLines lines = Make("abc\n\nde");
+    const Canvas canvas = Make("abc\n\nde");
+    const CanvasLines& lines = canvas.Lines();
     EXPECT_EQ(MoveLeft(lines, {1, 0}), (TextPos{0, 3}));
     EXPECT_EQ(MoveLeft(lines, {0, 0}), (TextPos{0, 0}));
     EXPECT_EQ(MoveRight(lines, {0, 3}), (TextPos{1, 0}));

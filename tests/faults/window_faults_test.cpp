@@ -235,10 +235,10 @@ void WindowFaultsTest::openTakesAnyBytes() {
         wanted.resize(std::min<size_t>(wanted.size(), 20));
         for (std::string& line : wanted) line.resize(std::min<size_t>(line.size(), 60));
     }
-    const std::vector<std::string> got = Form->Model.Picture.Lines.All();
+    const std::vector<std::string> got = Form->Model.Picture.Lines().All();
     QVERIFY2(got == wanted, firstDifference(got, wanted).constData());
     // Only the text changes: grid, brush, mode and the length limit stay.
-    before.Text = Form->Model.Picture.Lines.Text();
+    before.Text = Form->Model.Picture.Lines().Text();
     QVERIFY(WindowState(*Form) == before);
 }
 
@@ -288,7 +288,7 @@ void WindowFaultsTest::saveKeepsLinkAndPermissions() {
     MessageBoxAnswerer boxes;
     Form->savePicture(path);
     QCOMPARE(boxes.Boxes.size(), qsizetype(0));
-    QCOMPARE(fileBytes(file), QByteArray::fromStdString(Form->Model.Picture.Lines.Text()));
+    QCOMPARE(fileBytes(file), QByteArray::fromStdString(Form->Model.Picture.Lines().Text()));
     QVERIFY(QFileInfo(dir.filePath("lien.txt")).isSymLink());
     QCOMPARE(QFileInfo(dir.filePath("lien.txt")).symLinkTarget(), QFileInfo(file).filePath());
     struct stat info {};
@@ -324,7 +324,7 @@ void WindowFaultsTest::saveOnAFullDiskKeepsTheOldFile() {
     boxes.Boxes.clear();
     Form->savePicture(path);
     QCOMPARE(boxes.Boxes.size(), qsizetype(0));
-    QCOMPARE(fileBytes(path), QByteArray::fromStdString(Form->Model.Picture.Lines.Text()));
+    QCOMPARE(fileBytes(path), QByteArray::fromStdString(Form->Model.Picture.Lines().Text()));
 }
 
 // Root ignores permission bits, and a file-size limit must not reach the test program: these

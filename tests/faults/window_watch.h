@@ -21,7 +21,7 @@ struct WindowState {
     int MaxLength;
 
     explicit WindowState(const TForm1& form)
-        : Text(form.Model.Picture.Lines.Text()),
+        : Text(form.Model.Picture.Lines().Text()),
           GridCols(form.Model.Picture.GridCols),
           GridRows(form.Model.Picture.GridRows),
           Brush(form.Model.Picture.Brush),

@@ -11,9 +11,9 @@ namespace viv::test {
 // The canvas lines joined by "\n", so that a failing comparison shows the picture.
 inline std::string PictureOf(const Canvas& canvas) {
     std::string picture;
-    for (int i = 0; i < canvas.Lines.Count(); ++i) {
+    for (int i = 0; i < canvas.Lines().Count(); ++i) {
         if (i > 0) picture += '\n';
-        picture += canvas.Lines.Get(i);
+        picture += canvas.Lines().Get(i);
     }
     return picture;
 }
@@ -22,7 +22,7 @@ inline std::string PictureOf(const Canvas& canvas) {
 class PlotRecorder {
   public:
     explicit PlotRecorder(Canvas& canvas) {
-        canvas.PlotListener = [this](int col, int row) { Plots.emplace_back(col, row); };
+        canvas.PlotObserver = [this](int col, int row) { Plots.emplace_back(col, row); };
     }
     std::vector<std::pair<int, int>> Plots;
 };

@@ -95,8 +95,8 @@ TEST(Editor, StartsAsTheProgramStarts) {
     EXPECT_EQ(editor.ActiveTool, &FreehandTool);
     EXPECT_EQ(editor.Anchor, (Cell{0, 0}));
     EXPECT_EQ(editor.Picture.Brush, "=");
-    EXPECT_EQ(editor.Picture.Lines.Count(), 20);
-    EXPECT_EQ(editor.Picture.Lines.All(), std::vector<std::string>(20));
+    EXPECT_EQ(editor.Picture.Lines().Count(), 20);
+    EXPECT_EQ(editor.Picture.Lines().All(), std::vector<std::string>(20));
 }
 
 TEST(Editor, FreehandWritesTheBrushUnderEveryReportedPosition) {
@@ -111,10 +111,10 @@ TEST(Editor, FreehandWritesTheBrushUnderEveryReportedPosition) {
 TEST(Editor, EnteringDrawModeCutsTypedTextToTheGrid) {
     Editor editor;
     editor.ChooseTextMode();
-    editor.Picture.Lines.SetLines(std::vector<std::string>(30, std::string(90, 'x')));
+    editor.Picture.ReplaceLines(std::vector<std::string>(30, std::string(90, 'x')));
     editor.ChooseDrawMode();
     EXPECT_TRUE(editor.DrawMode);
-    EXPECT_EQ(editor.Picture.Lines.All(), std::vector<std::string>(20, std::string(60, 'x')));
+    EXPECT_EQ(editor.Picture.Lines().All(), std::vector<std::string>(20, std::string(60, 'x')));
 }
 
 }  // namespace

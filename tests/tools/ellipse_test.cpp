@@ -57,8 +57,8 @@ TEST(DrawEllipse, RadiusOneRevisitsCellsAndNeverWritesTheCentre) {
 TEST(DrawEllipse, IsClippedAtTheGridEdgeWithoutWrapping) {
     Canvas canvas;
     DrawEllipse(canvas, 58, 1, 3);
-    for (int row = 0; row < canvas.Lines.Count(); ++row) {
-        EXPECT_LE(canvas.Lines.Get(row).size(), 60u) << row;
+    for (int row = 0; row < canvas.Lines().Count(); ++row) {
+        EXPECT_LE(canvas.Lines().Get(row).size(), 60u) << row;
     }
     EXPECT_EQ(canvas.CellAt(52, 1), "=");  // the left side is drawn
 }

@@ -16,7 +16,7 @@ Editor EditorWithPicture(std::vector<std::string> lines, int cols, int rows) {
     Editor editor;
     editor.Picture.GridCols = cols;
     editor.Picture.GridRows = rows;
-    editor.Picture.Lines.SetLines(std::move(lines));
+    editor.Picture.ReplaceLines(std::move(lines));
     return editor;
 }
 
@@ -81,25 +81,26 @@ TEST(FloodFill, ReachesEveryCellOfTheLargestBlankedGrid) {
     Editor editor = EditorWithPicture(std::vector<std::string>(50, std::string(100, ' ')), 100, 50);
     editor.Picture.Brush = "o";
     FillTool(editor, 57, 31, ToolPhase::Move);
-    EXPECT_EQ(editor.Picture.Lines.All(), std::vector<std::string>(50, std::string(100, 'o')));
+    EXPECT_EQ(editor.Picture.Lines().All(), std::vector<std::string>(50, std::string(100, 'o')));
 }
 
 TEST(FloodFill, StopsAPathAtDepthFiveThousand) {
     Editor editor = EditorWithPicture({std::string(6000, ' ')}, 6000, 1);
     editor.Picture.Brush = "o";
     FillTool(editor, 0, 0, ToolPhase::Press);
-    EXPECT_EQ(editor.Picture.Lines.Get(0), std::string(5000, 'o') + std::string(1000, ' '));
+    EXPECT_EQ(editor.Picture.Lines().Get(0), std::string(5000, 'o') + std::string(1000, ' '));
 }
 
 TEST(FloodFill, WithASpaceBrushEndsAndOnlyTheClickedCellChanges) {
-    Editor editor = EditorWithPicture(std::vector<std::string>(50, std::string(100, ' ')), 100, 50);
-    editor.Picture.Lines.Put(10, std::string(40, ' ') + "#" + std::string(59, ' '));
-    const auto before = editor.Picture.Lines.All();
+    std::vector<std::string> lines(50, std::string(100, ' '));
+    lines[10][40] = '#';
+    Editor editor = EditorWithPicture(std::move(lines), 100, 50);
+    const auto before = editor.Picture.Lines().All();
     editor.Picture.Brush = " ";
     FillTool(editor, 40, 10, ToolPhase::Release);
     auto expected = before;
     expected[10][40] = ' ';
-    EXPECT_EQ(editor.Picture.Lines.All(), expected);
+    EXPECT_EQ(editor.Picture.Lines().All(), expected);
 }
 
 // The row box reports 0 or a negative count while the user types ("-", "5" on the way to 50).

@@ -107,7 +107,7 @@ void SoakTest::randomDriveKeepsThePictureSound() {
     Random.seed(seed);
 
     for (int step = 0; step < steps; ++step) {
-        const std::vector<std::string> before = Form->Model.Picture.Lines.All();
+        const std::vector<std::string> before = Form->Model.Picture.Lines().All();
         const bool drawModeBefore = Form->Model.DrawMode;
         Released = false;
         const int kind = pick(1, 100);
@@ -145,8 +145,8 @@ void SoakTest::randomDriveKeepsThePictureSound() {
     QVERIFY(!Form->Model.ButtonHeld || !Form->Model.DrawMode);
     const viv::Canvas& picture = Form->Model.Picture;
     qInfo("soak: %d questions answered; ends with %d lines, %d x %d grid, %zu bytes",
-          static_cast<int>(Answerer.Boxes.size()), picture.Lines.Count(), picture.GridCols,
-          picture.GridRows, picture.Lines.Text().size());
+          static_cast<int>(Answerer.Boxes.size()), picture.Lines().Count(), picture.GridCols,
+          picture.GridRows, picture.Lines().Text().size());
 }
 
 // Mostly inside the grid, sometimes just around the canvas, sometimes far away on any side.
@@ -368,7 +368,7 @@ QString SoakTest::brokenInvariant(const std::vector<std::string>& before, bool d
                                   bool pointerStepTaken) const {
     const viv::Editor& model = Form->Model;
     const viv::Canvas& picture = model.Picture;
-    if (picture.Lines.Count() < 1) return QStringLiteral("the picture has no line");
+    if (picture.Lines().Count() < 1) return QStringLiteral("the picture has no line");
     if (picture.GridCols < 20 || picture.GridCols > 100)
         return QStringLiteral("GridCols is %1").arg(picture.GridCols);
     if (picture.GridRows < 20 || picture.GridRows > 50)
@@ -384,7 +384,7 @@ QString SoakTest::brokenInvariant(const std::vector<std::string>& before, bool d
     // Drawing writes only grid cells: within the grid rows a line grows to GridCols at
     // most, and a line below the grid never changes.
     if (!drawModeBefore) return {};
-    const std::vector<std::string>& after = picture.Lines.All();
+    const std::vector<std::string>& after = picture.Lines().All();
     const auto cols = static_cast<size_t>(picture.GridCols);
     for (size_t row = 0; row < after.size() && row < static_cast<size_t>(picture.GridRows); ++row) {
         const size_t old = row < before.size() ? before[row].size() : 0;

@@ -53,7 +53,7 @@ class TabViewTest : public QObject {
     RecordingTabView* View = nullptr;
     QLineEdit* Other = nullptr;
 
-    viv::CanvasLines& lines() { return Model->Picture.Lines; }
+    const viv::CanvasLines& lines() { return Model->Picture.Lines(); }
     QPoint origin() const { return View->contentsRect().topLeft(); }
     void setText(const char* text) {
         Model->Picture.ReplaceText(text);
@@ -96,7 +96,7 @@ class TabViewTest : public QObject {
         QTest::keyClick(View, Qt::Key_Backspace);
         QCOMPARE(lines().Get(0), std::string("ab\x96"));
         QCOMPARE(lines().Count(), 20);
-        QCOMPARE(edited.count(), 5);
+        QCOMPARE(edited.count(), 4);  // "é–" arrives as one text: one edit
         QCOMPARE(View->caret(), QPoint(2, 0));
     }
 

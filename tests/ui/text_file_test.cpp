@@ -159,7 +159,7 @@ TEST_F(TextFileTest, FreshCanvasWithOneCellSavesAsItsLines) {
     viv::Canvas canvas;
     canvas.ResetCanvas(0);
     canvas.PlotCell(5, 0, "=");
-    ASSERT_EQ(writePictureFile(path("dessin.txt"), canvas.Lines.Text()), QString());
+    ASSERT_EQ(writePictureFile(path("dessin.txt"), canvas.Lines().Text()), QString());
 
     std::string expected = "     =";
     for (int i = 0; i < 19; ++i) expected += "\r\n";

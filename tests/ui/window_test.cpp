@@ -34,13 +34,13 @@ QString topLines(const viv::Canvas& canvas, int count) {
     std::string picture;
     for (int i = 0; i < count; ++i) {
         if (i > 0) picture += '\n';
-        picture += canvas.Lines.Get(i);
+        picture += canvas.Lines().Get(i);
     }
     return bytes(picture);
 }
 
 QString allLines(const viv::Canvas& canvas) {
-    return topLines(canvas, canvas.Lines.Count());
+    return topLines(canvas, canvas.Lines().Count());
 }
 
 QString linesOf(const std::vector<std::string>& lines) {
@@ -141,8 +141,8 @@ void WindowTest::rightDrag(const QList<QPoint>& path) {
 }
 
 void WindowTest::startState() {
-    QCOMPARE(picture().Lines.Count(), 20);
-    QCOMPARE(bytes(picture().Lines.Text()), bytes(lineBreaks(19)));
+    QCOMPARE(picture().Lines().Count(), 20);
+    QCOMPARE(bytes(picture().Lines().Text()), bytes(lineBreaks(19)));
     QCOMPARE(picture().GridCols, 60);
     QCOMPARE(picture().GridRows, 20);
     QCOMPARE(Form->ComboBox1->currentText(), QStringLiteral("="));
@@ -241,21 +241,21 @@ void WindowTest::drawModeCutsTypedTextToTheGrid() {
     Form->tab->refreshChanged();
     QTest::mouseClick(Form->bouttext, Qt::LeftButton);
     QTest::keyClicks(Form->tab, "ab");
-    QCOMPARE(bytes(picture().Lines.Get(0)), QStringLiteral("ab"));
+    QCOMPARE(bytes(picture().Lines().Get(0)), QStringLiteral("ab"));
     QTest::mouseClick(Form->boutdess, Qt::LeftButton);
     QVERIFY(Form->Model.DrawMode);
     QVERIFY(Form->tab->isReadOnly());
-    QCOMPARE(picture().Lines.Count(), 20);
-    QCOMPARE(bytes(picture().Lines.Get(0)), QStringLiteral("ab"));
-    QCOMPARE(bytes(picture().Lines.Get(19)), QString(60, u'x'));
+    QCOMPARE(picture().Lines().Count(), 20);
+    QCOMPARE(bytes(picture().Lines().Get(0)), QStringLiteral("ab"));
+    QCOMPARE(bytes(picture().Lines().Get(19)), QString(60, u'x'));
 }
 
 void WindowTest::pencilClickedAgainCutsAgain() {
     picture().ReplaceLines(std::vector<std::string>(25, std::string(70, 'x')));
     QTest::mouseClick(Form->boutdess, Qt::LeftButton);
     QVERIFY(Form->boutdess->isChecked());
-    QCOMPARE(picture().Lines.Count(), 20);
-    QCOMPARE(bytes(picture().Lines.Get(0)), QString(60, u'x'));
+    QCOMPARE(picture().Lines().Count(), 20);
+    QCOMPARE(bytes(picture().Lines().Get(0)), QString(60, u'x'));
 }
 
 void WindowTest::focusLossEndsTheDrag() {
@@ -267,7 +267,7 @@ void WindowTest::focusLossEndsTheDrag() {
     QTest::mouseMove(Form->tab, cellPoint(3, 1));
     QTest::mouseRelease(Form->tab, Qt::RightButton, {}, cellPoint(6, 1));
     // The move after the focus loss draws nothing; the release still arrives as one.
-    QCOMPARE(bytes(picture().Lines.Get(1)), QStringLiteral(" =    ="));
+    QCOMPARE(bytes(picture().Lines().Get(1)), QStringLiteral(" =    ="));
 }
 
 void WindowTest::clearAsksThenEmpties_data() {
@@ -285,7 +285,7 @@ void WindowTest::clearAsksThenEmpties() {
     QFETCH(bool, ok);
     Form->SpinEdit1->setText(QStringLiteral("80"));
     rightDrag({{5, 0}, {5, 0}});
-    const std::string before = picture().Lines.Text();
+    const std::string before = picture().Lines().Text();
     MessageBoxAnswerer answerer(ok ? QMessageBox::Ok : QMessageBox::Cancel);
     if (trigger == u"button") {
         QTest::mouseClick(Form->BitBtn1, Qt::LeftButton);
@@ -300,10 +300,10 @@ void WindowTest::clearAsksThenEmpties() {
     QCOMPARE(answerer.Boxes[0].Text, QStringLiteral("EFFACER votre chef-d'oeuvre ??"));
     QCOMPARE(answerer.Boxes[0].Icon, QMessageBox::NoIcon);
     if (ok) {
-        QCOMPARE(bytes(picture().Lines.Text()), bytes(lineBreaks(19) + " "));
+        QCOMPARE(bytes(picture().Lines().Text()), bytes(lineBreaks(19) + " "));
         QCOMPARE(Form->tab->maxLength(), 80);
     } else {
-        QCOMPARE(bytes(picture().Lines.Text()), bytes(before));
+        QCOMPARE(bytes(picture().Lines().Text()), bytes(before));
         QCOMPARE(Form->tab->maxLength(), 60);
     }
 }
@@ -316,7 +316,7 @@ void WindowTest::escapeDuringADragAsksNothing() {
     QTest::keyClick(Form->tab, Qt::Key_Escape, Qt::ShiftModifier);
     QTest::qWait(30);
     QVERIFY(answerer.Boxes.isEmpty());
-    QCOMPARE(bytes(picture().Lines.Get(2)), QStringLiteral("  ="));
+    QCOMPARE(bytes(picture().Lines().Get(2)), QStringLiteral("  ="));
 }
 
 void WindowTest::blanchirOnAFreshCanvas_data() {
@@ -365,7 +365,7 @@ void WindowTest::brushBoxSetsTheBrush() {
     Form->ComboBox1->setCurrentIndex(6);  // the en dash, byte 0x96
     QCOMPARE(bytes(picture().Brush), QStringLiteral("\x96"));
     rightDrag({{0, 0}, {0, 0}});
-    QCOMPARE(bytes(picture().Lines.Get(0)), QStringLiteral("\x96"));
+    QCOMPARE(bytes(picture().Lines().Get(0)), QStringLiteral("\x96"));
 }
 
 void WindowTest::sizeBoxesResizeCanvasAndWindow_data() {
@@ -390,7 +390,7 @@ void WindowTest::sizeBoxesResizeCanvasAndWindow() {
     QCOMPARE(Form->tab->size(), canvas);
     QCOMPARE(Form->size(), window);
     // The text is left alone by a size change.
-    QCOMPARE(picture().Lines.Count(), 20);
+    QCOMPARE(picture().Lines().Count(), 20);
 }
 
 void WindowTest::rowBoxIgnoresHalfTypedSizes() {
@@ -440,14 +440,14 @@ void WindowTest::openAsksToFit() {
     QCOMPARE(answerer.Boxes.size(), qsizetype(1));
     QCOMPARE(answerer.Boxes[0].Text, QStringLiteral("Adapter le fichier a la bonne taille?"));
     const int rows = ok ? 20 : 31;  // the file's last line break starts one more, empty line
-    QCOMPARE(picture().Lines.Count(), rows);
-    QCOMPARE(bytes(picture().Lines.Get(0)), QString(ok ? 60 : 80, u'o'));
-    QCOMPARE(bytes(picture().Lines.Get(19)), QString(ok ? 60 : 80, u'o'));
+    QCOMPARE(picture().Lines().Count(), rows);
+    QCOMPARE(bytes(picture().Lines().Get(0)), QString(ok ? 60 : 80, u'o'));
+    QCOMPARE(bytes(picture().Lines().Get(19)), QString(ok ? 60 : 80, u'o'));
 }
 
 void WindowTest::openFailureLeavesTheCanvas() {
     rightDrag({{3, 3}, {3, 3}});
-    const std::string before = picture().Lines.Text();
+    const std::string before = picture().Lines().Text();
     const QString path = QStringLiteral("/nonexistent-folder/dessin.txt");
     MessageBoxAnswerer answerer(QMessageBox::Ok);
     Form->openPicture(path);
@@ -455,7 +455,7 @@ void WindowTest::openFailureLeavesTheCanvas() {
     QCOMPARE(answerer.Boxes[0].Title, applicationTitle(QCoreApplication::applicationFilePath()));
     QCOMPARE(answerer.Boxes[0].Text, "Ne peut ouvrir le fichier " + path + ".");
     QCOMPARE(answerer.Boxes[0].Icon, QMessageBox::Critical);
-    QCOMPARE(bytes(picture().Lines.Text()), bytes(before));
+    QCOMPARE(bytes(picture().Lines().Text()), bytes(before));
 }
 
 void WindowTest::saveWritesTheCanvasText() {

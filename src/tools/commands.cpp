@@ -1,0 +1,40 @@
+#include "tools/commands.h"
+
+#include <utility>
+
+#include "tools/shapes.h"
+
+namespace viv {
+
+void ClearPicture(Editor& editor) {
+    editor.BeginStep("Effacer");
+    editor.Picture.ResetCanvas(1);
+    editor.EndStep();
+}
+
+void BlankPicture(Editor& editor) {
+    // A block of spaces from (0, 0) to one column and two rows past the grid: every
+    // column of the grid is written from the bottom up, and the cells past the grid
+    // are dropped. The brush is a space only while it runs.
+    Canvas& picture = editor.Picture;
+    editor.BeginStep("Blanchir");
+    std::string keptBrush = std::exchange(picture.Brush, " ");
+    BlockTool(editor, 0, 0, ToolPhase::Press);
+    BlockTool(editor, picture.GridCols, picture.GridRows + 1, ToolPhase::Release);
+    picture.Brush = std::move(keptBrush);
+    editor.EndStep();
+}
+
+void OpenPicture(Editor& editor, std::vector<std::string> lines) {
+    editor.BeginStep("Ouvrir");
+    editor.Picture.ReplaceLines(std::move(lines));
+    editor.EndStep();
+}
+
+void FitPicture(Editor& editor) {
+    editor.BeginStep("Adapter");
+    editor.Picture.FitToGrid();
+    editor.EndStep();
+}
+
+}  // namespace viv

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/editor.h"
+
+namespace viv {
+
+// The whole-picture commands. Each is one undoable step, named as the Édition menu shows
+// it; the window asks its questions first and then calls them.
+
+// CLEAR and Nouveau ("Effacer"): the empty grid, its last line holding one space.
+void ClearPicture(Editor& editor);
+// Blanchir: every cell of the grid becomes a space, so that a fill can spread everywhere.
+void BlankPicture(Editor& editor);
+// Ouvrir ("Ouvrir"): a file's lines replace the picture.
+void OpenPicture(Editor& editor, std::vector<std::string> lines);
+// The cut-down after Ouvrir ("Adapter"): at most GridRows lines of GridCols characters.
+void FitPicture(Editor& editor);
+
+}  // namespace viv

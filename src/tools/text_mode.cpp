@@ -1,0 +1,86 @@
+#include "tools/text_mode.h"
+
+#include "tools/editor.h"
+
+namespace viv {
+
+namespace {
+
+constexpr const char* kTyping = "Frappe";
+
+// Applies an edit's outcome to the caret: it lands where the edit says, nothing selected.
+EditStatus Land(Editor& editor, const EditResult& result) {
+    if (result.Status == EditStatus::Done) {
+        TextCursor& text = editor.Text;
+        text.Caret = text.Anchor = result.Caret;
+        text.WantedCol = text.Caret.Col;
+    }
+    return result.Status;
+}
+
+}  // namespace
+
+EditStatus TypeBytes(Editor& editor, std::string_view bytes, int maxLength) {
+    editor.ContinueStep(kTyping);
+    for (const char byte : bytes) {
+        const EditResult result = TypeByte(editor.Picture, editor.Text.Selection(), byte,
+                                           editor.Text.Overwrite, maxLength);
+        if (result.Status == EditStatus::TooLong) return EditStatus::TooLong;
+        Land(editor, result);
+    }
+    return EditStatus::Done;
+}
+
+EditStatus EraseBackward(Editor& editor) {
+    editor.ContinueStep(kTyping);
+    return Land(editor, DeleteBackward(editor.Picture, editor.Text.Selection()));
+}
+
+EditStatus EraseForward(Editor& editor) {
+    editor.ContinueStep(kTyping);
+    return Land(editor, DeleteForward(editor.Picture, editor.Text.Selection()));
+}
+
+std::string SelectedBytes(const Editor& editor) {
+    return RangeText(editor.Picture.Lines(), editor.Text.Selection());
+}
+
+EditStatus CutSelection(Editor& editor) {
+    if (editor.Text.Selection().Empty()) return EditStatus::Nothing;
+    editor.BeginStep("Couper");
+    const EditStatus status = Land(editor, DeleteForward(editor.Picture, editor.Text.Selection()));
+    editor.EndStep();
+    return status;
+}
+
+EditStatus PasteBytes(Editor& editor, std::string_view bytes, int maxLength) {
+    editor.BeginStep("Coller");
+    const EditStatus status =
+        Land(editor, ReplaceRange(editor.Picture, editor.Text.Selection(), bytes, maxLength));
+    editor.EndStep();
+    return status;
+}
+
+void MoveCaret(Editor& editor, TextPos to, bool extend, bool keepWantedCol) {
+    editor.EndStep();
+    TextCursor& text = editor.Text;
+    text.Caret = ClampToText(editor.Picture.Lines(), to);
+    if (!extend) text.Anchor = text.Caret;
+    if (!keepWantedCol) text.WantedCol = text.Caret.Col;
+}
+
+void SelectAllText(Editor& editor) {
+    editor.EndStep();
+    TextCursor& text = editor.Text;
+    text.Anchor = {};
+    text.Caret = EndOfText(editor.Picture.Lines());
+    text.WantedCol = text.Caret.Col;
+}
+
+void ClampCursorToText(Editor& editor) {
+    const CanvasLines& lines = editor.Picture.Lines();
+    editor.Text.Caret = ClampToText(lines, editor.Text.Caret);
+    editor.Text.Anchor = ClampToText(lines, editor.Text.Anchor);
+}
+
+}  // namespace viv
