@@ -92,9 +92,10 @@ bool TForm1::maySaveBeforeQuitting() {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Vivurovad"),
                     QStringLiteral("Le dessin a été modifié. Enregistrer les modifications ?"),
                     QMessageBox::NoButton, this);
-    QPushButton* save = box.addButton(QStringLiteral("Enregistrer"), QMessageBox::AcceptRole);
+    // The mnemonics answer from the keyboard: E or N alone, Esc for Annuler.
+    QPushButton* save = box.addButton(QStringLiteral("&Enregistrer"), QMessageBox::AcceptRole);
     QPushButton* discard =
-        box.addButton(QStringLiteral("Ne pas enregistrer"), QMessageBox::DestructiveRole);
+        box.addButton(QStringLiteral("&Ne pas enregistrer"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);

@@ -36,7 +36,8 @@ class DrawLineWithRealPointerEvents(unittest.TestCase):
                         else:
                             self.assertEqual(ink, 0, "ink off the line")
 
-            self.assertEqual(session.quit_through_menu(), 0, "Quitter must end the program cleanly")
+            self.assertEqual(session.quit_through_menu(unsaved=True), 0,
+                             "Quitter must end the program cleanly")
 
 
 if __name__ == "__main__":

@@ -170,15 +170,25 @@ class XSession:
     def type_text(self, text):
         self.xdotool("type", "--delay", 40, text)
 
-    def quit_through_menu(self, timeout=15.0):
-        """Fichier > Quitter from the keyboard (Up from the first item wraps to the last);
-        returns the program's exit code, which a sanitizer build makes non-zero on a
-        leak or an error found at exit."""
+    def choose_quitter(self):
+        """Fichier > Quitter from the keyboard (Up from the first item wraps to the last)."""
         self.focus_window()
         self.keys("alt+f")
         time.sleep(0.5)
         self.keys("Up", "Return")
+
+    def quit_through_menu(self, unsaved=False, timeout=15.0):
+        """Quitter, answering "Ne pas enregistrer" (its mnemonic N) when the picture has
+        unsaved changes; returns the program's exit code, which a sanitizer build makes
+        non-zero on a leak or an error found at exit."""
+        self.choose_quitter()
+        if unsaved:
+            time.sleep(1.0)
+            self.keys("n")
         return self.program.wait(timeout)
+
+    def running(self):
+        return self.program.poll() is None
 
     def close(self):
         self.stop(self.program)
