@@ -8,3 +8,10 @@ set_tests_properties(window_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_EN
 add_executable(app_title_tests ${CMAKE_CURRENT_LIST_DIR}/app_title_test.cpp)
 target_link_libraries(app_title_tests PRIVATE vivurovad_ui GTest::gtest_main)
 gtest_discover_tests(app_title_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}")
+
+# The Édition menu's undo and redo and the guard on quitting.
+add_executable(history_window_tests ${CMAKE_CURRENT_LIST_DIR}/history_window_test.cpp)
+set_target_properties(history_window_tests PROPERTIES AUTOMOC ON)
+target_link_libraries(history_window_tests PRIVATE vivurovad_ui test_support Qt6::Test)
+add_test(NAME history_window_tests COMMAND history_window_tests)
+set_tests_properties(history_window_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}" TIMEOUT 120)
