@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include "ui/file_descriptor.h"
 #include "ui/save_leftovers.h"
@@ -37,9 +38,12 @@ std::optional<std::string> followLinks(std::string path) {
         target.resize(static_cast<size_t>(length));
         // A relative target is read from the link's own folder.
         const size_t slash = path.rfind('/');
-        path = target.starts_with('/') || slash == std::string::npos
-                   ? target
-                   : path.substr(0, slash + 1) + target;
+        if (target.starts_with('/') || slash == std::string::npos) {
+            path = std::move(target);
+        } else {
+            path.resize(slash + 1);
+            path += target;
+        }
     }
     return std::nullopt;
 }

@@ -21,7 +21,8 @@ enum class ReplaceOutcome {
 // A symbolic link is followed to the file it names (which may not exist yet) and stays a link.
 // An existing file keeps its permissions and, when root saves, its owner; a new one gets those
 // of a plain create (0666 less the umask). A file that exists but is not a regular file or is
-// not writable by this user is refused, as if it could not be created.
+// not writable by this user is refused, as if it could not be created, and so is a name too
+// long to take the hidden name's 16 bytes and PID within NAME_MAX.
 // A failed sync of the folder is reported as WriteFailed though the file is already replaced:
 // the replacement might not outlive a power cut.
 // Saves of this process run one at a time.

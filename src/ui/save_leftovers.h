@@ -21,6 +21,9 @@ std::optional<pid_t> leftoverOwner(std::string_view entry, std::string_view name
 // Removes, from the folder open as folderFd, the regular files named temporaryNameFor(name, PID)
 // whose PID is no longer a running process. One of this process's own is removed too: the
 // caller runs one save at a time, so none of its own is under way. Every other file stays.
+// ASSUMPTION: no process of another machine or PID namespace saves into the folder, as kill()
+// cannot see it; were one to, its copy might go mid-save, and that save would fail with its old
+// file whole, as its rename finds nothing to move.
 // Best effort: a leftover that cannot be listed or removed costs only room, so the save goes on.
 // Cost: one pass over the folder's entries.
 void removeLeftoversOfEndedSaves(int folderFd, std::string_view name);

@@ -239,6 +239,30 @@ TEST_F(TextFileTest, ReadOnlyFolderRefusesSaveEvenOverAWritableFile) {
     EXPECT_EQ(entries(folder), QStringList{"old.txt"});
 }
 
+// A folder its user may write in but not list (mode -wx) still takes a save, though the save can
+// neither look for leftovers there nor sync the folder.
+TEST_F(TextFileTest, SaveIntoAFolderThatCannotBeReadGoesThrough) {
+    const bool asRoot = ::geteuid() == 0;
+    ASSERT_EQ(::chmod(QFile::encodeName(Dir.path()).constData(), 0755), 0);
+    ASSERT_TRUE(QDir(Dir.path()).mkdir("sans lecture"));
+    const QString folder = path("sans lecture");
+    putBytes(folder + "/old.txt", "old\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(folder + "/old.txt").constData(), 0666), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), asRoot ? 0333 : 0300), 0);
+    const auto becomeNobody = [asRoot] {
+        if (asRoot && (::setgid(65534) != 0 || ::setuid(65534) != 0)) _exit(3);
+    };
+
+    EXPECT_EQ(inChild(becomeNobody, [&] { return writePictureFile(folder + "/old.txt", "new"); }),
+              QString());
+    EXPECT_EQ(inChild(becomeNobody, [&] { return writePictureFile(folder + "/new.txt", "new"); }),
+              QString());
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    EXPECT_EQ(fileBytes(folder + "/old.txt"), "new");
+    EXPECT_EQ(fileBytes(folder + "/new.txt"), "new");
+    EXPECT_EQ(entries(folder), (QStringList{"new.txt", "old.txt"}));
+}
+
 TEST_F(TextFileTest, FileSizeLimitFailsTheSaveAndKeepsTheOldFile) {
     putBytes(path("old.txt"), "old\r\n");
     const std::string text(10000, 'x');
