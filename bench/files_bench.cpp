@@ -59,7 +59,8 @@ void BM_ReadOneLine5MB(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadOneLine5MB)->Unit(benchmark::kMillisecond);
 
-// Includes the sync to disk, so the figure depends on the disk as much as on the code.
+// Includes the syncs of the file and its folder, so the figure depends on the disk as much as
+// on the code.
 void BM_SavePicture20MB(benchmark::State& state) {
     const std::string text = viv::JoinLines(readPictureFile(sampleFile(kBigFile, 78)).Lines);
     const QString name = folder().filePath(QStringLiteral("saved.txt"));

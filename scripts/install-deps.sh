@@ -8,7 +8,7 @@ packages=(
     libgl-dev libvulkan-dev
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core
-    xvfb xauth xdotool x11-utils imagemagick python3 strace
+    xvfb xauth xdotool x11-utils x11-apps imagemagick python3 strace
     clang-14 libclang-rt-14-dev llvm-14
 )
 

@@ -2,6 +2,11 @@
 target_sources(vivurovad_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/text_file.h
     ${CMAKE_CURRENT_LIST_DIR}/text_file.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/atomic_replace.h
+    ${CMAKE_CURRENT_LIST_DIR}/atomic_replace.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/save_leftovers.h
+    ${CMAKE_CURRENT_LIST_DIR}/save_leftovers.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/file_descriptor.h
     ${CMAKE_CURRENT_LIST_DIR}/picture_printer.h
     ${CMAKE_CURRENT_LIST_DIR}/picture_printer.cpp
 )

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <QFile>
-#include <QSaveFile>
 #include <cerrno>
 #include <csignal>
 #include <new>
@@ -13,6 +12,8 @@
 #include <stdexcept>
 
 #include "canvas/canvas_lines.h"
+#include "ui/atomic_replace.h"
+#include "ui/file_descriptor.h"
 
 namespace {
 
@@ -25,18 +26,6 @@ QString cannotCreate(const QString& path) {
 QString streamError() {
     return QStringLiteral("Erreur à l'enregistrement de flux");
 }
-
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : Fd(fd) {}
-    ~FileDescriptor() {
-        if (Fd >= 0) ::close(Fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    const int Fd;
-};
 
 // The whole content of a regular file, or nothing. O_NONBLOCK keeps the open of a FIFO from
 // waiting for a writer; fstat then turns away everything that is not a regular file, so a FIFO
@@ -65,42 +54,6 @@ std::optional<std::string> readRegularFile(const QString& path) {
     return bytes;
 }
 
-// A file replaced by root keeps its owner, as it would have been if written in place. For other
-// users fchown can only fail; the new file is then theirs, as after any save by replacement.
-void keepOwner(int fd, const QString& path) {
-    struct stat old {};
-    if (::stat(QFile::encodeName(path).constData(), &old) != 0) return;
-    struct stat now {};
-    if (::fstat(fd, &now) != 0 || (now.st_uid == old.st_uid && now.st_gid == old.st_gid)) return;
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0) return;
-    // A change of owner may clear the set-id bits: put the old mode back.
-    ::fchmod(fd, old.st_mode & 07777);
-}
-
-// QIODevice::write may take only part of the data (the file-size limit, a disk filling up);
-// the next write then reports the error.
-bool writeAll(QSaveFile& file, const std::string& text) {
-    const char* data = text.data();
-    qint64 left = static_cast<qint64>(text.size());
-    while (left > 0) {
-        const qint64 written = file.write(data, left);
-        if (written <= 0) return false;
-        data += written;
-        left -= written;
-    }
-    return true;
-}
-
-// commit() syncs too but ignores the outcome; an error here means the data may never reach
-// the disk, so the old file must stay. File systems without sync support say EINVAL.
-bool syncToDisk(int fd) {
-    while (::fsync(fd) != 0) {
-        if (errno == EINVAL) return true;
-        if (errno != EINTR) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 LoadedPicture readPictureFile(const QString& path) {
@@ -126,19 +79,15 @@ LoadedPicture readPictureFile(const QString& path) {
 }
 
 QString writePictureFile(const QString& path, const std::string& text) {
-    QSaveFile file(path);
-    // Unbuffered, so that each write reaches the file at once and its error is seen here: with
-    // Qt's write buffer, a disk-full error on the final flush is lost and commit() succeeds over
-    // an empty file. There is no direct-write fallback: the old file is never written in place.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return cannotCreate(path);
-    keepOwner(file.handle(), path);
-    if (!writeAll(file, text) || !file.flush() || file.error() != QFileDevice::NoError ||
-        !syncToDisk(file.handle())) {
-        file.cancelWriting();
-        return streamError();
+    switch (replaceFileAtomically(QFile::encodeName(path).toStdString(), text)) {
+        case ReplaceOutcome::Replaced:
+            return {};
+        case ReplaceOutcome::CannotCreate:
+            return cannotCreate(path);
+        case ReplaceOutcome::WriteFailed:
+            break;
     }
-    if (!file.commit()) return cannotCreate(path);
-    return {};
+    return streamError();
 }
 
 void ignoreFileSizeSignal() {

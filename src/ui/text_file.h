@@ -16,13 +16,16 @@ struct LoadedPicture {
 // Error: "Ne peut ouvrir le fichier " + path, also when reading fails part-way (no partial result).
 LoadedPicture readPictureFile(const QString& path);
 
-// Writes text (the canvas text: lines joined by CR LF) to path, replacing it atomically: the old
-// file stays whole unless every byte reached the disk. Keeps the old file's permissions and owner,
-// and writes through a symbolic link, which stays. Returns "" on success, else the message without
-// a final ".":
+// Writes text (the canvas text: lines joined by CR LF) to path, replacing it atomically (see
+// atomic_replace.h): the old file stays whole unless every byte reached the disk, and a kill at
+// any moment leaves either the old or the new file, never a mix. A save killed just before the
+// replacement may leave its whole copy beside the file as ".NAME.vivurovad-PID.tmp", which the
+// next save there removes. Keeps the old file's permissions and owner, and writes through a
+// symbolic link, which stays. Returns "" on success, else the message without a final ".":
 //   "Ne peut créer le fichier " + path   when the file cannot be created or replaced
 //   "Erreur à l'enregistrement de flux"  when writing fails part-way (disk full, file-size limit,
-//   I/O)
+//   I/O), or when the folder cannot be synced after the replacement (the file then already
+//   holds text, but might lose it to a power cut)
 QString writePictureFile(const QString& path, const std::string& text);
 
 // A write past the file-size limit must fail as an error, not kill the program: call once at start.

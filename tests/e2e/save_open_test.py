@@ -3,6 +3,7 @@ file dialogs and question box, driven by real X pointer and key events. The save
 files are compared byte for byte."""
 
 import os
+import subprocess
 import sys
 import time
 import unittest
@@ -21,6 +22,26 @@ def wait_for_file(path, timeout=15.0):
                 return f.read()
         time.sleep(0.1)
     raise AssertionError("%s was never written" % path)
+
+
+def wait_for_change(path, old, timeout=15.0):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        with open(path, "rb") as f:
+            now = f.read()
+        if now != old:
+            time.sleep(0.3)
+            with open(path, "rb") as f:
+                return f.read()
+        time.sleep(0.1)
+    raise AssertionError("%s was never replaced" % path)
+
+
+def ended_process_id():
+    """The id of a process that has ended and been reaped: no running process has it."""
+    process = subprocess.Popen(["true"])
+    process.wait()
+    return process.pid
 
 
 class SaveAndOpenThroughTheRealDialogs(unittest.TestCase):
@@ -68,6 +89,30 @@ class SaveAndOpenThroughTheRealDialogs(unittest.TestCase):
 
         saved = self.save_as(os.path.join(session.home, "ligne.txt"))
         self.assertEqual(saved, expected)
+
+    def test_saving_over_a_file_removes_what_a_killed_save_left_and_nothing_else(self):
+        folder = os.path.join(self.session.home, "dessins")
+        os.mkdir(folder)
+        picture = os.path.join(folder, "dessin.txt")
+        left = {
+            ".dessin.txt.vivurovad-%d.tmp" % ended_process_id(): False,  # a killed save's
+            ".dessin.txt.vivurovad-%d.tmp" % os.getpid(): True,  # a running one's
+            "dessin.txt.backup": True,  # the user's own
+            ".autre.txt.vivurovad-%d.tmp" % ended_process_id(): True,  # another file's
+        }
+        for name in list(left) + ["dessin.txt"]:
+            with open(os.path.join(folder, name), "wb") as f:
+                f.write(b"old")
+        self.session.click(self.grid[0] - 80 + 24, self.grid[1] - 8 + 96)  # the line tool
+        self.session.drag(self.centre(2, 1), self.centre(12, 1), button=3)
+
+        self.file_menu_item(2)  # Enregistrer
+        self.answer_dialog_with_path(picture)
+        saved = wait_for_change(picture, b"old")
+
+        self.assertEqual(saved.split(b"\r\n")[1], b"  " + b"=" * 11)
+        self.assertEqual(sorted(os.listdir(folder)),
+                         sorted(["dessin.txt"] + [name for name, kept in left.items() if kept]))
 
     def test_an_opened_file_fitted_to_the_grid_saves_as_twenty_lines_of_sixty(self):
         big = os.path.join(self.session.home, "grand.txt")

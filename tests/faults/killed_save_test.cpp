@@ -1,16 +1,15 @@
 // Kills the saving program (save_loop) with SIGKILL at random moments while it saves two large
 // pictures in turn over one file: after every kill the file must be one whole picture, the one
-// last saved or the one being saved, and nothing else may lie in the folder.
+// last saved or the one being saved. The only other file may be the killed save's own copy
+// under its hidden name, and the next save must remove it.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdlib>
@@ -20,10 +19,12 @@
 #include <vector>
 
 #include "saved_pictures.h"
+#include "ui/text_file.h"
 
 namespace {
 
 const char* gSaveLoop = nullptr;
+const char* gRefuseTmpfile = nullptr;
 
 std::string fileBytes(const QString& path) {
     QFile file(path);
@@ -44,9 +45,9 @@ std::string nameOf(const std::string& bytes, const std::string (&pictures)[3]) {
     return "a mix of " + std::to_string(bytes.size()) + " bytes";
 }
 
-// Starts command (save_loop, maybe under strace) in a process group of its own, with its output
-// into a pipe; returns its pid, which is also the group's, and the pipe's read end. The pipe
-// reaches its end only when every process that holds it has gone, strace's tracee included.
+// Starts command (save_loop, maybe through refuse_tmpfile, which becomes it) in a process group
+// of its own, with its output into a pipe; returns its pid, which is also the group's, and the
+// pipe's read end.
 pid_t start(const std::vector<std::string>& command, int* output) {
     int channel[2];
     if (::pipe(channel) != 0) return -1;
@@ -89,18 +90,15 @@ int savesIn(const std::string& text) {
     return saves;
 }
 
-// QSaveFile's temporary files: the picture's name, a dot and six letters.
-const QRegularExpression kTemporaryName(QStringLiteral("^dessin\\.txt\\.[A-Za-z0-9]{6}$"));
-
 // What the kill rounds saw.
 struct KillReport {
     int KillsAfterASave = 0;
     QStringList Leftovers;  // files other than the picture found after a kill
 };
 
-// Kills the saving program 30 times at random moments and checks the picture file after each.
-// Without unnamed files, the program runs under strace, which refuses it O_TMPFILE in the
-// picture's folder.
+// Kills the saving program 30 times at random moments and checks the picture file after each,
+// then saves once more, as the next run of the program would. Without unnamed files, the program
+// runs through refuse_tmpfile, which makes O_TMPFILE fail as on a file system without it.
 KillReport killWhileSaving(bool unnamedFiles, unsigned seed) {
     KillReport report;
     const std::string pictures[3] = {"old picture\r\n", savedPicture('A'), savedPicture('B')};
@@ -110,19 +108,7 @@ KillReport killWhileSaving(bool unnamedFiles, unsigned seed) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("dessin.txt"));
     std::vector<std::string> command;
-    if (!unnamedFiles) {
-        command = {"strace",
-                   "-f",
-                   "-qq",
-                   "-o",
-                   "/dev/null",
-                   "-e",
-                   "trace=openat",
-                   "-e",
-                   "inject=openat:error=EOPNOTSUPP",
-                   "-P",
-                   QFile::encodeName(dir.path()).toStdString()};
-    }
+    if (!unnamedFiles) command.push_back(gRefuseTmpfile);
     command.push_back(gSaveLoop);
     command.push_back(QFile::encodeName(path).toStdString());
     std::printf("seed %u\n", seed);
@@ -150,15 +136,11 @@ KillReport killWhileSaving(bool unnamedFiles, unsigned seed) {
         std::string text;
         if (!fromStart) readOutput(output, text, true);
         std::this_thread::sleep_for(std::chrono::milliseconds(pause));
-        // The whole group: strace would otherwise let its tracee run on, detached.
         ::kill(-child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
         readOutput(output, text, false);
         ::close(output);
-        // strace's tracee, orphaned, came to this process: see main.
-        while (::waitpid(-1, nullptr, WNOHANG) > 0) {
-        }
         const int saves = savesIn(text);
 
         SCOPED_TRACE("round " + std::to_string(round) + ", killed " + std::to_string(pause) +
@@ -173,56 +155,59 @@ KillReport killWhileSaving(bool unnamedFiles, unsigned seed) {
             << "the file holds " << nameOf(bytes, pictures) << ", wanted " << nameOf(last, pictures)
             << " or " << nameOf(next, pictures);
         if (bytes != pictures[0]) ++report.KillsAfterASave;
-        // A file left behind can only be Qt's temporary file, with the start of the picture
-        // being saved; an unnamed one gets its name only once whole, just before it replaces
-        // the picture, so if a kill comes in between it is the whole picture.
+        // A file left behind can only be the killed save's copy under its hidden name. An
+        // unnamed file gets that name only once whole and synced, just before it replaces the
+        // picture, so it holds the whole next picture; a named one holds a start of it.
+        const QString hiddenName = QStringLiteral(".dessin.txt.vivurovad-%1.tmp").arg(child);
         for (const QString& name : entries(dir.path())) {
             if (name == QStringLiteral("dessin.txt")) continue;
             report.Leftovers.append(name);
             const std::string left = fileBytes(dir.filePath(name));
-            EXPECT_TRUE(kTemporaryName.match(name).hasMatch()) << qPrintable(name);
+            EXPECT_EQ(name, hiddenName);
             EXPECT_TRUE(unnamedFiles ? left == next : next.starts_with(left))
                 << qPrintable(name) << " holds " << nameOf(left, pictures);
         }
+
+        // The next save, by a process that knows nothing of the killed one, replaces the
+        // picture and removes what the kill left.
+        EXPECT_EQ(writePictureFile(path, pictures[0]).toStdString(), "");
+        EXPECT_EQ(entries(dir.path()), QStringList{"dessin.txt"});
+        EXPECT_EQ(nameOf(fileBytes(path), pictures), nameOf(pictures[0], pictures));
     }
     std::printf("%d of 30 kills came after at least one save; files left behind: %s\n",
                 report.KillsAfterASave, qPrintable(report.Leftovers.join(u' ')));
     // Otherwise no kill met a save in progress or just done, and the test proved nothing.
     EXPECT_GT(report.KillsAfterASave, 0);
-    while (::waitpid(-1, nullptr, 0) > 0) {
-    }
     return report;
 }
 
-// Where the file system and /proc allow it (ext4, xfs, btrfs, tmpfs), Qt writes the new picture
-// into an unnamed file (O_TMPFILE). A kill during the write leaves nothing. But Qt cannot link
-// a file over an existing name: it links the whole file as "dessin.txt.XXXXXX", then renames
-// that over the picture, and a kill between the two (about one kill in 50 here) leaves that
-// copy behind. Nothing tells it apart from a user's own "dessin.txt.backup", so the program
-// does not remove such files; the test only checks what they hold.
+// Where the file system has them (ext4, xfs, btrfs, tmpfs), the new picture goes into an
+// unnamed file (O_TMPFILE), and a kill during the write leaves nothing. A file cannot be linked
+// over an existing name: the whole file is linked as ".dessin.txt.vivurovad-PID.tmp", then
+// renamed over the picture, and a kill between the two leaves that copy behind.
 TEST(KilledSaveTest, FileIsAlwaysOneWholePicture) {
     killWhileSaving(true, 20240515);
 }
 
-// Elsewhere (no O_TMPFILE, or no /proc) Qt writes into a named temporary file
-// "dessin.txt.XXXXXX" from the start: strace refuses O_TMPFILE to show that case. The picture
-// is still always whole, but most kills during a save leave the temporary file behind.
+// Elsewhere the new picture goes into a file with the hidden name from the start: most kills
+// during a save leave it behind, with part of the picture. The picture is still always whole.
 TEST(KilledSaveTest, WithoutUnnamedFilesThePictureIsStillWhole) {
-    if (std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "strace is missing or cannot trace here";
-    killWhileSaving(false, 20240516);
+    const std::string probe = std::string(gRefuseTmpfile) + " true";
+    if (std::system(probe.c_str()) != 0) GTEST_SKIP() << "no seccomp filter can be set here";
+    const KillReport report = killWhileSaving(false, 20240516);
+    // Otherwise the named-file road was never met halfway, and its leftovers went untested.
+    EXPECT_FALSE(report.Leftovers.isEmpty());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s PATH/TO/save_loop\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s PATH/TO/save_loop PATH/TO/refuse_tmpfile\n", argv[0]);
         return 2;
     }
     gSaveLoop = argv[1];
-    // Processes orphaned under this one come to it, and are reaped here, not left as zombies.
-    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+    gRefuseTmpfile = argv[2];
     return RUN_ALL_TESTS();
 }

@@ -4,9 +4,10 @@
 # leave nothing else in the folder.
 # A save hands the whole picture to one write() call; a second write happens only after a
 # short first one, which a file-size limit brings about here.
-# Usage: write_faults_test.sh PATH/TO/files_probe
+# Usage: write_faults_test.sh PATH/TO/files_probe PATH/TO/refuse_tmpfile
 set -u
 probe=$1
+refuse_tmpfile=$2
 if ! command -v strace >/dev/null || ! strace -qq -o /dev/null true 2>/dev/null; then
     echo "strace is missing or cannot trace here: skipped"
     exit 77
@@ -47,8 +48,7 @@ traced() {
     strace -f -qq -o /dev/null "$@"
 }
 
-# Without /proc, Qt cannot give a name to an unnamed (O_TMPFILE) file later, so it writes into
-# a named temporary file "<name>.XXXXXX" from the start, as on file systems without O_TMPFILE.
+# Without /proc, the unnamed file is named through AT_EMPTY_PATH rather than /proc/self/fd.
 without_proc() {
     unshare --mount sh -c 'mount -t tmpfs none /proc && exec "$@"' sh "$@"
 }
@@ -64,20 +64,33 @@ expect "disk full on the second write, after 1 MB went to the file" "$stream" "$
     "$probe" write "$target" $size
 expect "I/O error on sync of $size bytes" "$stream" "$old" \
     traced -e trace=fsync -e inject=fsync:error=EIO:when=1 "$probe" write "$target" $size
-# The finished file cannot get its temporary name in the folder before replacing the old one.
-expect "no room for the temporary name" "Ne peut créer le fichier $target" "$old" \
+# The finished unnamed file cannot get its hidden name in the folder before replacing the old one.
+expect "no room for the hidden name" "Ne peut créer le fichier $target" "$old" \
     traced -e trace=linkat -e inject=linkat:error=ENOSPC "$probe" write "$target" $size
 
+# Where unnamed files are refused, the picture goes into the hidden file from the start.
+if "$refuse_tmpfile" true; then
+    expect "hidden named file: disk full on the first write" "$stream" "$old" \
+        traced -e trace=write -e inject=write:error=ENOSPC:when=1 \
+        "$refuse_tmpfile" "$probe" write "$target" $size
+    expect "hidden named file: disk full on the second write, after 1 MB went to the file" \
+        "$stream" "$old" bash -c 'ulimit -f 1024 && exec "$@"' bash \
+        strace -f -qq -o /dev/null -e trace=write -e inject=write:error=ENOSPC:when=2 \
+        "$refuse_tmpfile" "$probe" write "$target" $size
+    expect "hidden named file: I/O error on sync" "$stream" "$old" \
+        traced -e trace=fsync -e inject=fsync:error=EIO:when=1 \
+        "$refuse_tmpfile" "$probe" write "$target" $size
+    expect "hidden named file: no fault" "ok" "$new" "$refuse_tmpfile" "$probe" write "$target" $size
+else
+    echo "skip hidden named file cases: no seccomp filter can be set here"
+fi
 if without_proc true 2>/dev/null; then
-    expect "named temporary file: disk full on the first write" "$stream" "$old" \
-        without_proc strace -f -qq -o /dev/null -e trace=write \
-        -e inject=write:error=ENOSPC:when=1 "$probe" write "$target" $size
-    expect "named temporary file: I/O error on sync" "$stream" "$old" \
+    expect "no /proc: no fault" "ok" "$new" without_proc "$probe" write "$target" $size
+    expect "no /proc: I/O error on sync" "$stream" "$old" \
         without_proc strace -f -qq -o /dev/null -e trace=fsync -e inject=fsync:error=EIO:when=1 \
         "$probe" write "$target" $size
-    expect "named temporary file: no fault" "ok" "$new" without_proc "$probe" write "$target" $size
 else
-    echo "skip named temporary file cases: cannot hide /proc here (needs root for unshare)"
+    echo "skip the cases without /proc: cannot hide it here (needs root for unshare)"
 fi
 # Without a fault the same save goes through: the cases above failed for their fault alone.
 expect "no fault" "ok" "$new" traced -e trace=none "$probe" write "$target" $size

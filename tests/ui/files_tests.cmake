@@ -12,5 +12,6 @@ set_tests_properties(picture_printer_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_U
 add_executable(files_probe ${CMAKE_CURRENT_LIST_DIR}/files_probe.cpp)
 target_link_libraries(files_probe PRIVATE vivurovad_ui)
 add_test(NAME files_fault_injection
-         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/files_fault_test.sh $<TARGET_FILE:files_probe>)
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/files_fault_test.sh $<TARGET_FILE:files_probe>
+                 $<TARGET_FILE:refuse_tmpfile>)
 set_tests_properties(files_fault_injection PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)

@@ -202,7 +202,9 @@ TEST_F(TextFileTest, ReadRefusesAFileLargerThanTheMemoryCanHold) {
 TEST_F(TextFileTest, SaveThatCannotCreateLeavesEverythingAsItWas) {
     ASSERT_TRUE(QDir(Dir.path()).mkdir("dossier"));
     putBytes(path("dossier/old.txt"), "old\r\n");
-    const QString cases[] = {path("absent/dessin é.txt"), path("dossier")};
+    // The hidden name of the new file, 16 bytes and a PID longer, would not fit in NAME_MAX.
+    const QString tooLongForItsHiddenName = path(QString(240, u'n'));
+    const QString cases[] = {path("absent/dessin é.txt"), path("dossier"), tooLongForItsHiddenName};
     for (const QString& name : cases) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_EQ(writePictureFile(name, "new"), cannotCreate(name));
@@ -235,6 +237,30 @@ TEST_F(TextFileTest, ReadOnlyFolderRefusesSaveEvenOverAWritableFile) {
               cannotOpen(path("secret.txt")));
     EXPECT_EQ(fileBytes(folder + "/old.txt"), "old\r\n");
     EXPECT_EQ(entries(folder), QStringList{"old.txt"});
+}
+
+// A folder its user may write in but not list (mode -wx) still takes a save, though the save can
+// neither look for leftovers there nor sync the folder.
+TEST_F(TextFileTest, SaveIntoAFolderThatCannotBeReadGoesThrough) {
+    const bool asRoot = ::geteuid() == 0;
+    ASSERT_EQ(::chmod(QFile::encodeName(Dir.path()).constData(), 0755), 0);
+    ASSERT_TRUE(QDir(Dir.path()).mkdir("sans lecture"));
+    const QString folder = path("sans lecture");
+    putBytes(folder + "/old.txt", "old\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(folder + "/old.txt").constData(), 0666), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), asRoot ? 0333 : 0300), 0);
+    const auto becomeNobody = [asRoot] {
+        if (asRoot && (::setgid(65534) != 0 || ::setuid(65534) != 0)) _exit(3);
+    };
+
+    EXPECT_EQ(inChild(becomeNobody, [&] { return writePictureFile(folder + "/old.txt", "new"); }),
+              QString());
+    EXPECT_EQ(inChild(becomeNobody, [&] { return writePictureFile(folder + "/new.txt", "new"); }),
+              QString());
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    EXPECT_EQ(fileBytes(folder + "/old.txt"), "new");
+    EXPECT_EQ(fileBytes(folder + "/new.txt"), "new");
+    EXPECT_EQ(entries(folder), (QStringList{"new.txt", "old.txt"}));
 }
 
 TEST_F(TextFileTest, FileSizeLimitFailsTheSaveAndKeepsTheOldFile) {
@@ -274,6 +300,138 @@ TEST_F(TextFileTest, SaveKeepsPermissionsAndOwner) {
     if (!asRoot) GTEST_SKIP() << "owner kept only when saving as root";
     EXPECT_EQ(info.st_uid, 65534u);
     EXPECT_EQ(info.st_gid, 65534u);
+}
+
+TEST_F(TextFileTest, NewFileGetsTheModeOfAPlainCreate) {
+    const struct {
+        mode_t umask;
+        mode_t mode;
+    } cases[] = {{022, 0644}, {077, 0600}, {0, 0666}, {027, 0640}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.umask);
+        const QString name = path(QStringLiteral("nouveau %1.txt").arg(c.umask));
+        const mode_t before = ::umask(c.umask);
+        const QString error = writePictureFile(name, "new");
+        ::umask(before);
+        ASSERT_EQ(error, QString());
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(name).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, c.mode);
+    }
+}
+
+// A process that has ended (and been reaped), so its PID names no running process.
+pid_t endedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) _exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+// A process that runs until the returned guard goes.
+class RunningProcess {
+  public:
+    RunningProcess() {
+        if (::pipe(Channel) != 0) return;
+        Pid = ::fork();
+        if (Pid == 0) {
+            ::close(Channel[1]);
+            char byte;
+            while (::read(Channel[0], &byte, 1) < 0 && errno == EINTR) {
+            }
+            _exit(0);
+        }
+        ::close(Channel[0]);
+    }
+    ~RunningProcess() {
+        ::close(Channel[1]);
+        if (Pid > 0) ::waitpid(Pid, nullptr, 0);
+    }
+    RunningProcess(const RunningProcess&) = delete;
+    RunningProcess& operator=(const RunningProcess&) = delete;
+
+    pid_t Pid = -1;
+
+  private:
+    int Channel[2] = {-1, -1};
+};
+
+QString hiddenName(const QString& name, const QString& pid) {
+    return "." + name + ".vivurovad-" + pid + ".tmp";
+}
+
+// Before it writes, a save removes the copies that ended saves of the same file left under
+// their hidden names; every file that is not exactly such a copy stays, whatever it resembles.
+TEST_F(TextFileTest, SaveRemovesLeftoversOfEndedSavesOfThatFileAndNothingElse) {
+    const RunningProcess running;
+    ASSERT_GT(running.Pid, 0);
+    const QString ended = QString::number(endedProcess());
+    const QString endedToo = QString::number(endedProcess());
+    const QString endedAsWell = QString::number(endedProcess());
+    enum Kind { File, Folder, Link };
+    const struct {
+        const char* name;
+        QString entry;
+        bool removed;
+        Kind kind = File;
+    } cases[] = {
+        {"EndedSave", hiddenName("dessin.txt", ended), true},
+        // An earlier process had this PID: this one runs one save at a time, and none now.
+        {"EndedSaveWithThisProcessPid", hiddenName("dessin.txt", QString::number(::getpid())),
+         true},
+        {"RunningSave", hiddenName("dessin.txt", QString::number(running.Pid)), false},
+        {"OtherFile", hiddenName("autre.txt", ended), false},
+        {"LongerName", hiddenName("dessin.txt.old", ended), false},
+        {"NameWithoutItsEnd", hiddenName("dessin", ended), false},
+        {"PidWithALetter", hiddenName("dessin.txt", ended + "a"), false},
+        {"NoPid", hiddenName("dessin.txt", ""), false},
+        {"SignedPid", hiddenName("dessin.txt", "+" + ended), false},
+        {"PidWithALeadingZero", hiddenName("dessin.txt", "0" + ended), false},
+        {"PidTooLargeForAnyProcess", hiddenName("dessin.txt", "99999999999999999999"), false},
+        {"NoLeadingDot", hiddenName("dessin.txt", ended).mid(1), false},
+        {"SomethingAfter", hiddenName("dessin.txt", ended) + ".bak", false},
+        {"OtherCase", ".Dessin.txt.vivurovad-" + ended + ".tmp", false},
+        {"OtherMaker", ".dessin.txt.vivurovud-" + ended + ".tmp", false},
+        {"UsersBackup", "dessin.txt.backup", false},
+        {"QtLikeTemporaryName", "dessin.txt.aB3dE9", false},
+        {"FolderWithTheName", hiddenName("dessin.txt", endedToo), false, Folder},
+        {"LinkWithTheName", hiddenName("dessin.txt", endedAsWell), false, Link},
+    };
+    putBytes(path("dessin.txt"), "old");
+    putBytes(path("lien cible"), "cible");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.kind == Folder) ASSERT_TRUE(QDir(Dir.path()).mkdir(c.entry));
+        if (c.kind == Link) ASSERT_TRUE(QFile::link("lien cible", path(c.entry)));
+        if (c.kind == File) putBytes(path(c.entry), c.entry.toStdString());
+    }
+
+    ASSERT_EQ(writePictureFile(path("dessin.txt"), "new"), QString());
+    EXPECT_EQ(fileBytes(path("dessin.txt")), "new");
+    EXPECT_EQ(fileBytes(path("lien cible")), "cible");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QFileInfo entry(path(c.entry));
+        EXPECT_EQ(!entry.exists() && !entry.isSymLink(), c.removed);
+        if (c.kind == File && !c.removed)
+            EXPECT_EQ(fileBytes(path(c.entry)), c.entry.toStdString());
+    }
+}
+
+// Through a link, the copies lie beside the file it names, under that file's name.
+TEST_F(TextFileTest, SaveThroughALinkRemovesLeftoversBesideTheFileItNames) {
+    ASSERT_TRUE(QDir(Dir.path()).mkdir("ailleurs"));
+    putBytes(path("ailleurs/dessin.txt"), "old");
+    ASSERT_TRUE(QFile::link("ailleurs/dessin.txt", path("lien.txt")));
+    const QString ended = QString::number(endedProcess());
+    putBytes(path("ailleurs/" + hiddenName("dessin.txt", ended)), "left");
+    putBytes(path(hiddenName("lien.txt", ended)), "left");
+
+    ASSERT_EQ(writePictureFile(path("lien.txt"), "new"), QString());
+    EXPECT_EQ(fileBytes(path("ailleurs/dessin.txt")), "new");
+    EXPECT_EQ(entries(path("ailleurs")), QStringList{"dessin.txt"});
+    EXPECT_EQ(entries(Dir.path()),
+              (QStringList{hiddenName("lien.txt", ended), "ailleurs", "lien.txt"}));
 }
 
 // A small full disk: the picture fits in Qt's write buffer, where a disk-full error used to
