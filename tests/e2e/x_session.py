@@ -31,6 +31,7 @@ class Screenshot:
             fields.append(ppm[at:end])
             at = end
         assert fields[0] == b"P6", "not a binary PPM"
+        assert fields[3] == b"255", "not 8 bits a channel"
         self.width, self.height = int(fields[1]), int(fields[2])
         self.pixels = ppm[at + 1 :]
 
@@ -142,10 +143,9 @@ class XSession:
                        capture_output=True)
 
     def screenshot(self):
-        xwd = subprocess.run(["xwd", "-root", "-silent"], env=self.env, check=True,
-                             capture_output=True).stdout
-        ppm = subprocess.run(["convert", "xwd:-", "ppm:-"], input=xwd, check=True,
-                             capture_output=True).stdout
+        # ImageMagick's import reads the root window; 8 bits a channel, as Screenshot reads.
+        ppm = subprocess.run(["import", "-silent", "-window", "root", "-depth", "8", "ppm:-"],
+                             env=self.env, check=True, capture_output=True).stdout
         return Screenshot(ppm)
 
     def move(self, x, y):
