@@ -23,7 +23,7 @@ g++          g++
 pkgconf      pkg-config
 clang-14     clang-14 clang++-14
 xvfb         Xvfb
-x11-utils    xdpyinfo
+x11-utils    xdpyinfo xprop xwininfo
 xdotool      xdotool
 imagemagick  import
 python3      python3
@@ -97,9 +97,8 @@ list_programs() {
 install_packages() {
     local package missing=()
     for package in "$@"; do
-        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
             missing+=("$package")
-        fi
     done
     [ ${#missing[@]} -eq 0 ] && return 0
 

@@ -5,6 +5,7 @@ press, move and release real pointer buttons and keys with xdotool.
 """
 
 import os
+import random
 import shutil
 import subprocess
 import tempfile
@@ -41,6 +42,11 @@ class Screenshot:
 
     def is_white(self, x, y):
         return self.rgb(x, y) == (255, 255, 255)
+
+    def region(self, left, top, width, height):
+        """The RGB bytes of a rectangle, to compare with the same rectangle of another shot."""
+        rows = (3 * (y * self.width + left) for y in range(top, top + height))
+        return b"".join(self.pixels[start : start + 3 * width] for start in rows)
 
     def dark_pixels_in(self, left, top, width, height):
         return sum(
@@ -80,18 +86,21 @@ class XSession:
             self.close()  # never leave a server or the program behind a failed start
             raise
 
-    def start_display(self, attempts=3):
-        """Starts an Xvfb server on a free display and waits until it takes clients."""
+    def start_display(self, attempts=5):
+        """Starts an Xvfb server on a free display and waits until it takes clients.
+
+        The display number is drawn from a wide range rather than taking the lowest free one
+        (Xvfb -displayfd): on a machine shared with other test runs, the program now and then
+        could not connect to display :0 that Xvfb had just reported, which points at another
+        run's server on the same number, one whose lock file in its own /tmp this run cannot
+        see. A number already in use makes Xvfb stop at once, and the next attempt draws
+        another."""
         for _ in range(attempts):
-            read_fd, write_fd = os.pipe()
+            self.display = ":%d" % random.randrange(100, 30000)
             self.xvfb = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24",
-                 "-nolisten", "tcp"],
-                pass_fds=(write_fd,), stderr=subprocess.DEVNULL,
+                ["Xvfb", self.display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                stderr=subprocess.DEVNULL,
             )
-            os.close(write_fd)
-            with os.fdopen(read_fd) as pipe:
-                self.display = ":" + pipe.readline().strip()
             deadline = time.monotonic() + 10.0
             while time.monotonic() < deadline and self.xvfb.poll() is None:
                 probe = subprocess.run(["xdpyinfo", "-display", self.display],
@@ -118,22 +127,55 @@ class XSession:
             ["xdotool", *map(str, args)], env=self.env, check=True, capture_output=True, text=True
         ).stdout
 
-    def wait_for_window(self, title, timeout=20.0):
+    def visible_windows(self, title):
+        """The ids of the program's shown windows of that name."""
+        return subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
+            env=self.env, capture_output=True, text=True,
+        ).stdout.split()
+
+    def find_window(self, title, timeout=20.0):
+        """The id of a window of that name, once it is shown."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            found = subprocess.run(
-                ["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
-                env=self.env, capture_output=True, text=True,
-            ).stdout.split()
+            found = self.visible_windows(title)
             if found:
-                self.window = found[0]
-                self.focus_window()
-                time.sleep(0.5)  # let the first paint land
                 return found[0]
             if self.program.poll() is not None:
                 raise AssertionError("the program ended with code %d" % self.program.returncode)
             time.sleep(0.05)
         raise AssertionError("no window named %r appeared" % title)
+
+    def wait_until_hidden(self, title, timeout=10.0):
+        deadline = time.monotonic() + timeout
+        while self.visible_windows(title):
+            if time.monotonic() > deadline:
+                raise AssertionError("the window %r stayed" % title)
+            time.sleep(0.05)
+
+    def wait_for_window(self, title):
+        """Waits for the main window and gives it the keyboard focus."""
+        self.window = self.find_window(title)
+        self.focus_window()
+        time.sleep(0.5)  # let the first paint land
+        return self.window
+
+    def geometry(self, window):
+        """x, y, width and height of a window on the screen."""
+        shell = dict(line.split("=", 1) for line in
+                     self.xdotool("getwindowgeometry", "--shell", window).split())
+        return tuple(int(shell[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def stacking_order(self):
+        """The ids of the screen's top-level windows, the top one first."""
+        tree = subprocess.run(["xwininfo", "-root", "-children"], env=self.env, check=True,
+                              capture_output=True, text=True).stdout
+        return [str(int(line.split()[0], 16)) for line in tree.splitlines()
+                if line.strip().startswith("0x")]
+
+    def property_of(self, window, name):
+        return subprocess.run(["xprop", "-id", window, name], env=self.env, check=True,
+                              capture_output=True, text=True).stdout.strip()
 
     def focus_window(self):
         """Gives the main window the keyboard focus. No window manager runs here to do it
