@@ -18,30 +18,31 @@ class AboutWindowOfItsOwn(unittest.TestCase):
         session.keys("alt+f")
         time.sleep(0.5)
         session.keys("Right", "Return")
-        about = session.find_window("A propos")
-        time.sleep(0.3)
-        return about
+        return session.find_window("A propos")
 
-    def assert_above(self, session, upper, lower, message):
-        order = session.stacking_order()
-        self.assertLess(order.index(upper), order.index(lower), message)
+    @staticmethod
+    def wait_until_above(session, upper, lower, message):
+        def above():
+            order = session.stacking_order()
+            return order.index(upper) < order.index(lower)
+
+        session.wait_until(above, message, timeout=5.0)
 
     def test_the_main_window_can_come_in_front_and_the_menu_raises_it_again(self):
         with XSession(PROGRAM) as session:
             main = session.window
             about = self.open_about(session)
-            self.assert_above(session, about, main, "the about window opened behind")
+            self.wait_until_above(session, about, main, "the about window opened behind")
             # No window manager runs here; these are what one would keep it in front by.
             self.assertIn("not found", session.property_of(about, "WM_TRANSIENT_FOR"))
             self.assertIn("_NET_WM_WINDOW_TYPE_NORMAL",
                           session.property_of(about, "_NET_WM_WINDOW_TYPE"))
 
             session.xdotool("windowraise", main)
-            time.sleep(0.3)
-            self.assert_above(session, main, about, "the main window could not come in front")
+            self.wait_until_above(session, main, about, "the main window could not come in front")
 
             self.assertEqual(self.open_about(session), about, "a second about window opened")
-            self.assert_above(session, about, main, "the menu left the about window behind")
+            self.wait_until_above(session, about, main, "the menu left the about window behind")
 
             # Quitting with the about window shown ends the program.
             self.assertEqual(session.quit_through_menu(), 0, "Quitter must end the program cleanly")

@@ -21,21 +21,26 @@ class StatusTextThroughAMenuHover(unittest.TestCase):
             status = (x, y + height - STATUS_HEIGHT, width - GRIP, STATUS_HEIGHT)
 
             session.move(grid_x + 5 * CELL_WIDTH + 4, grid_y + 3 * CELL_HEIGHT + 7)
-            time.sleep(0.3)
-            shown = session.screenshot()
-            self.assertGreater(shown.dark_pixels_in(*status), 0, "no cell in the status bar")
+            shots = {}
+
+            def status_shows_a_cell():
+                shots["shown"] = session.screenshot()
+                return shots["shown"].dark_pixels_in(*status) > 0
+
+            session.wait_until(status_shows_a_cell, "no cell in the status bar")
+            shown = shots["shown"]
 
             # Straight to the menu bar's "Fichier", crossing no other cell, and open it.
+            menu = (x + 5, y + 30, 100, 150)
             session.click(x + 30, y + 10)
-            time.sleep(0.5)
+            session.wait_until(lambda: session.screenshot().region(*menu) != shown.region(*menu),
+                               "no menu opened")
             # Down over every item, as a user looks through the menu.
             for item_y in range(y + 30, y + 200, 6):
                 session.move(x + 40, item_y)
-            time.sleep(0.3)
+            time.sleep(1.0)  # a blanked status would show by now
             hovered = session.screenshot()
-
-            menu = (x + 5, y + 30, 100, 150)
-            self.assertNotEqual(hovered.region(*menu), shown.region(*menu), "no menu opened")
+            self.assertNotEqual(hovered.region(*menu), shown.region(*menu), "the menu closed")
             self.assertEqual(hovered.region(*status), shown.region(*status),
                              "the status text changed under the menu")
 

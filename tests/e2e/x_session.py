@@ -160,6 +160,16 @@ class XSession:
         time.sleep(0.5)  # let the first paint land
         return self.window
 
+    @staticmethod
+    def wait_until(condition, message, timeout=10.0):
+        """Polls condition() until it holds; the program may be slow (a sanitizer build, a busy
+        machine) to answer the events it was sent."""
+        deadline = time.monotonic() + timeout
+        while not condition():
+            if time.monotonic() > deadline:
+                raise AssertionError(message)
+            time.sleep(0.1)
+
     def geometry(self, window):
         """x, y, width and height of a window on the screen."""
         shell = dict(line.split("=", 1) for line in
