@@ -5,7 +5,6 @@ press, move and release real pointer buttons and keys with xdotool.
 """
 
 import os
-import random
 import shutil
 import subprocess
 import tempfile
@@ -86,21 +85,23 @@ class XSession:
             self.close()  # never leave a server or the program behind a failed start
             raise
 
-    def start_display(self, attempts=5):
+    def start_display(self, attempts=3):
         """Starts an Xvfb server on a free display and waits until it takes clients.
 
-        The display number is drawn from a wide range rather than taking the lowest free one
-        (Xvfb -displayfd): on a machine shared with other test runs, the program now and then
-        could not connect to display :0 that Xvfb had just reported, which points at another
-        run's server on the same number, one whose lock file in its own /tmp this run cannot
-        see. A number already in use makes Xvfb stop at once, and the next attempt draws
-        another."""
+        -noreset: by default an X server resets when its last client leaves, and the reset
+        drops a client that connected meanwhile. The probe below is such a last client, and on
+        a busy machine the program, starting just after it, now and then ended with "could
+        not connect to display"."""
         for _ in range(attempts):
-            self.display = ":%d" % random.randrange(100, 30000)
+            read_fd, write_fd = os.pipe()
             self.xvfb = subprocess.Popen(
-                ["Xvfb", self.display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                stderr=subprocess.DEVNULL,
+                ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24",
+                 "-nolisten", "tcp", "-noreset"],
+                pass_fds=(write_fd,), stderr=subprocess.DEVNULL,
             )
+            os.close(write_fd)
+            with os.fdopen(read_fd) as pipe:
+                self.display = ":" + pipe.readline().strip()
             deadline = time.monotonic() + 10.0
             while time.monotonic() < deadline and self.xvfb.poll() is None:
                 probe = subprocess.run(["xdpyinfo", "-display", self.display],
