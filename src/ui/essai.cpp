@@ -16,6 +16,7 @@
 #include "ui/apropos.h"
 #include "ui/brush_box.h"
 #include "ui/size_box.h"
+#include "ui/status_bar.h"
 #include "ui/tab_view.h"
 
 namespace {
@@ -81,11 +82,17 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     FormCreate();
     refreshPicture();
 
-    AboutBox = new TAboutBox(this);
+    AboutBox = new TAboutBox();
 
     resize(583, 400);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     move(screen.center() - rect().center());
+}
+
+// The about window is a window of its own, not a child of this one (which would keep it in
+// front of this one), so it is deleted here.
+TForm1::~TForm1() {
+    delete AboutBox;
 }
 
 void TForm1::FormCreate() {
@@ -147,7 +154,7 @@ void TForm1::createControls() {
     tab->setGeometry(80, 8, 488, 315);
     tab->setMaxLength(viv::Canvas::kStartCols);
 
-    StatusBar1 = statusBar();
+    StatusBar1 = createStatusBar(this);
 }
 
 void TForm1::createToolButtons() {

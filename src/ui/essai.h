@@ -30,6 +30,7 @@ class TForm1 : public QMainWindow {
 
   public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     viv::Editor Model;
 

@@ -5,15 +5,30 @@
 #include "ui/apropos.h"
 #include "ui/confirm_box.h"
 #include "ui/essai.h"
+#include "ui/file_dialog_place.h"
 #include "ui/picture_printer.h"
 #include "ui/tab_view.h"
 #include "ui/text_file.h"
 
+namespace {
+
+// Qt's own dialog, wherever a desktop offers its native one: only Qt's can be placed, and its
+// type list can show the filters' names without their patterns.
+void useQtDialog(QFileDialog& dialog) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    placeOnScreenWhenShown(&dialog);
+}
+
+}  // namespace
+
 void TForm1::Ouvrir1Click() {
     QFileDialog dialog(this);
+    useQtDialog(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // The file is not checked here: a missing one is reported when it is read.
     dialog.setFileMode(QFileDialog::AnyFile);
+    // The type list reads "Fichier texte" and "Tout fichier"; the patterns still filter.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(
         {QStringLiteral("Fichier texte (*.txt)"), QStringLiteral("Tout fichier (*)")});
     if (!OpenFileName.isEmpty()) dialog.selectFile(OpenFileName);
@@ -45,6 +60,7 @@ void TForm1::Enregistrer1Click() {
 
 bool TForm1::saveThroughDialog() {
     QFileDialog dialog(this);
+    useQtDialog(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("txt"));

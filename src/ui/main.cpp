@@ -16,8 +16,8 @@ int main(int argc, char* argv[]) {
     }
     ignoreFileSizeSignal();
 
-    // The about window is created hidden by the main window, as its child, so closing
-    // the main window ends the program.
+    // The main window creates the about window, hidden, and deletes it; closing the main
+    // window ends the program even while the about window is shown.
     TForm1 Form1;
     Form1.show();
     return app.exec();
