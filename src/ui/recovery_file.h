@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <atomic>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Recovery files: the picture kept on the side while it has unsaved changes, so that a crash
+// loses at most a few seconds of work. They live in the program's own state folder, never beside
+// the user's files, under names no user file has.
+//
+// One file, written whole by writeRecoveryFile and checked whole by readRecoveryFile:
+//   "vivurovad-recovery 1\n"
+//   "source " N "\n" <N bytes: the name of the file the picture came from, UTF-8> "\n"
+//   "written " T "\n"        T: when the picture was copied, milliseconds since 1970 UTC
+//   "picture " M " " H "\n"  H: FNV-1a 64 of the M picture bytes, 16 lower-case hex digits
+//   <M bytes: the picture's lines joined by CR LF, as its text>  and then the end of the file.
+// N, M and T are plain decimal numbers. The lengths, not any byte inside, mark where the source
+// name and the picture end, so both may hold any bytes; a file cut short, grown, or with a
+// changed byte fails its length or its checksum and is refused, never half read.
+
+// The folder: $XDG_STATE_HOME/vivurovad, or ~/.local/state/vivurovad when XDG_STATE_HOME is
+// unset, empty or not an absolute path (as the XDG base directory rules say to treat it).
+QString recoveryFolder();
+
+// The files of one program, named from an id no user file could have:
+//   recovery-<pid>-<16 hex digits>.vivurovad   the recovery file
+//   recovery-<pid>-<16 hex digits>.lock        held locked while the program runs (recovery_lock.h)
+//   recovery-<pid>-<16 hex digits>.tmp         the next recovery file while it is being written
+// The process id is only there for a person looking at the folder; the random part makes the
+// name unique.
+struct RecoveryFileNames {
+    QString Recovery;
+    QString Lock;
+    QString Temporary;
+
+    // A fresh id for this program.
+    static RecoveryFileNames fresh(const QString& folder);
+    // The files of the id in fileName (a recovery or lock file's name); nullopt when fileName is
+    // not one of ours.
+    static std::optional<RecoveryFileNames> of(const QString& folder, const QString& fileName);
+};
+
+// Makes the folder and any missing parent with mode 0700 (the pictures are the user's own).
+[[nodiscard]] bool makeRecoveryFolder(const QString& folder);
+
+struct RecoveryWriteResult {
+    enum class Outcome { Written, Cancelled, Failed };
+    Outcome Result = Outcome::Failed;
+    QString Error;  // why it failed, for the log; empty otherwise
+};
+
+// Writes the picture (lines joined by CR LF) to names.Recovery atomically: into names.Temporary,
+// every write checked, synced, renamed over names.Recovery, and the folder synced. On any failure
+// or cancel the old recovery file stays as it was and the temporary file is removed. cancel is
+// looked at between blocks and before the rename. Cost: one join of the lines, a checksum and the
+// write, about 100 ms for 20 MB, so never call it on the UI thread.
+[[nodiscard]] RecoveryWriteResult writeRecoveryFile(const RecoveryFileNames& names,
+                                                    const QString& sourceName,
+                                                    const QDateTime& written,
+                                                    const std::vector<std::string>& lines,
+                                                    const std::atomic<bool>& cancel);
+
+struct RecoveryContent {
+    QString SourceName;
+    QDateTime Written;  // in local time
+    std::string Text;   // the picture's lines joined by CR LF
+};
+
+// The file's content, or nullopt when it is missing, not a regular file, or not exactly a
+// recovery file as written above (cut short, too long, a wrong header or checksum).
+std::optional<RecoveryContent> readRecoveryFile(const QString& path);

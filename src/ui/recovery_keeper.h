@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ui/recovery_file.h"
+#include "ui/recovery_lock.h"
+
+struct FoundRecovery;
+
+// Keeps a copy of the picture in a recovery file while it has unsaved changes, so that a crash
+// loses at most one interval of work. One per running program; the window tells it of every
+// change and every save, and it does the rest:
+//   - a change makes a write due one interval later (changes meanwhile join that write), and
+//     writes never come closer together than the interval;
+//   - at the write, the UI thread only copies the lines (snapshot source); joining, checking
+//     and writing them happen on a worker thread, one write at a time; a change during a write
+//     makes the next one due an interval after it ends;
+//   - a save removes the file at once, and a write in flight is then dropped;
+//   - the destructor, a clean end, drops a write in flight, waits for it, and removes the
+//     program's files. After a crash they stay, and the next start offers the picture back
+//     (recovery_finder.h, recovery_prompt.h).
+// The keeper must live and be called on the UI thread. Its files are named in recovery_file.h;
+// the folder and its lock file are made at the first write, not before.
+//
+// Wiring, in the window:
+//   Keeper.setSnapshotSource([this] { return Model.Picture.Lines.All(); });
+//   Keeper.setSourceName(path) after each open and save;
+//   Keeper.pictureChanged() whenever the picture comes to differ from the saved one (an undo
+//   back to the saved state is a pictureSaved());
+//   Keeper.pictureSaved() after each successful save, and after Nouveau or an open.
+class RecoveryKeeper : public QObject {
+    Q_OBJECT
+
+  public:
+    // interval: 10 s in the program; tests pass a short one.
+    RecoveryKeeper(QString folder, std::chrono::milliseconds interval, QObject* parent = nullptr);
+    ~RecoveryKeeper() override;
+
+    // How to copy the picture's lines, called on the UI thread at each write; what it returns is
+    // what gets written. Cost note: copying 20 MB of lines takes a few ms, measured in
+    // bench/recovery_bench.cpp.
+    void setSnapshotSource(std::function<std::vector<std::string>()> copyLines);
+    // The file the picture came from, "" when none; stored in the next write.
+    void setSourceName(const QString& path);
+
+    // The picture now differs from the saved one: a write is due within the interval.
+    void pictureChanged();
+    // Saved, or back to the saved state: removes the recovery file, no write is due.
+    void pictureSaved();
+
+    // Makes a dead program's recovery file this program's own (a rename, so the picture stays
+    // covered all along), once the user chose to recover it: it is then removed at the next save
+    // or at a clean end like any of ours. Waits for a write in flight. False when the file could
+    // not be taken over; it then stays where it was.
+    [[nodiscard]] bool adoptRecovery(const FoundRecovery& found);
+
+    // This program's recovery file, whether or not it exists now.
+    QString recoveryPath() const { return Files.Recovery; }
+    // True from the copy of the picture until the write's outcome is handled on the UI thread.
+    bool writeInFlight() const { return Worker.joinable(); }
+
+  signals:
+    // A write landed: the recovery file holds the picture as it was when copied.
+    void recoveryWritten();
+    // A write failed (folder not writable, disk full); the next one is due an interval later.
+    void recoveryWriteFailed(const QString& reason);
+
+  private:
+    void startWrite();
+    // On the UI thread once the worker is done (or could not start): acts on Outcome.
+    Q_INVOKABLE void writeEnded();
+    void waitForWrite();
+    void removeOwnFile() const;
+    // Run on the worker (or with no worker running): the folder and the held lock file.
+    [[nodiscard]] QString prepareFolder();
+
+    const QString Folder;
+    const std::chrono::milliseconds Interval;
+    const RecoveryFileNames Files;
+    std::function<std::vector<std::string>()> CopyLines;
+    QString SourceName;
+    QTimer WriteTimer;
+
+    bool Unwritten = false;          // changes no write has copied yet
+    bool DropWriteInFlight = false;  // saved since the write in flight copied the picture
+    std::thread Worker;              // the write in flight, if joinable
+    std::atomic<bool> CancelWrite = false;
+    RecoveryWriteResult Outcome;  // set by the worker, read once it has been joined
+    // Touched only by the worker, or by the UI thread when no worker runs.
+    std::optional<RecoveryLock> HeldLock;
+};
