@@ -18,8 +18,6 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "canvas/canvas_lines.h"
-
 namespace {
 
 constexpr std::string_view kMagic = "vivurovad-recovery 1\n";
@@ -111,46 +109,6 @@ QString systemError(const char* what, const QString& path) {
 
 RecoveryWriteResult failed(QString error) {
     return {RecoveryWriteResult::Outcome::Failed, std::move(error)};
-}
-
-RecoveryWriteResult writeJoined(const RecoveryFileNames& names, const QString& sourceName,
-                                const QDateTime& written, const std::string& text,
-                                const std::atomic<bool>& cancel) {
-    const std::string header = headerFor(sourceName.toUtf8(), written.toMSecsSinceEpoch(), text);
-    const QByteArray temporary = QFile::encodeName(names.Temporary);
-    // A temporary file left by an earlier write of ours that failed half-way is ours to replace.
-    ::unlink(temporary.constData());
-    FileDescriptor file(
-        ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
-    if (file.Fd < 0) return failed(systemError("cannot create", names.Temporary));
-    const auto dropTemporary = [&] { ::unlink(temporary.constData()); };
-
-    if (!writeAll(file.Fd, header, cancel) || !writeAll(file.Fd, text, cancel)) {
-        const bool cancelled = cancel.load();
-        const QString error = systemError("cannot write", names.Temporary);
-        dropTemporary();
-        if (cancelled) return {RecoveryWriteResult::Outcome::Cancelled, {}};
-        return failed(error);
-    }
-    if (!syncToDisk(file.Fd) || !file.close()) {
-        const QString error = systemError("cannot sync", names.Temporary);
-        dropTemporary();
-        return failed(error);
-    }
-    if (cancel.load()) {
-        dropTemporary();
-        return {RecoveryWriteResult::Outcome::Cancelled, {}};
-    }
-    if (::rename(temporary.constData(), QFile::encodeName(names.Recovery).constData()) != 0) {
-        const QString error = systemError("cannot rename over", names.Recovery);
-        dropTemporary();
-        return failed(error);
-    }
-    // The new file is in place; a failed folder sync only means a crash of the whole system
-    // might bring back the previous one, which is still a whole recovery file.
-    if (!syncFolder(QFileInfo(names.Recovery).absolutePath()))
-        return failed(systemError("cannot sync the folder of", names.Recovery));
-    return {RecoveryWriteResult::Outcome::Written, {}};
 }
 
 std::optional<std::string> readRegularFile(const QString& path) {
@@ -289,17 +247,61 @@ bool makeRecoveryFolder(const QString& folder) {
     return ::stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-RecoveryWriteResult writeRecoveryFile(const RecoveryFileNames& names, const QString& sourceName,
-                                      const QDateTime& written,
-                                      const std::vector<std::string>& lines,
-                                      const std::atomic<bool>& cancel) {
-    try {
-        return writeJoined(names, sourceName, written, viv::JoinLines(lines), cancel);
-    } catch (const std::bad_alloc&) {
-        return failed(QStringLiteral("out of memory for the recovery copy"));
-    } catch (const std::length_error&) {
-        return failed(QStringLiteral("out of memory for the recovery copy"));
+size_t pictureTextSize(const std::vector<std::string>& lines) {
+    size_t size = lines.empty() ? 0 : 2 * (lines.size() - 1);
+    for (const std::string& line : lines) size += line.size();
+    return size;
+}
+
+void copyPictureText(const std::vector<std::string>& lines, char* into) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            *into++ = '\r';
+            *into++ = '\n';
+        }
+        std::memcpy(into, lines[i].data(), lines[i].size());
+        into += lines[i].size();
     }
+}
+
+RecoveryWriteResult writeRecoveryFile(const RecoveryFileNames& names, const QString& sourceName,
+                                      const QDateTime& written, std::string_view text,
+                                      const std::atomic<bool>& cancel) {
+    const std::string header = headerFor(sourceName.toUtf8(), written.toMSecsSinceEpoch(), text);
+    const QByteArray temporary = QFile::encodeName(names.Temporary);
+    // A temporary file left by an earlier write of ours that failed half-way is ours to replace.
+    ::unlink(temporary.constData());
+    FileDescriptor file(
+        ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (file.Fd < 0) return failed(systemError("cannot create", names.Temporary));
+    const auto dropTemporary = [&] { ::unlink(temporary.constData()); };
+
+    if (!writeAll(file.Fd, header, cancel) || !writeAll(file.Fd, text, cancel)) {
+        const bool cancelled = cancel.load();
+        const QString error = systemError("cannot write", names.Temporary);
+        dropTemporary();
+        if (cancelled) return {RecoveryWriteResult::Outcome::Cancelled, {}};
+        return failed(error);
+    }
+    if (!syncToDisk(file.Fd) || !file.close()) {
+        const QString error = systemError("cannot sync", names.Temporary);
+        dropTemporary();
+        return failed(error);
+    }
+    if (cancel.load()) {
+        dropTemporary();
+        return {RecoveryWriteResult::Outcome::Cancelled, {}};
+    }
+    if (::rename(temporary.constData(), QFile::encodeName(names.Recovery).constData()) != 0) {
+        const QString error = systemError("cannot rename over", names.Recovery);
+        dropTemporary();
+        return failed(error);
+    }
+    // The new file is in place; a failed folder sync only means a crash of the whole system
+    // might bring back the previous one, which is still a whole recovery file.
+    if (!syncFolder(QFileInfo(names.Recovery).absolutePath()))
+        return failed(systemError("cannot sync the folder of", names.Recovery));
+    return {RecoveryWriteResult::Outcome::Written, {}};
 }
 
 std::optional<RecoveryContent> readRecoveryFile(const QString& path) {

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Recovery files: the picture kept on the side while it has unsaved changes, so that a crash
@@ -52,15 +53,21 @@ struct RecoveryWriteResult {
     QString Error;  // why it failed, for the log; empty otherwise
 };
 
-// Writes the picture (lines joined by CR LF) to names.Recovery atomically: into names.Temporary,
+// The picture's text as the recovery file holds it: the lines joined by CR LF, nothing after the
+// last. pictureTextSize says how many bytes; copyPictureText writes them to `into`, which must
+// hold that many. Cost note: 2 ms for 20 MB into memory already touched, where copying the lines
+// as 200,000 strings takes 4 ms on a warm heap and over 100 ms on a cold one (page faults).
+size_t pictureTextSize(const std::vector<std::string>& lines);
+void copyPictureText(const std::vector<std::string>& lines, char* into);
+
+// Writes text (the picture's text, above) to names.Recovery atomically: into names.Temporary,
 // every write checked, synced, renamed over names.Recovery, and the folder synced. On any failure
 // or cancel the old recovery file stays as it was and the temporary file is removed. cancel is
-// looked at between blocks and before the rename. Cost: one join of the lines, a checksum and the
-// write, about 100 ms for 20 MB, so never call it on the UI thread.
+// looked at between blocks of 1 MB and before the rename. Cost: a checksum and the write, some
+// 60 ms for 20 MB with the sync, so never call it on the UI thread.
 [[nodiscard]] RecoveryWriteResult writeRecoveryFile(const RecoveryFileNames& names,
                                                     const QString& sourceName,
-                                                    const QDateTime& written,
-                                                    const std::vector<std::string>& lines,
+                                                    const QDateTime& written, std::string_view text,
                                                     const std::atomic<bool>& cancel);
 
 struct RecoveryContent {

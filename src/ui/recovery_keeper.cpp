@@ -5,9 +5,11 @@
 #include <QDateTime>
 #include <QFile>
 #include <QLoggingCategory>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <new>
+#include <exception>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -17,8 +19,21 @@ namespace {
 
 Q_LOGGING_CATEGORY(recoveryLog, "vivurovad.recovery")
 
+// Room for the picture to grow between the making of the buffer and the copy into it.
+size_t withRoomToGrow(size_t size) {
+    return size + size / 8 + 64 * 1024;
+}
+
+// The buffer is touched a block at a time, so that an end of the program does not wait for all
+// of it.
+constexpr size_t kTouchBlock = 1024 * 1024;
+
 void removeFile(const QString& path) {
     ::unlink(QFile::encodeName(path).constData());
+}
+
+RecoveryWriteResult failed(QString reason) {
+    return {RecoveryWriteResult::Outcome::Failed, std::move(reason)};
 }
 
 }  // namespace
@@ -35,16 +50,17 @@ RecoveryKeeper::RecoveryKeeper(QString folder, std::chrono::milliseconds interva
 }
 
 RecoveryKeeper::~RecoveryKeeper() {
-    CancelWrite = true;
-    waitForWrite();
+    CancelWork = true;
+    waitForWorker();
     removeOwnFile();
     removeFile(Files.Temporary);
     // Last, so that the recovery file never outlives its lock file.
     if (HeldLock) HeldLock->removeFile();
 }
 
-void RecoveryKeeper::setSnapshotSource(std::function<std::vector<std::string>()> copyLines) {
-    CopyLines = std::move(copyLines);
+void RecoveryKeeper::setPictureSource(
+    std::function<const std::vector<std::string>*()> currentLines) {
+    CurrentLines = std::move(currentLines);
 }
 
 void RecoveryKeeper::setSourceName(const QString& path) {
@@ -53,7 +69,7 @@ void RecoveryKeeper::setSourceName(const QString& path) {
 
 void RecoveryKeeper::pictureChanged() {
     Unwritten = true;
-    // While a write runs, the next is timed from its end (writeEnded).
+    // While the worker runs, the next write is timed from its end (writeEnded).
     if (!WriteTimer.isActive() && !Worker.joinable()) WriteTimer.start(Interval);
 }
 
@@ -63,13 +79,13 @@ void RecoveryKeeper::pictureSaved() {
     if (Worker.joinable()) {
         // It holds a picture older than the save; if it lands anyway, writeEnded removes it.
         DropWriteInFlight = true;
-        CancelWrite = true;
+        CancelWork = true;
     }
     removeOwnFile();
 }
 
 bool RecoveryKeeper::adoptRecovery(const FoundRecovery& found) {
-    waitForWrite();
+    waitForWorker();
     if (const QString error = prepareFolder(); !error.isEmpty()) {
         qCWarning(recoveryLog) << "cannot adopt" << found.Path << ":" << error;
         return false;
@@ -84,42 +100,80 @@ bool RecoveryKeeper::adoptRecovery(const FoundRecovery& found) {
 }
 
 void RecoveryKeeper::startWrite() {
-    if (!Unwritten || !CopyLines || Worker.joinable()) return;
-    std::vector<std::string> lines;
-    try {
-        lines = CopyLines();
-    } catch (const std::bad_alloc&) {
-        Outcome = {RecoveryWriteResult::Outcome::Failed,
-                   QStringLiteral("out of memory for the recovery copy")};
-        writeEnded();
+    if (!Unwritten || !CurrentLines || Worker.joinable()) return;
+    const std::vector<std::string>* lines = CurrentLines();
+    if (!lines) return;
+    const size_t size = pictureTextSize(*lines);
+    if (!Text.Bytes || size > Text.Capacity) {
+        prepareBuffer(withRoomToGrow(size));
         return;
     }
+    copyPictureText(*lines, Text.Bytes.get());
+    writeCopiedText(size);
+}
+
+void RecoveryKeeper::prepareBuffer(size_t capacity) {
+    launch([this, capacity] {
+        Buffer fresh;
+        fresh.Bytes.reset(new char[capacity]);
+        for (size_t at = 0; at < capacity; at += kTouchBlock) {
+            if (CancelWork) {
+                Outcome = {RecoveryWriteResult::Outcome::Cancelled, {}};
+                return "writeEnded";
+            }
+            std::memset(fresh.Bytes.get() + at, 0, std::min(kTouchBlock, capacity - at));
+        }
+        fresh.Capacity = capacity;
+        Text = std::move(fresh);
+        return "bufferReady";
+    });
+}
+
+void RecoveryKeeper::writeCopiedText(size_t size) {
     Unwritten = false;
-    DropWriteInFlight = false;
-    CancelWrite = false;
     const QDateTime written = QDateTime::currentDateTimeUtc();
+    launch([this, size, source = SourceName, written] {
+        if (QString error = prepareFolder(); !error.isEmpty())
+            Outcome = failed(std::move(error));
+        else
+            Outcome = writeRecoveryFile(Files, source, written,
+                                        std::string_view(Text.Bytes.get(), size), CancelWork);
+        // Up to 20 MB and more, freed here rather than on the UI thread.
+        Text = {};
+        return "writeEnded";
+    });
+}
+
+void RecoveryKeeper::launch(std::function<const char*()> job) {
+    DropWriteInFlight = false;
+    CancelWork = false;
     try {
-        Worker =
-            std::thread([this, lines = std::move(lines), source = SourceName, written]() mutable {
-                if (QString error = prepareFolder(); !error.isEmpty())
-                    Outcome = {RecoveryWriteResult::Outcome::Failed, std::move(error)};
-                else
-                    Outcome = writeRecoveryFile(Files, source, written, lines, CancelWrite);
-                // 20 MB of lines are freed here, not on the UI thread.
-                std::vector<std::string>().swap(lines);
-                QMetaObject::invokeMethod(this, "writeEnded", Qt::QueuedConnection);
-            });
+        Worker = std::thread([this, job = std::move(job)] {
+            const char* next = "writeEnded";
+            try {
+                next = job();
+            } catch (const std::exception& error) {
+                Outcome = failed(QString::fromLocal8Bit(error.what()));
+            }
+            QMetaObject::invokeMethod(this, next, Qt::QueuedConnection);
+        });
     } catch (const std::system_error& error) {
-        Unwritten = true;
-        Outcome = {RecoveryWriteResult::Outcome::Failed, QString::fromLocal8Bit(error.what())};
-        writeEnded();
+        endWithoutWorker(failed(QString::fromLocal8Bit(error.what())));
     }
 }
 
+void RecoveryKeeper::bufferReady() {
+    waitForWorker();
+    startWrite();
+    // Saved while the buffer was being made: no write is due, and the memory goes back now.
+    if (!Worker.joinable()) Text = {};
+}
+
 void RecoveryKeeper::writeEnded() {
-    waitForWrite();
-    const RecoveryWriteResult result = std::exchange(Outcome, {});
-    switch (result.Result) {
+    waitForWorker();
+    // A job that threw may have left its buffer behind.
+    Text = {};
+    switch (const RecoveryWriteResult result = std::exchange(Outcome, {}); result.Result) {
         case RecoveryWriteResult::Outcome::Written:
             if (DropWriteInFlight)
                 removeOwnFile();
@@ -139,7 +193,12 @@ void RecoveryKeeper::writeEnded() {
     if (Unwritten && !WriteTimer.isActive()) WriteTimer.start(Interval);
 }
 
-void RecoveryKeeper::waitForWrite() {
+void RecoveryKeeper::endWithoutWorker(RecoveryWriteResult result) {
+    Outcome = std::move(result);
+    writeEnded();
+}
+
+void RecoveryKeeper::waitForWorker() {
     if (Worker.joinable()) Worker.join();
 }
 

@@ -5,7 +5,9 @@
 #include <QTimer>
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -21,22 +23,26 @@ struct FoundRecovery;
 // change and every save, and it does the rest:
 //   - a change makes a write due one interval later (changes meanwhile join that write), and
 //     writes never come closer together than the interval;
-//   - at the write, the UI thread only copies the lines (snapshot source); joining, checking
-//     and writing them happen on a worker thread, one write at a time; a change during a write
-//     makes the next one due an interval after it ends;
+//   - a write never stalls the UI thread for long: a worker thread first makes a buffer ready,
+//     every page of it touched; the UI thread then only copies the picture's text into it (2 ms
+//     for 20 MB); the worker checks, writes and syncs it, then frees the buffer. One write at a
+//     time; a change during a write makes the next one due an interval after it ends;
 //   - a save removes the file at once, and a write in flight is then dropped;
-//   - the destructor, a clean end, drops a write in flight, waits for it, and removes the
+//   - the destructor, a clean end, stops a write in flight, waits for it, and removes the
 //     program's files. After a crash they stay, and the next start offers the picture back
 //     (recovery_finder.h, recovery_prompt.h).
 // The keeper must live and be called on the UI thread. Its files are named in recovery_file.h;
 // the folder and its lock file are made at the first write, not before.
 //
 // Wiring, in the window:
-//   Keeper.setSnapshotSource([this] { return Model.Picture.Lines.All(); });
+//   Keeper.setPictureSource([this] { return &Model.Picture.Lines.All(); });
 //   Keeper.setSourceName(path) after each open and save;
-//   Keeper.pictureChanged() whenever the picture comes to differ from the saved one (an undo
-//   back to the saved state is a pictureSaved());
-//   Keeper.pictureSaved() after each successful save, and after Nouveau or an open.
+//   Keeper.pictureChanged() whenever the picture comes to differ from the saved one;
+//   Keeper.pictureSaved() after each successful save, after Nouveau or an open, and after an undo
+//   back to the saved state.
+// At start, before any change, for each of findOrphanedRecoveries(recoveryFolder()):
+//   askAboutRecovery(...): Recover: readRecoveredLines, put them in as one undoable step, then
+//   adoptRecovery and pictureChanged; Delete: removeRecovery; Later: nothing.
 class RecoveryKeeper : public QObject {
     Q_OBJECT
 
@@ -45,11 +51,10 @@ class RecoveryKeeper : public QObject {
     RecoveryKeeper(QString folder, std::chrono::milliseconds interval, QObject* parent = nullptr);
     ~RecoveryKeeper() override;
 
-    // How to copy the picture's lines, called on the UI thread at each write; what it returns is
-    // what gets written. Cost note: copying 20 MB of lines takes a few ms, measured in
-    // bench/recovery_bench.cpp.
-    void setSnapshotSource(std::function<std::vector<std::string>()> copyLines);
-    // The file the picture came from, "" when none; stored in the next write.
+    // Where the picture's lines are: asked on the UI thread when a write is due, and read there
+    // at once, never kept. nullptr when there is no picture to write.
+    void setPictureSource(std::function<const std::vector<std::string>*()> currentLines);
+    // The file the picture came from, "" when none; stored with the next write.
     void setSourceName(const QString& path);
 
     // The picture now differs from the saved one: a write is due within the interval.
@@ -65,7 +70,7 @@ class RecoveryKeeper : public QObject {
 
     // This program's recovery file, whether or not it exists now.
     QString recoveryPath() const { return Files.Recovery; }
-    // True from the copy of the picture until the write's outcome is handled on the UI thread.
+    // True while the worker prepares or writes, until its outcome is handled on the UI thread.
     bool writeInFlight() const { return Worker.joinable(); }
 
   signals:
@@ -75,10 +80,24 @@ class RecoveryKeeper : public QObject {
     void recoveryWriteFailed(const QString& reason);
 
   private:
+    // Memory for one write's text, made ready by the worker so that the UI thread's copy into it
+    // never waits on the kernel for fresh pages.
+    struct Buffer {
+        std::unique_ptr<char[]> Bytes;
+        size_t Capacity = 0;
+    };
+
     void startWrite();
+    void prepareBuffer(size_t capacity);
+    void writeCopiedText(size_t size);
+    // Runs job on a new worker thread, then the method it names on the UI thread. What it
+    // throws, or a thread that cannot start, becomes a failed write.
+    void launch(std::function<const char*()> job);
     // On the UI thread once the worker is done (or could not start): acts on Outcome.
+    Q_INVOKABLE void bufferReady();
     Q_INVOKABLE void writeEnded();
-    void waitForWrite();
+    void endWithoutWorker(RecoveryWriteResult result);
+    void waitForWorker();
     void removeOwnFile() const;
     // Run on the worker (or with no worker running): the folder and the held lock file.
     [[nodiscard]] QString prepareFolder();
@@ -86,15 +105,16 @@ class RecoveryKeeper : public QObject {
     const QString Folder;
     const std::chrono::milliseconds Interval;
     const RecoveryFileNames Files;
-    std::function<std::vector<std::string>()> CopyLines;
+    std::function<const std::vector<std::string>*()> CurrentLines;
     QString SourceName;
     QTimer WriteTimer;
 
     bool Unwritten = false;          // changes no write has copied yet
     bool DropWriteInFlight = false;  // saved since the write in flight copied the picture
-    std::thread Worker;              // the write in flight, if joinable
-    std::atomic<bool> CancelWrite = false;
-    RecoveryWriteResult Outcome;  // set by the worker, read once it has been joined
+    std::thread Worker;              // the job in flight, if joinable
+    std::atomic<bool> CancelWork = false;
     // Touched only by the worker, or by the UI thread when no worker runs.
+    RecoveryWriteResult Outcome;
+    Buffer Text;
     std::optional<RecoveryLock> HeldLock;
 };

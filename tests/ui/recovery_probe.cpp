@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     RecoveryKeeper keeper(QString::fromLocal8Bit(argv[1]), std::chrono::milliseconds(0));
     keeper.setSourceName(QString::fromUtf8(kProbeSourceName));
-    keeper.setSnapshotSource([] { return probePicture(); });
+    const std::vector<std::string> picture = probePicture();
+    keeper.setPictureSource([&picture] { return &picture; });
     QObject::connect(&keeper, &RecoveryKeeper::recoveryWritten, [&] {
         std::printf("written\n");
         std::fflush(stdout);

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -91,8 +92,10 @@ RecoveryFileNames leaveDeadRecovery(const QString& folder, const Lines& lines,
     const RecoveryFileNames names = RecoveryFileNames::fresh(folder);
     EXPECT_TRUE(makeRecoveryFolder(folder));
     EXPECT_TRUE(RecoveryLock::create(names.Lock).has_value());
+    std::string text(pictureTextSize(lines), '\0');
+    copyPictureText(lines, text.data());
     const std::atomic<bool> never = false;
-    const RecoveryWriteResult result = writeRecoveryFile(names, sourceName, written, lines, never);
+    const RecoveryWriteResult result = writeRecoveryFile(names, sourceName, written, text, never);
     EXPECT_EQ(result.Result, RecoveryWriteResult::Outcome::Written) << result.Error.toStdString();
     return names;
 }
@@ -105,34 +108,46 @@ class RecoveryTest : public ::testing::Test {
     QTemporaryDir Dir;
 };
 
-// A keeper with a picture that counts and times its copies.
+// A keeper with a picture, that keeps when it was asked for the lines and what each write left.
 class RecoveryKeeperTest : public RecoveryTest {
   protected:
     void SetUp() override {
-        AfterCopyTimer.setSingleShot(true);
-        QObject::connect(&AfterCopyTimer, &QTimer::timeout, [this] { AfterCopy(); });
         Keeper = std::make_unique<RecoveryKeeper>(folder(), kInterval);
         Written = std::make_unique<QSignalSpy>(Keeper.get(), &RecoveryKeeper::recoveryWritten);
         Failed = std::make_unique<QSignalSpy>(Keeper.get(), &RecoveryKeeper::recoveryWriteFailed);
-        Keeper->setSnapshotSource([this] {
-            CopyTimes.push_back(Clock::now());
-            // Right after the copy, from the event loop: while the worker writes what was copied.
-            if (AfterCopy && CopyTimes.size() == 1) AfterCopyTimer.start(0);
-            return Picture;
+        Keeper->setPictureSource([this] {
+            AskTimes.push_back(Clock::now());
+            return &Picture;
+        });
+        QObject::connect(Keeper.get(), &RecoveryKeeper::recoveryWritten, [this] {
+            if (std::optional<RecoveryContent> content = kept()) Writes.push_back(*content);
         });
     }
 
     // What the keeper's file holds now.
     std::optional<RecoveryContent> kept() const { return readRecoveryFile(Keeper->recoveryPath()); }
 
+    // Waits until the worker is writing the temporary file; false when the write ended first.
+    bool waitUntilWriting() const {
+        const QString temporary = QDir(folder()).filePath(
+            QFileInfo(Keeper->recoveryPath()).completeBaseName() + QStringLiteral(".tmp"));
+        const Clock::time_point giveUp = Clock::now() + std::chrono::milliseconds(kPatienceMs);
+        while (Clock::now() < giveUp) {
+            if (exists(temporary)) return true;
+            QCoreApplication::processEvents();
+            if (!Keeper->writeInFlight() && Written->count() + Failed->count() > 0) return false;
+            ::usleep(100);
+        }
+        return false;
+    }
+
     static double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
         return std::chrono::duration<double, std::milli>(to - from).count();
     }
 
     Lines Picture{"  ====", "  =  =", "  ===="};
-    std::function<void()> AfterCopy;  // run once, after the first copy
-    std::vector<Clock::time_point> CopyTimes;
-    QTimer AfterCopyTimer;
+    std::vector<Clock::time_point> AskTimes;
+    std::vector<RecoveryContent> Writes;
     std::unique_ptr<RecoveryKeeper> Keeper;
     std::unique_ptr<QSignalSpy> Written;
     std::unique_ptr<QSignalSpy> Failed;
@@ -147,15 +162,14 @@ TEST_F(RecoveryKeeperTest, WritesOneIntervalAfterAChangeAndNotBefore) {
     EXPECT_FALSE(exists(Keeper->recoveryPath()));
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return Written->count() == 1; }, kPatienceMs));
-    ASSERT_EQ(CopyTimes.size(), 1u);
+    ASSERT_FALSE(AskTimes.empty());
     // A precise timer: never early by more than rounding to the millisecond.
-    EXPECT_GE(millisecondsBetween(changed, CopyTimes[0]), kInterval.count() - 2.0);
-    const std::optional<RecoveryContent> content = kept();
-    ASSERT_TRUE(content.has_value());
-    EXPECT_EQ(content->Text, "  ====\r\n  =  =\r\n  ====");
-    EXPECT_EQ(content->SourceName, QStringLiteral("/home/u/dessin.txt"));
-    EXPECT_GE(content->Written, before);
-    EXPECT_LE(content->Written, QDateTime::currentDateTime());
+    EXPECT_GE(millisecondsBetween(changed, AskTimes[0]), kInterval.count() - 2.0);
+    ASSERT_EQ(Writes.size(), 1u);
+    EXPECT_EQ(Writes[0].Text, "  ====\r\n  =  =\r\n  ====");
+    EXPECT_EQ(Writes[0].SourceName, QStringLiteral("/home/u/dessin.txt"));
+    EXPECT_GE(Writes[0].Written, before.addMSecs(kInterval.count() - 2));
+    EXPECT_LE(Writes[0].Written, QDateTime::currentDateTime());
     EXPECT_EQ(Failed->count(), 0);
 }
 
@@ -168,9 +182,8 @@ TEST_F(RecoveryKeeperTest, ChangesWhileWaitingJoinOneWriteOfTheLatestPicture) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return Written->count() == 1; }, kPatienceMs));
     QTest::qWait(3 * kInterval.count());
     EXPECT_EQ(Written->count(), 1);
-    EXPECT_EQ(CopyTimes.size(), 1u);
-    ASSERT_TRUE(kept().has_value());
-    EXPECT_EQ(kept()->Text, "  ==X=\r\n  =XX=\r\n  ====");
+    ASSERT_EQ(Writes.size(), 1u);
+    EXPECT_EQ(Writes[0].Text, "  ==X=\r\n  =XX=\r\n  ====");
 }
 
 TEST_F(RecoveryKeeperTest, WritesNoCloserThanTheInterval) {
@@ -180,19 +193,18 @@ TEST_F(RecoveryKeeperTest, WritesNoCloserThanTheInterval) {
         Keeper->pictureChanged();
     });
     Keeper->pictureChanged();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Written->count() >= 3; }, kPatienceMs));
-    for (size_t i = 1; i < CopyTimes.size(); ++i)
-        EXPECT_GE(millisecondsBetween(CopyTimes[i - 1], CopyTimes[i]), kInterval.count() - 2.0)
-            << "copies " << i - 1 << " and " << i;
-    // The file follows: it holds the picture of the last write, not the first.
-    ASSERT_TRUE(kept().has_value());
-    EXPECT_EQ(kept()->Text, "  ====" + std::string(static_cast<size_t>(Written->count() - 1), '=') +
-                                "\r\n  =  =\r\n  ====");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Writes.size() >= 3; }, kPatienceMs));
+    for (size_t i = 1; i < Writes.size(); ++i) {
+        SCOPED_TRACE("writes " + std::to_string(i - 1) + " and " + std::to_string(i));
+        EXPECT_GE(Writes[i - 1].Written.msecsTo(Writes[i].Written), kInterval.count() - 2);
+        // Each write holds the picture as it was then, not the first one.
+        EXPECT_EQ(Writes[i].Text, "  ====" + std::string(i, '=') + "\r\n  =  =\r\n  ====");
+    }
 }
 
 TEST_F(RecoveryKeeperTest, WritesNothingWithoutAChange) {
     QTest::qWait(3 * kInterval.count());
-    EXPECT_TRUE(CopyTimes.empty());
+    EXPECT_TRUE(AskTimes.empty());
     EXPECT_EQ(Written->count(), 0);
     // Not even the folder or a lock file: a program that never changes its picture leaves
     // no trace.
@@ -203,7 +215,7 @@ TEST_F(RecoveryKeeperTest, SaveBeforeTheWriteWritesNothing) {
     Keeper->pictureChanged();
     Keeper->pictureSaved();
     QTest::qWait(3 * kInterval.count());
-    EXPECT_TRUE(CopyTimes.empty());
+    EXPECT_TRUE(AskTimes.empty());
     EXPECT_EQ(Written->count(), 0);
     EXPECT_FALSE(exists(Keeper->recoveryPath()));
 }
@@ -237,16 +249,13 @@ TEST_F(RecoveryKeeperTest, CleanEndRemovesEveryFile) {
 
 TEST_F(RecoveryKeeperTest, SaveDuringAWriteLeavesNoFile) {
     Picture = bigPicture();
-    // Saved right after the copy, while the worker writes.
-    AfterCopy = [this] { Keeper->pictureSaved(); };
     Keeper->pictureChanged();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return CopyTimes.size() == 1; }, kPatienceMs));
+    ASSERT_TRUE(waitUntilWriting());
+    Keeper->pictureSaved();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Keeper->writeInFlight(); }, kPatienceMs));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(
-        entries(folder()),
-        QStringList(
-            QFileInfo(Keeper->recoveryPath()).completeBaseName().append(QStringLiteral(".lock"))));
+    // Only the running program's lock file.
+    EXPECT_EQ(entries(folder()),
+              QStringList(QFileInfo(Keeper->recoveryPath()).completeBaseName() + ".lock"));
     EXPECT_EQ(Written->count(), 0);
     EXPECT_EQ(Failed->count(), 0);
 }
@@ -254,25 +263,21 @@ TEST_F(RecoveryKeeperTest, SaveDuringAWriteLeavesNoFile) {
 TEST_F(RecoveryKeeperTest, EndDuringAWriteWaitsAndLeavesNoFile) {
     Picture = bigPicture();
     Keeper->pictureChanged();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return CopyTimes.size() == 1; }, kPatienceMs));
-    ASSERT_TRUE(Keeper->writeInFlight());
+    ASSERT_TRUE(waitUntilWriting());
     Keeper.reset();
     EXPECT_EQ(entries(folder()), QStringList());
 }
 
 TEST_F(RecoveryKeeperTest, ChangeDuringAWriteMakesTheNextOneDue) {
     Picture = bigPicture();
-    AfterCopy = [this] {
-        EXPECT_TRUE(Keeper->writeInFlight());
-        Picture[0] = "changed during the write";
-        Keeper->pictureChanged();
-    };
     Keeper->pictureChanged();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Written->count() == 2; }, kPatienceMs));
-    EXPECT_EQ(CopyTimes.size(), 2u);
-    EXPECT_GE(millisecondsBetween(CopyTimes[0], CopyTimes[1]), kInterval.count() - 2.0);
-    ASSERT_TRUE(kept().has_value());
-    EXPECT_TRUE(kept()->Text.starts_with("changed during the write\r\n"));
+    ASSERT_TRUE(waitUntilWriting());
+    Picture[0] = "changed during the write";
+    Keeper->pictureChanged();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Writes.size() == 2; }, kPatienceMs));
+    EXPECT_EQ(Writes[0].Text.substr(0, 102), std::string(100, '=') + "\r\n");
+    EXPECT_TRUE(Writes[1].Text.starts_with("changed during the write\r\n"));
+    EXPECT_GE(Writes[0].Written.msecsTo(Writes[1].Written), kInterval.count() - 2);
 }
 
 TEST_F(RecoveryKeeperTest, FailedWriteIsReportedAndTriedAgain) {
@@ -282,13 +287,12 @@ TEST_F(RecoveryKeeperTest, FailedWriteIsReportedAndTriedAgain) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return Failed->count() >= 2; }, kPatienceMs));
     EXPECT_EQ(Written->count(), 0);
     EXPECT_FALSE(Failed->at(0).at(0).toString().isEmpty());
-    EXPECT_GE(CopyTimes.size(), 2u);
 
     // Once the disk lets it, the picture gets written; nothing was lost meanwhile.
     ASSERT_TRUE(QFile::remove(Dir.filePath(QStringLiteral("state"))));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Written->count() == 1; }, kPatienceMs));
-    ASSERT_TRUE(kept().has_value());
-    EXPECT_EQ(kept()->Text, "  ====\r\n  =  =\r\n  ====");
+    ASSERT_EQ(Writes.size(), 1u);
+    EXPECT_EQ(Writes[0].Text, "  ====\r\n  =  =\r\n  ====");
 }
 
 TEST_F(RecoveryKeeperTest, FolderAndFilesArePrivate) {
@@ -498,7 +502,8 @@ TEST_F(RecoveryTest, DeadProgramsLeftoversGoAndUserFilesStay) {
 
 TEST_F(RecoveryTest, RunningKeepersFileIsNotOffered) {
     RecoveryKeeper keeper(folder(), 0ms);
-    keeper.setSnapshotSource([] { return Lines{"en cours"}; });
+    const Lines picture{"en cours"};
+    keeper.setPictureSource([&picture] { return &picture; });
     QSignalSpy written(&keeper, &RecoveryKeeper::recoveryWritten);
     keeper.pictureChanged();
     ASSERT_TRUE(QTest::qWaitFor([&] { return written.count() == 1; }, kPatienceMs));
