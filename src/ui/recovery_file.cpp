@@ -48,9 +48,11 @@ class FileDescriptor {
     int Fd;
 };
 
-// FNV-1a, 64 bits: enough to catch a damaged byte, and simple enough to need no library.
-uint64_t fnv1a64(std::string_view bytes) {
-    uint64_t hash = 14695981039346656037ULL;
+// FNV-1a, 64 bits: enough to catch a damaged byte, and simple enough to need no library. Pass
+// the hash of the bytes before to go on over more. Cost note: some 1.5 ns a byte, 30 ms for
+// 20 MB, the worker's largest share of the CPU.
+constexpr uint64_t kFnvStart = 14695981039346656037ULL;
+uint64_t fnv1a64(std::string_view bytes, uint64_t hash = kFnvStart) {
     for (const char c : bytes) {
         hash ^= static_cast<unsigned char>(c);
         hash *= 1099511628211ULL;
@@ -69,8 +71,8 @@ std::string headerFor(const QByteArray& source, qint64 writtenMs, std::string_vi
     header += "source " + std::to_string(source.size()) + "\n";
     header.append(source.constData(), static_cast<size_t>(source.size()));
     header += "\nwritten " + std::to_string(writtenMs) + "\n";
-    header += "picture " + std::to_string(picture.size()) + " " + hex16(fnv1a64(picture)) + "\n";
-    return header;
+    header += "picture " + std::to_string(picture.size()) + "\n";
+    return header + "check " + hex16(fnv1a64(picture, fnv1a64(header))) + "\n";
 }
 
 // A short write (a disk filling up) is followed by another that reports the error.
@@ -191,11 +193,14 @@ std::optional<RecoveryContent> parse(std::string& bytes) {
     if (!writtenMs || *writtenMs > kLastTimeMs || !header.literal("\npicture "))
         return std::nullopt;
     const std::optional<uint64_t> pictureSize = header.number();
-    if (!pictureSize || !header.literal(" ")) return std::nullopt;
-    const std::optional<uint64_t> checksum = header.hex16();
-    if (!checksum || !header.literal("\n")) return std::nullopt;
+    if (!pictureSize || !header.literal("\n")) return std::nullopt;
+    const std::string_view checked(bytes.data(), bytes.size() - header.rest().size());
+    if (!header.literal("check ")) return std::nullopt;
+    const std::optional<uint64_t> check = header.hex16();
+    if (!check || !header.literal("\n")) return std::nullopt;
     const std::string_view picture = header.rest();
-    if (picture.size() != *pictureSize || fnv1a64(picture) != *checksum) return std::nullopt;
+    if (picture.size() != *pictureSize || fnv1a64(picture, fnv1a64(checked)) != *check)
+        return std::nullopt;
     const QDateTime written = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(*writtenMs));
     if (!written.isValid()) return std::nullopt;
 

@@ -15,12 +15,13 @@
 // One file, written whole by writeRecoveryFile and checked whole by readRecoveryFile:
 //   "vivurovad-recovery 1\n"
 //   "source " N "\n" <N bytes: the name of the file the picture came from, UTF-8> "\n"
-//   "written " T "\n"        T: when the picture was copied, milliseconds since 1970 UTC
-//   "picture " M " " H "\n"  H: FNV-1a 64 of the M picture bytes, 16 lower-case hex digits
+//   "written " T "\n"   T: when the picture was copied, milliseconds since 1970 UTC
+//   "picture " M "\n"   M: the picture's size in bytes
+//   "check " H "\n"     H: FNV-1a 64 of every other byte of the file, 16 lower-case hex digits
 //   <M bytes: the picture's lines joined by CR LF, as its text>  and then the end of the file.
 // N, M and T are plain decimal numbers. The lengths, not any byte inside, mark where the source
 // name and the picture end, so both may hold any bytes; a file cut short, grown, or with a
-// changed byte fails its length or its checksum and is refused, never half read.
+// changed byte fails its length or its check and is refused, never half read.
 
 // The folder: $XDG_STATE_HOME/vivurovad, or ~/.local/state/vivurovad when XDG_STATE_HOME is
 // unset, empty or not an absolute path (as the XDG base directory rules say to treat it).
@@ -63,7 +64,7 @@ void copyPictureText(const std::vector<std::string>& lines, char* into);
 // Writes text (the picture's text, above) to names.Recovery atomically: into names.Temporary,
 // every write checked, synced, renamed over names.Recovery, and the folder synced. On any failure
 // or cancel the old recovery file stays as it was and the temporary file is removed. cancel is
-// looked at between blocks of 1 MB and before the rename. Cost: a checksum and the write, some
+// looked at between blocks of 1 MB and before the rename. Cost: the check sum and the write, some
 // 60 ms for 20 MB with the sync, so never call it on the UI thread.
 [[nodiscard]] RecoveryWriteResult writeRecoveryFile(const RecoveryFileNames& names,
                                                     const QString& sourceName,

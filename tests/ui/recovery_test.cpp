@@ -397,11 +397,20 @@ TEST_F(RecoveryTest, DamagedFileIsSkippedAndKept) {
         {"a source name longer than the file",
          [](const std::string& b) { return replaced(b, "source 10\n", "source 99999999999\n"); }},
         {"a picture length past the end",
-         [](const std::string& b) { return replaced(b, "picture 14 ", "picture 140 "); }},
+         [](const std::string& b) { return replaced(b, "picture 14\n", "picture 140\n"); }},
         {"a signed length",
-         [](const std::string& b) { return replaced(b, "picture 14 ", "picture +14 "); }},
-        {"not a checksum",
-         [](const std::string& b) { return replaced(b, "\npicture 14 ", "\npicture 14 zz"); }},
+         [](const std::string& b) { return replaced(b, "picture 14\n", "picture +14\n"); }},
+        {"a byte of the source name changed",
+         [](const std::string& b) { return replaced(b, "dessin.txt", "dessin.txu"); }},
+        {"a digit of the time changed",
+         [](const std::string& b) {
+             std::string d = b;
+             const size_t digit = d.find("written ") + 9;
+             d[digit] = d[digit] == '9' ? '8' : static_cast<char>(d[digit] + 1);
+             return d;
+         }},
+        {"not a check", [](const std::string& b) { return replaced(b, "\ncheck ", "\ncheck zz"); }},
+        {"no check", [](const std::string& b) { return replaced(b, "\ncheck ", "\nchek "); }},
         {"a time too far away",
          [](const std::string& b) {
              const size_t from = b.find("written ") + 8;
