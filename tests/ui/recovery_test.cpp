@@ -461,6 +461,11 @@ TEST_F(RecoveryTest, OnlyRegularFilesAreRead) {
     for (const auto& c : cases) EXPECT_TRUE(exists(c.Path)) << c.Name;
 }
 
+TEST_F(RecoveryTest, FirstStartFindsNothingAndMakesNothing) {
+    EXPECT_TRUE(findOrphanedRecoveries(folder()).isEmpty());
+    EXPECT_FALSE(exists(Dir.filePath(QStringLiteral("state"))));
+}
+
 TEST_F(RecoveryTest, FoundRecoveryHoldsItsClaimWhileItLives) {
     leaveDeadRecovery(folder(), {"="});
     {
