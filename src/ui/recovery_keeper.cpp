@@ -1,5 +1,6 @@
 #include "ui/recovery_keeper.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QDateTime>
@@ -30,6 +31,14 @@ constexpr size_t kTouchBlock = 1024 * 1024;
 
 void removeFile(const QString& path) {
     ::unlink(QFile::encodeName(path).constData());
+}
+
+// On a busy machine the worker would otherwise take turns on a core with the UI thread, which then
+// waits a whole time slice to handle a pointer event. In bench/recovery_bench.cpp, with a load of
+// 4 on 2 cores, the longest stall during a 200,000-line write went from 12-18 ms to mostly
+// 6-10 ms, near the 5 ms the scheduler costs with no write at all. On Linux nice is per thread.
+void yieldToTheUiThread() {
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
 }
 
 RecoveryWriteResult failed(QString reason) {
@@ -149,6 +158,7 @@ void RecoveryKeeper::launch(std::function<const char*()> job) {
     CancelWork = false;
     try {
         Worker = std::thread([this, job = std::move(job)] {
+            yieldToTheUiThread();
             const char* next = "writeEnded";
             try {
                 next = job();

@@ -25,8 +25,9 @@ struct FoundRecovery;
 //     writes never come closer together than the interval;
 //   - a write never stalls the UI thread for long: a worker thread first makes a buffer ready,
 //     every page of it touched; the UI thread then only copies the picture's text into it (2 ms
-//     for 20 MB); the worker checks, writes and syncs it, then frees the buffer. One write at a
-//     time; a change during a write makes the next one due an interval after it ends;
+//     for 20 MB); the worker, at a lower priority than the UI thread, checks, writes and syncs
+//     it, then frees the buffer. One write at a time; a change during a write makes the next one
+//     due an interval after it ends;
 //   - a save removes the file at once, and a write in flight is then dropped;
 //   - the destructor, a clean end, stops a write in flight, waits for it, and removes the
 //     program's files. After a crash they stay, and the next start offers the picture back
