@@ -39,11 +39,12 @@ struct FoundRecovery;
 //   Keeper.setPictureSource([this] { return &Model.Picture.Lines.All(); });
 //   Keeper.setSourceName(path) after each open and save;
 //   Keeper.pictureChanged() whenever the picture comes to differ from the saved one;
-//   Keeper.pictureSaved() after each successful save, after Nouveau or an open, and after an undo
-//   back to the saved state.
-// At start, before any change, for each of findOrphanedRecoveries(recoveryFolder()):
-//   askAboutRecovery(...): Recover: readRecoveredLines, put them in as one undoable step, then
-//   adoptRecovery and pictureChanged; Delete: removeRecovery; Later: nothing.
+//   Keeper.pictureSaved() whenever it stops differing: after a successful save or an open, an
+//   undo back to the saved state, and whatever else the window counts as unmodified.
+// At start, before any change, for each of findOrphanedRecoveries(recoveryFolder()), newest
+// first: askAboutRecovery(...), then on Recover: readRecoveredLines, put them in as one undoable
+// step, adoptRecovery, pictureChanged (one window holds one picture: leave the rest for a later
+// start); on Delete: removeRecovery; on Later: nothing.
 class RecoveryKeeper : public QObject {
     Q_OBJECT
 
