@@ -78,6 +78,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setFocusOrder();
     watchEscape();
     watchSessionEnd();
+    startRecovery();
 
     FormCreate();
     refreshPicture();
@@ -278,6 +279,7 @@ void TForm1::tabExit() {
 
 void TForm1::tabChange() {
     updateEditActions();
+    tellRecovery(true);
 }
 
 void TForm1::boutdessClick() {
@@ -293,9 +295,11 @@ void TForm1::bouttextClick() {
 }
 
 void TForm1::refreshPicture() {
-    if (!Model.Picture.Dirty().Empty) QuitAgreed = false;
+    const bool changed = !Model.Picture.Dirty().Empty;
+    if (changed) QuitAgreed = false;
     tab->refreshChanged();
     updateEditActions();
+    tellRecovery(changed);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

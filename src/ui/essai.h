@@ -7,6 +7,7 @@
 
 class BrushBox;
 class QAction;
+class RecoveryKeeper;
 class QButtonGroup;
 class QFrame;
 class QMenu;
@@ -110,6 +111,10 @@ class TForm1 : public QMainWindow {
     // Enregistrer's dialog, then the save; true when the picture reached the file.
     bool saveThroughDialog();
 
+    // At start: offers back a picture that a program which ended without saving left in
+    // its recovery file.
+    void offerRecoveredPictures();
+
     // The quit guard: with unsaved changes, asks whether to save them first. True when
     // the program may end (saved, not wanted, or nothing to save).
     bool maySaveBeforeQuitting();
@@ -128,6 +133,10 @@ class TForm1 : public QMainWindow {
     void createEditMenu();
     void keepHistoryKeysFromLineEdits();
     void watchSessionEnd();
+    void startRecovery();
+    // Tells the recovery keeper whether the picture differs from the saved one; changed
+    // says the picture changed since the last call.
+    void tellRecovery(bool changed);
     // After every change of the picture: repaints what changed and brings the Édition
     // menu up to date.
     void refreshPicture();
@@ -141,4 +150,7 @@ class TForm1 : public QMainWindow {
     // The user let the desktop session end without saving: the windows then close
     // without asking again, unless the picture changed since.
     bool QuitAgreed = false;
+    // Keeps a copy of an unsaved picture on the side, against a crash.
+    RecoveryKeeper* Recovery = nullptr;
+    bool RecoveryDue = false;  // the keeper was last told of unsaved changes
 };

@@ -17,9 +17,10 @@ QString recoveryQuestion(const QDateTime& written) {
 RecoveryChoice askAboutRecovery(QWidget* parent, const FoundRecovery& found) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Vivurovad"),
                     recoveryQuestion(found.Written), QMessageBox::NoButton, parent);
-    QPushButton* recover = box.addButton(QStringLiteral("Récupérer"), QMessageBox::AcceptRole);
-    QPushButton* remove = box.addButton(QStringLiteral("Supprimer"), QMessageBox::DestructiveRole);
-    QPushButton* later = box.addButton(QStringLiteral("Plus tard"), QMessageBox::RejectRole);
+    // The mnemonics answer from the keyboard: R, S or P alone (Enter recovers, Esc waits).
+    QPushButton* recover = box.addButton(QStringLiteral("&Récupérer"), QMessageBox::AcceptRole);
+    QPushButton* remove = box.addButton(QStringLiteral("&Supprimer"), QMessageBox::DestructiveRole);
+    QPushButton* later = box.addButton(QStringLiteral("&Plus tard"), QMessageBox::RejectRole);
     box.setDefaultButton(recover);
     box.setEscapeButton(later);
     box.exec();

@@ -13,14 +13,14 @@
 // Boxes are modal and run their own event loop, so the answer comes from a timer that
 // looks for the active modal box. A box without the chosen button (an error box has
 // only OK) gets its first button. Boxes with buttons of their own are answered by the
-// button's text.
+// button's text, as shown: its mnemonic marker "&" left out.
 class MessageBoxAnswerer {
   public:
     struct Box {
         QString Title;
         QString Text;
         QMessageBox::Icon Icon;
-        QStringList Buttons;  // every button's text, in the order the box holds them
+        QStringList Buttons;  // every button's text as shown, in the order the box holds them
     };
 
     explicit MessageBoxAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok)
@@ -45,8 +45,9 @@ class MessageBoxAnswerer {
         QStringList texts;
         QAbstractButton* button = AnswerText.isEmpty() ? box->button(Answer) : nullptr;
         for (QAbstractButton* each : box->buttons()) {
-            texts.append(each->text());
-            if (!AnswerText.isEmpty() && each->text() == AnswerText) button = each;
+            const QString shown = QString(each->text()).remove(u'&');
+            texts.append(shown);
+            if (!AnswerText.isEmpty() && shown == AnswerText) button = each;
         }
         Boxes.append({box->windowTitle(), box->text(), box->icon(), texts});
         if (!button) button = box->buttons().value(0);
