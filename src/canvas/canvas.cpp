@@ -134,6 +134,7 @@ void Canvas::CloseInPlacePart() {
     Change::InPlace part;
     part.Common = std::min(PartLineCount, count);
     std::vector<Change::InPlace::Line> removed;
+    part.Lines.reserve(PartLines.size());
     for (Change::InPlace::Line& line : PartLines) {
         if (line.Index >= part.Common) {
             removed.push_back(std::move(line));

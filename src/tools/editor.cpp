@@ -79,12 +79,13 @@ void Editor::ChooseTextMode() {
     ButtonHeld = false;
 }
 
-void Editor::BeginStep(const std::string& name) {
+void Editor::BeginStep(std::string_view name) {
     EndStep();
-    Picture.BeginChange(name);
+    Picture.BeginChange(std::string(name));
 }
 
-void Editor::ContinueStep(const std::string& name) {
+// Called on every move of a drag: compares without making a string.
+void Editor::ContinueStep(std::string_view name) {
     if (Picture.ChangeOpen() && Picture.OpenChangeName() == name) return;
     BeginStep(name);
 }

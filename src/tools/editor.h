@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "canvas/canvas.h"
 #include "canvas/history.h"
@@ -55,9 +56,9 @@ class Editor {
     void ChooseTextMode();
 
     // Opens a step with this name, closing the open one first.
-    void BeginStep(const std::string& name);
+    void BeginStep(std::string_view name);
     // Goes on with the open step if it has this name; else opens one.
-    void ContinueStep(const std::string& name);
+    void ContinueStep(std::string_view name);
     // Closes the open step, if any, and keeps it in the history.
     void EndStep();
     void Undo();
