@@ -18,6 +18,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "ui/file_io.h"
+
 namespace {
 
 constexpr std::string_view kMagic = "vivurovad-recovery 1\n";
@@ -26,27 +28,8 @@ constexpr size_t kMaxSourceName = 64 * 1024;
 // Far more than any picture the window can hold; stops a damaged length from asking for memory
 // the machine does not have.
 constexpr size_t kMaxFile = size_t{1} << 32;
-constexpr size_t kWriteBlock = 1024 * 1024;
 // The end of the year 9999: a later time is damage, and QDateTime cannot show it anyway.
 constexpr uint64_t kLastTimeMs = 253402300799999ULL;
-
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : Fd(fd) {}
-    ~FileDescriptor() {
-        if (Fd >= 0) ::close(Fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    // Closes now, for the caller to see the outcome (NFS reports write errors here).
-    bool close() {
-        const int fd = Fd;
-        Fd = -1;
-        return ::close(fd) == 0;
-    }
-
-    int Fd;
-};
 
 // FNV-1a, 64 bits: enough to catch a damaged byte, and simple enough to need no library. Pass
 // the hash of the bytes before to go on over more. Cost note: some 1.5 ns a byte, 30 ms for
@@ -73,28 +56,6 @@ std::string headerFor(const QByteArray& source, qint64 writtenMs, std::string_vi
     header += "\nwritten " + std::to_string(writtenMs) + "\n";
     header += "picture " + std::to_string(picture.size()) + "\n";
     return header + "check " + hex16(fnv1a64(picture, fnv1a64(header))) + "\n";
-}
-
-// A short write (a disk filling up) is followed by another that reports the error.
-bool writeAll(int fd, std::string_view bytes, const std::atomic<bool>& cancel) {
-    while (!bytes.empty()) {
-        if (cancel.load(std::memory_order_relaxed)) return false;
-        const size_t block = std::min(bytes.size(), kWriteBlock);
-        const ssize_t written = ::write(fd, bytes.data(), block);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        bytes.remove_prefix(static_cast<size_t>(written));
-    }
-    return true;
-}
-
-// File systems without sync support say EINVAL; there is nothing more to wait for there.
-bool syncToDisk(int fd) {
-    while (::fsync(fd) != 0) {
-        if (errno == EINVAL) return true;
-        if (errno != EINTR) return false;
-    }
-    return true;
 }
 
 // The rename is only lasting once the folder's entry is on the disk too.
@@ -281,7 +242,7 @@ RecoveryWriteResult writeRecoveryFile(const RecoveryFileNames& names, const QStr
     if (file.Fd < 0) return failed(systemError("cannot create", names.Temporary));
     const auto dropTemporary = [&] { ::unlink(temporary.constData()); };
 
-    if (!writeAll(file.Fd, header, cancel) || !writeAll(file.Fd, text, cancel)) {
+    if (!writeAll(file.Fd, header, &cancel) || !writeAll(file.Fd, text, &cancel)) {
         const bool cancelled = cancel.load();
         const QString error = systemError("cannot write", names.Temporary);
         dropTemporary();
