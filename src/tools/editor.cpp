@@ -1,5 +1,7 @@
 #include "tools/editor.h"
 
+#include <utility>
+
 #include "tools/shapes.h"
 
 namespace viv {
@@ -37,6 +39,7 @@ const char* ToolName(Tool tool) {
 void Editor::PointerDown(int x, int y) {
     if (!DrawMode) return;
     ButtonHeld = true;
+    DragCancelled = false;
     const Cell cell = PixelToCell(x, y);
     BeginStep(ToolName(ActiveTool));
     ActiveTool(*this, cell.Col, cell.Row, ToolPhase::Press);
@@ -54,6 +57,7 @@ std::string Editor::PointerMove(int x, int y) {
 void Editor::PointerUp(int x, int y) {
     if (!DrawMode) return;
     ButtonHeld = false;
+    if (std::exchange(DragCancelled, false)) return;
     const Cell cell = PixelToCell(x, y);
     ContinueStep(ToolName(ActiveTool));
     ActiveTool(*this, cell.Col, cell.Row, ToolPhase::Release);
@@ -63,6 +67,14 @@ void Editor::PointerUp(int x, int y) {
 void Editor::FocusLost() {
     ButtonHeld = false;
     if (DrawMode) EndStep();
+}
+
+bool Editor::CancelDrag() {
+    if (!DrawMode || !ButtonHeld) return false;
+    if (Picture.ChangeOpen()) Picture.CancelChange();
+    ButtonHeld = false;
+    DragCancelled = true;
+    return true;
 }
 
 void Editor::ChooseDrawMode() {

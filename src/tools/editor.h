@@ -36,6 +36,7 @@ class Editor {
     TextCursor Text;
     bool DrawMode = true;
     bool ButtonHeld = false;
+    bool DragCancelled = false;  // the rest of a cancelled drag is ignored
     Tool ActiveTool = FreehandTool;
     Cell Anchor;
     // Neighbour k (1..4) is at column offset FillDirections[k], row offset
@@ -50,6 +51,9 @@ class Editor {
     void PointerUp(int x, int y);
     // The canvas lost the keyboard focus to another control of the window.
     void FocusLost();
+    // Esc while a button is held: takes back whatever the press and the moves wrote, and
+    // the release that follows draws nothing. False when no drag was under way.
+    bool CancelDrag();
 
     // The two mode buttons. Entering draw mode cuts the text down to the grid.
     void ChooseDrawMode();

@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include "tools/preview.h"
 #include "tools/shapes.h"
 #include "ui/apropos.h"
 #include "ui/brush_box.h"
@@ -248,6 +249,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         // Not while a drag holds the pointer. The held button itself is asked, not
         // ButtonHeld, which stays set when a release lands outside the canvas.
         const bool dragging = QGuiApplication::mouseButtons() != Qt::NoButton;
+        if (plainEscape && dragging && Model.CancelDrag()) {
+            showFigurePreview({});
+            refreshPicture();
+            return true;
+        }
+        if (watched == tab && chooseToolByKey(key)) return true;
         if (plainEscape && !dragging) {
             BitBtn1->click();
             return true;
@@ -258,22 +265,28 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::tabMouseDown(int x, int y) {
     Model.PointerDown(x, y);
+    showFigurePreview(viv::PixelToCell(x, y));
     refreshPicture();
 }
 
 void TForm1::tabMouseMove(int x, int y) {
-    const QString status = QString::fromStdString(Model.PointerMove(x, y));
+    std::string text = Model.PointerMove(x, y);
+    if (figureDragUnderWay()) text += viv::FigureSizeText(Model, viv::PixelToCell(x, y));
+    const QString status = QString::fromStdString(text);
     if (StatusBar1->currentMessage() != status) StatusBar1->showMessage(status);
+    showFigurePreview(viv::PixelToCell(x, y));
     refreshPicture();
 }
 
 void TForm1::tabMouseUp(int x, int y) {
     Model.PointerUp(x, y);
+    showFigurePreview(viv::PixelToCell(x, y));
     refreshPicture();
 }
 
 void TForm1::tabExit() {
     Model.FocusLost();
+    showFigurePreview({});
     refreshPicture();
 }
 

@@ -7,6 +7,7 @@
 
 class BrushBox;
 class QAction;
+class QKeyEvent;
 class RecoveryKeeper;
 class QButtonGroup;
 class QFrame;
@@ -137,6 +138,12 @@ class TForm1 : public QMainWindow {
     // Tells the recovery keeper whether the picture differs from the saved one; changed
     // says the picture changed since the last call.
     void tellRecovery(bool changed);
+    // The figure a release would draw, shown above the picture while a figure tool's
+    // button is held; taken away otherwise.
+    bool figureDragUnderWay() const;
+    void showFigurePreview(viv::Cell at);
+    // P, L, R, B, C, G on the canvas in draw mode: the tool's button goes down.
+    bool chooseToolByKey(const QKeyEvent* key);
     // After every change of the picture: repaints what changed and brings the Édition
     // menu up to date.
     void refreshPicture();
