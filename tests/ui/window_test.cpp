@@ -427,7 +427,8 @@ void WindowTest::escapeDuringADragAsksNothing() {
     QTest::keyClick(Form->tab, Qt::Key_Escape, Qt::ShiftModifier);
     QTest::qWait(30);
     QVERIFY(answerer.Boxes.isEmpty());
-    QCOMPARE(bytes(picture().Lines().Get(2)), QStringLiteral("  ="));
+    // Esc cancelled the drag instead: the press cell is taken back.
+    QCOMPARE(bytes(picture().Lines().Get(2)), QString());
 }
 
 void WindowTest::blanchirOnAFreshCanvas_data() {
