@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
@@ -60,6 +61,22 @@ void BM_BlanchirClickToFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BlanchirClickToFrame)->Unit(benchmark::kMicrosecond);
+
+// Édition > Annuler and Rétablir of Blanchir over the full picture, each from the menu's
+// trigger to the repainted frame. Goal: within one 16 ms frame.
+void BM_UndoRedoBlanchirToFrame(benchmark::State& state) {
+    ShownWindow window;
+    blanchirAfterOk(window.Form);
+    for (auto _ : state) {
+        window.Form.Annuler1->trigger();
+        window.Form.tab->repaint();
+        window.Form.Retablir1->trigger();
+        window.Form.tab->repaint();
+    }
+    state.counters["per_step_us"] = benchmark::Counter(
+        2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_UndoRedoBlanchirToFrame)->Unit(benchmark::kMicrosecond);
 
 // A preview move with a figure tool's button held: the window's pointer-move handler (the
 // editor, the preview's cells, the status text) and the repaint of the old and new overlay,
