@@ -1,5 +1,6 @@
 #include "tools/editor.h"
 
+#include "tools/ascii_tools.h"
 #include "tools/shapes.h"
 
 namespace viv {
@@ -13,7 +14,8 @@ std::string StatusText(Cell cell) {
     return text;
 }
 
-void FreehandTool(Editor& editor, int col, int row, ToolPhase /*phase*/) {
+void FreehandTool(Editor& editor, int col, int row, ToolPhase phase) {
+    if (editor.AsciiStyle) return AsciiFreehandTool(editor, col, row, phase);
     editor.Picture.PlotCell(col, row, editor.Picture.Brush);
 }
 
@@ -37,6 +39,7 @@ const char* ToolName(Tool tool) {
 void Editor::PointerDown(int x, int y) {
     if (!DrawMode) return;
     ButtonHeld = true;
+    Stroke = {};
     const Cell cell = PixelToCell(x, y);
     BeginStep(ToolName(ActiveTool));
     ActiveTool(*this, cell.Col, cell.Row, ToolPhase::Press);
@@ -51,12 +54,14 @@ std::string Editor::PointerMove(int x, int y) {
     return StatusText(cell);
 }
 
-void Editor::PointerUp(int x, int y) {
+void Editor::PointerUp(int x, int y, bool arrowHead) {
     if (!DrawMode) return;
     ButtonHeld = false;
     const Cell cell = PixelToCell(x, y);
     ContinueStep(ToolName(ActiveTool));
+    Stroke.ArrowHead = arrowHead;
     ActiveTool(*this, cell.Col, cell.Row, ToolPhase::Release);
+    Stroke.ArrowHead = false;
     EndStep();
 }
 
