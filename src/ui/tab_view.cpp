@@ -339,7 +339,7 @@ void TabView::mouseMoveEvent(QMouseEvent* event) {
 void TabView::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint at = gridPoint(event->position());
     if (event->button() == Qt::LeftButton) Selecting = false;
-    emit pointerReleased(at.x(), at.y());
+    emit pointerReleased(at.x(), at.y(), event->modifiers());
 }
 
 // --- Focus --------------------------------------------------------------------------

@@ -50,6 +50,10 @@ class TabView : public QFrame {
 
     QSize sizeHint() const override;
 
+    // Types text at the caret as the keyboard does, in text mode only: refused with a
+    // beep when the code page cannot hold it or its line would grow past the maximum.
+    void typeText(const QString& text);
+
   public slots:
     void selectAll();
     void copy();
@@ -60,7 +64,7 @@ class TabView : public QFrame {
   signals:
     void pointerPressed(int x, int y);
     void pointerMoved(int x, int y);
-    void pointerReleased(int x, int y);
+    void pointerReleased(int x, int y, Qt::KeyboardModifiers modifiers);
     // The keyboard focus went from the canvas to another control of the same window
     // (not to a menu, a dialog or another application).
     void focusLostToWindowControl();
@@ -95,7 +99,6 @@ class TabView : public QFrame {
     bool handleNavigation(QKeyEvent* event);
     bool handleEditing(QKeyEvent* event);
     void moveCaret(viv::TextPos to, bool extend, bool keepWantedCol = false);
-    void typeText(const QString& text);
     // Repaints what moved since `before` (caret, selection, edited cells) and scrolls
     // the caret into view; edited says whether the text changed.
     void showTextChange(const viv::TextCursor& before, bool edited);
