@@ -57,7 +57,8 @@ enum class Op : uint8_t {
     Replace,
     Mode,
     FocusLost,
-    kMaxValue = FocusLost,
+    AsciiStyle,
+    kMaxValue = AsciiStyle,
 };
 
 constexpr viv::Tool kTools[] = {viv::FreehandTool, viv::LineTool,   viv::RectangleTool,
@@ -205,7 +206,7 @@ class Session {
                         Model.PointerMove(x, y);
                         break;
                     default:
-                        Model.PointerUp(x, y);
+                        Model.PointerUp(x, y, in.ConsumeBool());
                         break;
                 }
                 Expect(drawing || picture.Lines().All() == Before, "text mode drew");
@@ -257,6 +258,9 @@ class Session {
                 break;
             case Op::FocusLost:
                 Model.FocusLost();
+                break;
+            case Op::AsciiStyle:
+                Model.AsciiStyle = !Model.AsciiStyle;
                 break;
         }
     }
