@@ -8,8 +8,8 @@
 #    KolourPaint; the start and idle memory of Emacs;
 #  - the same drawing job in Emacs artist-mode (bench/emacs_artist.el): filling a
 #    100 x 50 area of spaces and writing 5,000 cells one by one.
-# KolourPaint, emacs-nox and tmux are installed here when missing: only this script
-# needs them.
+# KolourPaint, emacs-nox and tmux are installed here when missing (scripts/install-deps.sh
+# --bench lists them): only this script needs them.
 #
 # Usage: bench/compare.sh [runs]      (default 7; every figure is taken runs times)
 # BUILD_DIR=build/other bench/compare.sh builds there instead of build/release.
@@ -18,18 +18,7 @@ cd "$(dirname "$0")/.."
 runs=${1:-7}
 build=${BUILD_DIR:-build/release}
 
-as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
-missing=()
-for tool in kolourpaint:kolourpaint emacs:emacs-nox tmux:tmux Xvfb:xvfb xev:x11-utils \
-    python3:python3; do
-    command -v "${tool%%:*}" >/dev/null || missing+=("${tool#*:}")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing ${missing[*]}"
-    as_root apt-get update -qq
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}" >/dev/null
-fi
+scripts/install-deps.sh --bench
 
 if [ "$build" = build/release ]; then
     cmake --preset release >/dev/null
@@ -60,7 +49,9 @@ done
 
 echo "== Startup and idle memory under Xvfb ($runs launches each)"
 display=:$((90 + RANDOM % 9))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# -noreset: a server resets when its last client (the probe below) leaves, dropping a client
+# that connected meanwhile.
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY=$display
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done

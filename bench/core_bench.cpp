@@ -1,11 +1,15 @@
 // Whole-grid operations on the largest grid (100 x 50), against the floor: a plain
-// loop writing 5,000 bytes into a grid of the same size.
+// loop writing 5,000 bytes into a grid of the same size. Next to them, what keeping the
+// history costs: the same work inside a step and without one, undo and redo, and the
+// history's bytes.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tools/commands.h"
 #include "tools/editor.h"
 #include "tools/shapes.h"
 
@@ -22,10 +26,32 @@ viv::Editor LargestGridEditor() {
     return editor;
 }
 
-// What the Blanchir command does.
+// A picture drawn over the whole grid, for the steps that write every cell.
+const std::vector<std::string>& DrawnGrid() {
+    static const std::vector<std::string> lines(kRows, std::string(kCols, 'x'));
+    return lines;
+}
+
+// The cell of the i-th move of a drag sweeping the grid row by row, and the pixels of its
+// middle.
+int SweepCol(int64_t i) {
+    return static_cast<int>(i % kCols);
+}
+int SweepRow(int64_t i) {
+    return static_cast<int>(i / kCols % kRows);
+}
+int SweepX(int64_t i) {
+    return viv::CellLeft(SweepCol(i)) + viv::kCellWidth / 2;
+}
+int SweepY(int64_t i) {
+    return viv::CellTop(SweepRow(i)) + viv::kCellHeight / 2;
+}
+
+// What the Blanchir command does, with no step open: the block tool with a space brush.
+// Brushes here are built, not assigned from literals, which GCC 12 warns about falsely
+// (-Wrestrict) once inlined.
 void Blank(viv::Editor& editor) {
-    const std::string kept = editor.Picture.Brush;
-    editor.Picture.Brush = " ";
+    const std::string kept = std::exchange(editor.Picture.Brush, std::string(1, ' '));
     viv::BlockTool(editor, 0, 0, viv::ToolPhase::Press);
     viv::BlockTool(editor, editor.Picture.GridCols, editor.Picture.GridRows + 1,
                    viv::ToolPhase::Release);
@@ -56,11 +82,53 @@ void BM_BlankLargestGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_BlankLargestGrid);
 
+// The same blanking as Blanchir does it, one step of the history, and the block tool with no
+// step open, each over a drawn picture put back first (outside any step, the same copy in both).
+// history_steps tells where the history stands at the end: in a long run, at its bytes bound,
+// each new step dropping the oldest.
+void BM_BlankPictureStepOverDrawnGrid(benchmark::State& state) {
+    viv::Editor editor = LargestGridEditor();
+    for (auto _ : state) {
+        editor.Picture.ReplaceLines(DrawnGrid());
+        viv::BlankPicture(editor);
+        benchmark::DoNotOptimize(editor.Picture.Lines().All().data());
+        editor.Picture.TakeDirty();
+    }
+    state.counters["history_steps"] = static_cast<double>(editor.Steps.Count());
+}
+BENCHMARK(BM_BlankPictureStepOverDrawnGrid);
+
+void BM_BlankBlockToolNoStepOverDrawnGrid(benchmark::State& state) {
+    viv::Editor editor = LargestGridEditor();
+    for (auto _ : state) {
+        editor.Picture.ReplaceLines(DrawnGrid());
+        Blank(editor);
+        benchmark::DoNotOptimize(editor.Picture.Lines().All().data());
+        editor.Picture.TakeDirty();
+    }
+}
+BENCHMARK(BM_BlankBlockToolNoStepOverDrawnGrid);
+
+// Blanchir of a drawn picture, undone and redone: each swaps the 50 lines with the step's and
+// marks what changed.
+void BM_UndoThenRedoBlankLargestGrid(benchmark::State& state) {
+    viv::Editor editor = LargestGridEditor();
+    editor.Picture.ReplaceLines(DrawnGrid());
+    viv::BlankPicture(editor);
+    for (auto _ : state) {
+        editor.Undo();
+        editor.Redo();
+        benchmark::DoNotOptimize(editor.Picture.Lines().All().data());
+        editor.Picture.TakeDirty();
+    }
+}
+BENCHMARK(BM_UndoThenRedoBlankLargestGrid);
+
 void BM_FillBlankedLargestGrid(benchmark::State& state) {
     viv::Editor editor = LargestGridEditor();
     Blank(editor);
     const std::vector<std::string> blanked = editor.Picture.Lines().All();
-    editor.Picture.Brush = "o";
+    editor.Picture.Brush = std::string(1, 'o');
     for (auto _ : state) {
         // Includes putting the 5,000 spaces back (one copy of 50 short lines), far
         // cheaper than the fill itself.
@@ -70,6 +138,74 @@ void BM_FillBlankedLargestGrid(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FillBlankedLargestGrid);
+
+// The same, the fill being one step of the history: the picture is put back outside any step
+// as above, so the two differ by the recording and the history's keeping of the step (which,
+// at 10,000 steps or 64 MB, drops the oldest one).
+void BM_FillBlankedLargestGridStep(benchmark::State& state) {
+    viv::Editor editor = LargestGridEditor();
+    Blank(editor);
+    const std::vector<std::string> blanked = editor.Picture.Lines().All();
+    editor.Picture.Brush = std::string(1, 'o');
+    for (auto _ : state) {
+        editor.Picture.ReplaceLines(blanked);
+        editor.BeginStep("Remplissage");
+        viv::FloodFill(editor, 50, 25);
+        editor.EndStep();
+        benchmark::DoNotOptimize(editor.Picture.Lines().All().data());
+    }
+    state.counters["history_steps"] = static_cast<double>(editor.Steps.Count());
+}
+BENCHMARK(BM_FillBlankedLargestGridStep);
+
+// One freehand move over a blanked grid: through Editor::PointerMove while the drag's step is
+// open, recording, and the same status text and cell write with no step open.
+void BM_FreehandMoveInOpenStep(benchmark::State& state) {
+    viv::Editor editor = LargestGridEditor();
+    Blank(editor);
+    editor.PointerDown(0, 0);
+    int64_t i = 0;
+    for (auto _ : state) {
+        const std::string status = editor.PointerMove(SweepX(i), SweepY(i));
+        benchmark::DoNotOptimize(status.data());
+        ++i;
+    }
+    editor.PointerUp(0, 0);
+}
+BENCHMARK(BM_FreehandMoveInOpenStep);
+
+void BM_FreehandMoveNoStep(benchmark::State& state) {
+    viv::Editor editor = LargestGridEditor();
+    Blank(editor);
+    int64_t i = 0;
+    for (auto _ : state) {
+        const viv::Cell cell{SweepCol(i), SweepRow(i)};
+        const std::string status = viv::StatusText(cell);
+        viv::FreehandTool(editor, cell.Col, cell.Row, viv::ToolPhase::Move);
+        benchmark::DoNotOptimize(status.data());
+        ++i;
+    }
+}
+BENCHMARK(BM_FreehandMoveNoStep);
+
+// What 1,000 one-cell drags on a blanked 100 x 50 picture leave in the history.
+void BM_HistoryOf1000OneCellSteps(benchmark::State& state) {
+    constexpr int kSteps = 1000;
+    size_t bytes = 0;
+    for (auto _ : state) {
+        viv::Editor editor = LargestGridEditor();
+        Blank(editor);
+        for (int i = 0; i < kSteps; ++i) {
+            editor.PointerDown(SweepX(i), SweepY(i));
+            editor.PointerUp(SweepX(i), SweepY(i));
+        }
+        bytes = editor.Steps.Bytes();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["history_bytes"] = static_cast<double>(bytes);
+    state.counters["bytes_per_step"] = static_cast<double>(bytes) / kSteps;
+}
+BENCHMARK(BM_HistoryOf1000OneCellSteps)->Unit(benchmark::kMicrosecond);
 
 // Not our code but a yardstick: the textbook breadth-first fill of the same blank grid
 // (a queue of cells, each written when queued), with the same copy of the lines.

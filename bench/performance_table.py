@@ -14,15 +14,22 @@ work, runs, machine = Path(sys.argv[1]), sys.argv[2], sys.argv[3]
 UNIT = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 
 
-def bench_samples():
-    """Wall time of every repetition of every benchmark, in seconds, by name."""
+def bench_samples(counter=None):
+    """Wall time of every repetition of every benchmark, in seconds, by name; or, given a
+    counter's name, the counter's value in every repetition of the benchmarks that report it."""
     samples = {}
     for path in sorted(work.glob("*.json")):
         for entry in json.loads(path.read_text())["benchmarks"]:
             if entry.get("run_type") != "iteration":
                 continue
             name = entry.get("run_name", entry["name"])
-            samples.setdefault(name, []).append(entry["real_time"] * UNIT[entry["time_unit"]])
+            if counter is None:
+                value = entry["real_time"] * UNIT[entry["time_unit"]]
+            elif counter in entry:
+                value = entry[counter]
+            else:
+                continue
+            samples.setdefault(name, []).append(value)
     return samples
 
 
@@ -38,6 +45,7 @@ def text_samples(path, column):
 
 
 benches = bench_samples()
+history_bytes = bench_samples("history_bytes")
 startup_ms = text_samples(work / "startup.txt", 1)
 resident_kb = text_samples(work / "startup.txt", 2)
 emacs_ms = text_samples(work / "emacs.txt", 1)
@@ -56,7 +64,7 @@ class Figure:
 
     def show(self, value):
         if self.kind == "memory":
-            return f"{value / 1e6:.1f} MB"
+            return f"{value / 1e6:.1f} MB" if value >= 1e6 else f"{value / 1e3:.1f} kB"
         for unit, scale in (("s", 1.0), ("ms", 1e-3), ("µs", 1e-6)):
             if value >= scale:
                 return f"{value / scale:.3g} {unit}"
@@ -124,6 +132,24 @@ row(core, "Blanking the grid as Blanchir does (5,000 cells)",
 row(core, "Fill of the blanked grid (5,000 cells)",
     figure(benches.get("BM_FillBlankedLargestGrid")), floor,
     [("Emacs artist fill", emacs_fill)], under(100e-6, 20))
+fill_no_step = figure(benches.get("BM_FillBlankedLargestGrid"))
+row(core, "The same fill as one step of the history",
+    figure(benches.get("BM_FillBlankedLargestGridStep")), floor,
+    [("the fill with no step", fill_no_step)])
+blank_no_step = figure(benches.get("BM_BlankBlockToolNoStepOverDrawnGrid"))
+row(core, "Blanking a drawn grid with the block tool, no step open",
+    blank_no_step, floor)
+row(core, "Blanchir of a drawn grid, one step of the history",
+    figure(benches.get("BM_BlankPictureStepOverDrawnGrid")), floor,
+    [("the block tool, no step", blank_no_step)])
+row(core, "Undo then redo of that Blanchir",
+    figure(benches.get("BM_UndoThenRedoBlankLargestGrid")), floor)
+move_no_step = figure(benches.get("BM_FreehandMoveNoStep"))
+row(core, "Freehand move: status text and one cell, no step open", move_no_step)
+row(core, "Freehand move through the editor, its drag's step open",
+    figure(benches.get("BM_FreehandMoveInOpenStep")), None, [("no step", move_no_step)])
+row(core, "History of 1,000 one-cell drags (bytes held)",
+    figure(history_bytes.get("BM_HistoryOf1000OneCellSteps"), "memory"))
 row(core, "Yardstick, not ours: textbook breadth-first fill in C++",
     figure(benches.get("BM_ReferenceBreadthFirstFill")), floor,
     [("Emacs artist fill", emacs_fill)])
@@ -206,7 +232,10 @@ out.append("- Core: the floor is the first row, a plain loop writing the same 5,
            "The peer is Emacs artist-mode doing the same job in batch "
            "(`bench/emacs_artist.el`): its flood fill for our fill and for the textbook "
            "fill, its pen (`artist-move-to-xy` and `artist-replace-char`, cell by cell) "
-           "for our blanking, which also writes 5,000 single cells.")
+           "for our blanking, which also writes 5,000 single cells. The rows on the "
+           "history set the same work with and without a step open side by side in the "
+           "peer column; the blanking and the fill put their picture back before each "
+           "run, outside any step.")
 out.append("- Canvas and window: no floor or peer; the figures stand against their goals. "
            "The Blanchir and open figures start once the question is answered OK and run "
            "what the command does next, up to a synchronous repaint of the canvas "

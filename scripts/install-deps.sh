@@ -1,28 +1,133 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need, when missing.
+# Installs the Debian packages that the build, the program and the tests need, when missing;
+# and keeps the list of every outside program that the scripts and the tests run, with the
+# package that provides it, so that a missing one is named before anything is built.
+#
+#   scripts/install-deps.sh           install what the build and the tests need
+#   scripts/install-deps.sh --check   only check that every program the tests run is on PATH
+#   scripts/install-deps.sh --bench   install and check what bench/compare.sh needs besides
+#   scripts/install-deps.sh --list    print "program package" for every program the tests run
+#
+# A test or a script that starts running a new outside program adds a line to a list below
+# (the package is what `dpkg -S "$(command -v PROGRAM)"` names, or the package that pulls it
+# in). Programs of Debian's Essential packages are listed too: a fresh system always has them,
+# but a PATH that lost them fails just the same.
 set -euo pipefail
 
-packages=(
-    cmake ninja-build g++ pkg-config
+# Package, then the programs of it that scripts/test.sh, the build, the tests and
+# scripts/fuzz.sh run.
+test_programs='
+cmake        cmake ctest
+ninja-build  ninja
+g++          g++
+pkgconf      pkg-config
+clang-14     clang-14 clang++-14
+xvfb         Xvfb
+x11-utils    xdpyinfo xprop xwininfo
+xdotool      xdotool
+imagemagick  import
+python3      python3
+strace       strace
+util-linux   unshare
+mount        mount
+bash         bash
+dash         sh
+coreutils    basename cp dirname head ln ls mkdir mktemp rm tail tr wc
+diffutils    cmp
+findutils    find
+grep         grep
+sed          sed
+'
+
+# Package, then the programs that only bench/compare.sh runs, on top of the ones above.
+bench_programs='
+kolourpaint  kolourpaint
+emacs-nox    emacs
+tmux         tmux
+x11-utils    xev
+mawk         awk
+coreutils    cat cut date nproc seq sleep stdbuf
+git          git
+'
+
+# Packages that bring libraries, headers, fonts or translations rather than a program the
+# scripts run. xauth is for xvfb-run, which scripts/run.sh suggests to those without a desktop.
+other_packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libqt6svg6
     libgl-dev libvulkan-dev
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core
-    xvfb xauth xdotool x11-utils x11-apps imagemagick python3 strace
-    clang-14 libclang-rt-14-dev llvm-14
+    libclang-rt-14-dev llvm-14
+    xauth
 )
 
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$package")
-    fi
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# Prints the packages of a program list, one a line.
+packages_of() {
+    local package programs
+    while read -r package programs; do
+        [ -n "$package" ] && echo "$package"
+    done <<<"$1"
+}
 
-echo "Installing: ${missing[*]}"
-sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Names every program of the list that is not on PATH, with its package; fails if any is not.
+check_programs() {
+    local package programs program missing=0
+    while read -r package programs; do
+        for program in $programs; do
+            if ! command -v "$program" >/dev/null 2>&1; then
+                echo "Missing program: $program (Debian package $package)." >&2
+                missing=1
+            fi
+        done
+    done <<<"$1"
+    if [ "$missing" -ne 0 ]; then
+        echo "Install the packages named above, or run scripts/install-deps.sh." >&2
+        return 1
+    fi
+}
+
+# Prints "program package" for every program of the list, one a line.
+list_programs() {
+    local package programs program
+    while read -r package programs; do
+        for program in $programs; do echo "$program $package"; done
+    done <<<"$1"
+}
+
+install_packages() {
+    local package missing=()
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    echo "Installing: ${missing[*]}"
+    local as_root=()
+    [ "$(id -u)" -ne 0 ] && as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+case "${1:-}" in
+    "")
+        mapfile -t packages < <(packages_of "$test_programs")
+        install_packages "${packages[@]}" "${other_packages[@]}"
+        ;;
+    --check)
+        check_programs "$test_programs"
+        ;;
+    --list)
+        list_programs "$test_programs"
+        ;;
+    --bench)
+        mapfile -t packages < <(packages_of "$test_programs$bench_programs")
+        install_packages "${packages[@]}" "${other_packages[@]}"
+        check_programs "$test_programs$bench_programs"
+        ;;
+    *)
+        echo "usage: $0 [--check | --list | --bench]" >&2
+        exit 2
+        ;;
+esac

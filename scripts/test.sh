@@ -9,6 +9,8 @@ cd "$(dirname "$0")/.."
 stage() { printf '\n== %s (%d s so far)\n' "$*" "$SECONDS"; }
 
 scripts/install-deps.sh
+# Every outside program the tests run, named with its package if missing, before a long build.
+scripts/install-deps.sh --check
 
 stage "debug build and tests"
 cmake --preset debug

@@ -26,6 +26,11 @@ void Canvas::PlotRun(int n, CellOf cellAt) {
     const int rows = GridRows;
     std::string* lines = &Store.LineRef(0);
     int lineCount = Store.Count();
+    // Kept in registers like the rest: a byte stored into a line may alias the canvas's
+    // own record of remembered lines, which would otherwise be read again at every cell.
+    const bool recording = Recording;
+    const unsigned char* touched = Touched.data();
+    size_t touchedCount = Touched.size();
     int firstRow = INT_MAX, lastRow = INT_MIN, firstCol = INT_MAX, lastCol = INT_MIN;
     for (int i = 1; i <= n; ++i) {
         const auto [col, row] = cellAt(i);
@@ -33,7 +38,11 @@ void Canvas::PlotRun(int n, CellOf cellAt) {
         if (row < lineCount && static_cast<size_t>(col) < lines[row].size()) {
             if (PlotObserver) PlotObserver(col, row);
             // Once per line and change: the bytes before the line's first write.
-            if (NeedsRemembering(row)) Remember(row);
+            if (recording && (static_cast<size_t>(row) >= touchedCount || touched[row] == 0)) {
+                Remember(row);
+                touched = Touched.data();
+                touchedCount = Touched.size();
+            }
             lines[row][static_cast<size_t>(col)] = brush;
             firstRow = row < firstRow ? row : firstRow;
             lastRow = row > lastRow ? row : lastRow;
@@ -44,6 +53,8 @@ void Canvas::PlotRun(int n, CellOf cellAt) {
             PlotCell(col, row, Brush);
             lines = &Store.LineRef(0);
             lineCount = Store.Count();
+            touched = Touched.data();
+            touchedCount = Touched.size();
         }
     }
     MarkBoxChanged(firstRow, lastRow, firstCol, lastCol);

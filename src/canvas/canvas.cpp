@@ -110,6 +110,7 @@ void Canvas::MarkLineChanged(int row, const std::string& was, const std::string&
 void Canvas::BeginChange(std::string name) {
     Open = Change(std::move(name));
     Recording = true;
+    StartLineCount = Store.Count();
     OpenInPlacePart();
 }
 
@@ -133,6 +134,7 @@ void Canvas::CloseInPlacePart() {
     Change::InPlace part;
     part.Common = std::min(PartLineCount, count);
     std::vector<Change::InPlace::Line> removed;
+    part.Lines.reserve(PartLines.size());
     for (Change::InPlace::Line& line : PartLines) {
         if (line.Index >= part.Common) {
             removed.push_back(std::move(line));
@@ -154,7 +156,56 @@ Change Canvas::EndChange() {
     if (!Recording) return Change();
     CloseInPlacePart();
     Recording = false;
-    return std::exchange(Open, Change());
+    Change step = std::exchange(Open, Change());
+    if (EndsAsItBegan(step)) step.Parts.clear();
+    return step;
+}
+
+// An in-place part keeps only the lines that differ at its end, so a change made of one such
+// part is empty exactly when nothing changed. Splices always move lines, yet a later one can
+// move them back: Enter, then Backspace. Only the lines from the first one any part touched to
+// the last one are compared, with the change undone and done again.
+bool Canvas::EndsAsItBegan(Change& step) {
+    const int count = Store.Count();
+    const auto isSplice = [](const auto& part) {
+        return std::holds_alternative<Change::Splice>(part);
+    };
+    if (count != StartLineCount || std::none_of(step.Parts.begin(), step.Parts.end(), isSplice)) {
+        return false;
+    }
+    // Walking back from the end, with the line count after each part: the lines before first
+    // and the last untouched lines of the text are never touched.
+    int first = count;
+    int untouched = count;
+    int countAfter = count;
+    for (auto part = step.Parts.rbegin(); part != step.Parts.rend(); ++part) {
+        if (const auto* splice = std::get_if<Change::Splice>(&*part)) {
+            first = std::min(first, splice->First);
+            untouched = std::min(untouched, countAfter - splice->First - splice->Count);
+            countAfter += static_cast<int>(splice->Other.size()) - splice->Count;
+            continue;
+        }
+        const auto& inPlace = std::get<Change::InPlace>(*part);
+        for (const Change::InPlace::Line& line : inPlace.Lines) {
+            first = std::min(first, line.Index);
+            untouched = std::min(untouched, countAfter - 1 - line.Index);
+        }
+        const int countBefore = inPlace.Common + static_cast<int>(inPlace.Tail.size());
+        if (countBefore != countAfter) {
+            first = std::min(first, inPlace.Common);
+            untouched = 0;
+        }
+        countAfter = countBefore;
+    }
+    const int last = count - untouched;  // one past the last line that may differ
+    if (first >= last) return true;
+    const std::vector<std::string> after(Store.All().begin() + first, Store.All().begin() + last);
+    const DirtyRegion changed = Changes;  // nothing to repaint for the look back
+    Swap(step, true);
+    const bool same = std::equal(after.begin(), after.end(), Store.All().begin() + first);
+    Swap(step, false);
+    Changes = changed;
+    return same;
 }
 
 void Canvas::CancelChange() {

@@ -120,6 +120,9 @@ class Canvas {
     void OpenInPlacePart();
     // Swaps the store with a step's other side, part by part (backward for undo).
     void Swap(Change& step, bool backward);
+    // Whether a change that moved lines leaves them as they were (a line break typed and
+    // taken back in one burst), which its parts alone do not tell.
+    bool EndsAsItBegan(Change& step);
     void SwapPart(Change::InPlace& part);
     void SwapPart(Change::Splice& part);
 
@@ -138,7 +141,8 @@ class Canvas {
 
     bool Recording = false;
     Change Open;
-    int PartLineCount = 0;  // the line count when the in-place part opened
+    int StartLineCount = 0;  // the line count when the change opened
+    int PartLineCount = 0;   // the line count when the in-place part opened
     std::vector<Change::InPlace::Line> PartLines;
     std::vector<unsigned char> Touched;  // by line: remembered in this part already
 };

@@ -19,7 +19,7 @@ void History::Push(Change step) {
     Steps.push_back({std::move(step), NextSerial++, bytes});
     TotalBytes += bytes;
     ++Done;
-    while (Steps.size() > 1 && (Steps.size() > kMaxSteps || TotalBytes > kMaxBytes)) DropOldest();
+    while (Steps.size() > 1 && (Steps.size() > MaxSteps || TotalBytes > MaxBytes)) DropOldest();
 }
 
 void History::DropOldest() {

@@ -11,12 +11,18 @@
 namespace viv {
 
 // The steps that can be undone and redone, oldest first, and where the picture was last
-// opened or saved among them. The oldest steps go first when the history holds more than
-// kMaxSteps steps or kMaxBytes of lines; the newest step always stays, however large.
+// opened or saved among them. The oldest steps go first when a new step brings the history
+// over kMaxSteps steps or kMaxBytes of lines; the newest step always stays, however large.
+// Undoing and redoing swap which side of the lines a step holds, so until the next step the
+// history may hold more bytes than that: the lines each undo took back out of the picture.
 class History {
   public:
     static constexpr size_t kMaxSteps = 10'000;
     static constexpr size_t kMaxBytes = size_t{64} << 20;
+
+    // Tighter bounds let a test reach them with a few small pictures.
+    explicit History(size_t maxSteps = kMaxSteps, size_t maxBytes = kMaxBytes)
+        : MaxSteps(maxSteps), MaxBytes(maxBytes) {}
 
     // A new step: the steps that could have been redone are dropped. An empty step
     // changes nothing and is not kept.
@@ -50,6 +56,8 @@ class History {
     void DropOldest();
     void Recount(Entry& entry);
 
+    size_t MaxSteps;
+    size_t MaxBytes;
     std::deque<Entry> Steps;
     size_t Done = 0;  // steps applied, from the oldest
     size_t TotalBytes = 0;

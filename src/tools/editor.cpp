@@ -1,5 +1,7 @@
 #include "tools/editor.h"
 
+#include <utility>
+
 #include "tools/ascii_tools.h"
 #include "tools/shapes.h"
 
@@ -39,6 +41,7 @@ const char* ToolName(Tool tool) {
 void Editor::PointerDown(int x, int y) {
     if (!DrawMode) return;
     ButtonHeld = true;
+    DragCancelled = false;
     Stroke = {};
     const Cell cell = PixelToCell(x, y);
     BeginStep(ToolName(ActiveTool));
@@ -57,6 +60,7 @@ std::string Editor::PointerMove(int x, int y) {
 void Editor::PointerUp(int x, int y, bool arrowHead) {
     if (!DrawMode) return;
     ButtonHeld = false;
+    if (std::exchange(DragCancelled, false)) return;
     const Cell cell = PixelToCell(x, y);
     ContinueStep(ToolName(ActiveTool));
     Stroke.ArrowHead = arrowHead;
@@ -68,6 +72,14 @@ void Editor::PointerUp(int x, int y, bool arrowHead) {
 void Editor::FocusLost() {
     ButtonHeld = false;
     if (DrawMode) EndStep();
+}
+
+bool Editor::CancelDrag() {
+    if (!DrawMode || !ButtonHeld) return false;
+    if (Picture.ChangeOpen()) Picture.CancelChange();
+    ButtonHeld = false;
+    DragCancelled = true;
+    return true;
 }
 
 void Editor::ChooseDrawMode() {
@@ -84,12 +96,13 @@ void Editor::ChooseTextMode() {
     ButtonHeld = false;
 }
 
-void Editor::BeginStep(const std::string& name) {
+void Editor::BeginStep(std::string_view name) {
     EndStep();
-    Picture.BeginChange(name);
+    Picture.BeginChange(std::string(name));
 }
 
-void Editor::ContinueStep(const std::string& name) {
+// Called on every move of a drag: compares without making a string.
+void Editor::ContinueStep(std::string_view name) {
     if (Picture.ChangeOpen() && Picture.OpenChangeName() == name) return;
     BeginStep(name);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "canvas/canvas.h"
 #include "canvas/history.h"
@@ -36,6 +37,7 @@ class Editor {
     TextCursor Text;
     bool DrawMode = true;
     bool ButtonHeld = false;
+    bool DragCancelled = false;  // the rest of a cancelled drag is ignored
     Tool ActiveTool = FreehandTool;
     Cell Anchor;
     // Neighbour k (1..4) is at column offset FillDirections[k], row offset
@@ -56,15 +58,18 @@ class Editor {
     void PointerUp(int x, int y, bool arrowHead = false);
     // The canvas lost the keyboard focus to another control of the window.
     void FocusLost();
+    // Esc while a button is held: takes back whatever the press and the moves wrote, and
+    // the release that follows draws nothing. False when no drag was under way.
+    bool CancelDrag();
 
     // The two mode buttons. Entering draw mode cuts the text down to the grid.
     void ChooseDrawMode();
     void ChooseTextMode();
 
     // Opens a step with this name, closing the open one first.
-    void BeginStep(const std::string& name);
+    void BeginStep(std::string_view name);
     // Goes on with the open step if it has this name; else opens one.
-    void ContinueStep(const std::string& name);
+    void ContinueStep(std::string_view name);
     // Closes the open step, if any, and keeps it in the history.
     void EndStep();
     void Undo();

@@ -9,14 +9,13 @@ namespace {
 // 2 pi rounded to a 64-bit significand.
 constexpr long double kTwoPi = 6.283185307179586477L;
 
-// The circle's radius in rows: the distance with the column distance halved, since a
-// cell is about twice as tall as it is wide.
-int RadiusFor(int dx, int dy) {
+}  // namespace
+
+int CircleRadius(int dx, int dy) {
     const long double squared =
         0.25L * static_cast<long double>(dx) * dx + static_cast<long double>(dy) * dy;
     return static_cast<int>(std::sqrt(squared));
 }
-}  // namespace
 
 void DrawEllipse(Canvas& canvas, int cx, int cy, int r) {
     // Rows grow downward, so the walk starts on the bottom row just right of the
@@ -50,7 +49,7 @@ void CircleTool(Editor& editor, int col, int row, ToolPhase phase) {
             break;
         case ToolPhase::Release:
             DrawEllipse(editor.Picture, editor.Anchor.Col, editor.Anchor.Row,
-                        RadiusFor(editor.Anchor.Col - col, editor.Anchor.Row - row));
+                        CircleRadius(editor.Anchor.Col - col, editor.Anchor.Row - row));
             break;
     }
 }

@@ -11,6 +11,10 @@ void DrawLine(Canvas& canvas, int x0, int y0, int x1, int y1);
 
 // Outline around (cx, cy), r rows tall and 2r columns wide each side, 10r points.
 void DrawEllipse(Canvas& canvas, int cx, int cy, int r);
+// The circle tool's radius in rows for a release dx columns and dy rows from the centre:
+// the distance with the column distance halved, since a cell is about twice as tall as
+// it is wide.
+int CircleRadius(int dx, int dy);
 
 // The fill from one cell: writes the brush, then spreads depth-first (right, down,
 // left, up) into neighbouring space cells inside the grid, to a path depth of 5000.

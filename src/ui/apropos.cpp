@@ -69,7 +69,13 @@ QStringList TAboutBox::memoLines() {
     };
 }
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
+// A plain window rather than Qt's dialog kind, which a window manager may keep in front of the
+// program's other windows; a title and a close button only, like a dialog's.
+TAboutBox::TAboutBox()
+    : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    // Closing the main window ends the program even while this one is shown.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("A propos"));
     setFixedSize(352, 213);
     setFont(sansFont(11, false));

@@ -9,12 +9,13 @@ class QPushButton;
 
 // The about window `AboutBox`: presents the program and explains its use. Not modal; its
 // OK button and its close button only hide it, so it can be shown again where the user
-// left it.
+// left it. A window of its own, with no parent: the main window can come in front of it, and
+// its owner deletes it. It never keeps the program running once the main window is closed.
 class TAboutBox : public QDialog {
     Q_OBJECT
 
   public:
-    explicit TAboutBox(QWidget* parent = nullptr);
+    TAboutBox();
 
     // The text shown in Memo1, one entry a line.
     static QStringList memoLines();

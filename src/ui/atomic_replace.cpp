@@ -10,7 +10,7 @@
 #include <optional>
 #include <utility>
 
-#include "ui/file_descriptor.h"
+#include "ui/file_io.h"
 #include "ui/save_leftovers.h"
 
 namespace {
@@ -96,27 +96,6 @@ void keepModeAndOwner(int fd, const Target& target) {
         ::fchown(fd, target.Old->st_uid, target.Old->st_gid);
     // After fchown: a change of owner clears the set-id bits.
     ::fchmod(fd, target.Old->st_mode & 07777);
-}
-
-// write() may take only part of the bytes (the file-size limit, a disk filling up); the next
-// call then reports the error.
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        bytes.remove_prefix(static_cast<size_t>(written));
-    }
-    return true;
-}
-
-// File systems without sync support say EINVAL.
-bool syncToDisk(int fd) {
-    while (::fsync(fd) != 0) {
-        if (errno == EINVAL) return true;
-        if (errno != EINTR) return false;
-    }
-    return true;
 }
 
 bool fill(int fd, const Target& target, std::string_view bytes) {

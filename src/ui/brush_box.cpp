@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "canvas/cp1252.h"
@@ -37,6 +38,8 @@ BrushBox::BrushBox(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
+    // A combo box takes the focus from the wheel by default; this one ignores the wheel.
+    setFocusPolicy(Qt::StrongFocus);
     for (const QChar item : BrushItems) addItem(QString(item));
     setMaxVisibleItems(count());
     setCurrentIndex(1);  // "="
@@ -62,6 +65,12 @@ void BrushBox::keyPressEvent(QKeyEvent* event) {
         event->ignore();  // the window's cancel key; an open list takes Esc before we see it
         return;
     }
+    // A combo box moves through its items on these; the brush box does not. (An open list is
+    // its own popup and still pages through its items.)
+    if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
+        event->ignore();
+        return;
+    }
     const QString typed = event->text();
     const bool printable = !typed.isEmpty() && (typed.at(0).isPrint() || typed.at(0).isSurrogate());
     if (printable && !fitsCodePage(typed)) {
@@ -70,4 +79,8 @@ void BrushBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QComboBox::keyPressEvent(event);
+}
+
+void BrushBox::wheelEvent(QWheelEvent* event) {
+    event->ignore();
 }

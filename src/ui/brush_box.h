@@ -4,7 +4,9 @@
 #include <string>
 
 // The brush box `ComboBox1`: a one-character edit field over a list of 17 ready brushes. Its
-// text is always a character the picture's code page can hold, or empty.
+// text is always a character the picture's code page can hold, or empty. Only typing and the
+// list change it: the mouse wheel and PageUp and PageDown do nothing, and the wheel never takes
+// the focus.
 class BrushBox : public QComboBox {
     Q_OBJECT
 
@@ -20,4 +22,5 @@ class BrushBox : public QComboBox {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 };

@@ -12,10 +12,12 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include "tools/preview.h"
 #include "tools/shapes.h"
 #include "ui/apropos.h"
 #include "ui/brush_box.h"
 #include "ui/size_box.h"
+#include "ui/status_bar.h"
 #include "ui/tab_view.h"
 
 namespace {
@@ -77,15 +79,22 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setFocusOrder();
     watchEscape();
     watchSessionEnd();
+    startRecovery();
 
     FormCreate();
     refreshPicture();
 
-    AboutBox = new TAboutBox(this);
+    AboutBox = new TAboutBox();
 
     resize(583, 400);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     move(screen.center() - rect().center());
+}
+
+// The about window is a window of its own, not a child of this one (which would keep it in
+// front of this one), so it is deleted here.
+TForm1::~TForm1() {
+    delete AboutBox;
 }
 
 void TForm1::FormCreate() {
@@ -147,7 +156,7 @@ void TForm1::createControls() {
     tab->setGeometry(80, 8, 488, 315);
     tab->setMaxLength(viv::Canvas::kStartCols);
 
-    StatusBar1 = statusBar();
+    StatusBar1 = createStatusBar(this);
 }
 
 void TForm1::createToolButtons() {
@@ -240,6 +249,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         // Not while a drag holds the pointer. The held button itself is asked, not
         // ButtonHeld, which stays set when a release lands outside the canvas.
         const bool dragging = QGuiApplication::mouseButtons() != Qt::NoButton;
+        if (plainEscape && dragging && Model.CancelDrag()) {
+            showFigurePreview({});
+            refreshPicture();
+            return true;
+        }
+        if (watched == tab && chooseToolByKey(key)) return true;
         if (plainEscape && !dragging) {
             BitBtn1->click();
             return true;
@@ -250,27 +265,34 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::tabMouseDown(int x, int y) {
     Model.PointerDown(x, y);
+    showFigurePreview(viv::PixelToCell(x, y));
     refreshPicture();
 }
 
 void TForm1::tabMouseMove(int x, int y) {
-    const QString status = QString::fromStdString(Model.PointerMove(x, y));
+    std::string text = Model.PointerMove(x, y);
+    if (figureDragUnderWay()) text += viv::FigureSizeText(Model, viv::PixelToCell(x, y));
+    const QString status = QString::fromStdString(text);
     if (StatusBar1->currentMessage() != status) StatusBar1->showMessage(status);
+    showFigurePreview(viv::PixelToCell(x, y));
     refreshPicture();
 }
 
 void TForm1::tabMouseUp(int x, int y, Qt::KeyboardModifiers modifiers) {
     Model.PointerUp(x, y, modifiers.testFlag(Qt::ShiftModifier));
+    showFigurePreview(viv::PixelToCell(x, y));
     refreshPicture();
 }
 
 void TForm1::tabExit() {
     Model.FocusLost();
+    showFigurePreview({});
     refreshPicture();
 }
 
 void TForm1::tabChange() {
     updateEditActions();
+    tellRecovery(true);
 }
 
 void TForm1::boutdessClick() {
@@ -286,9 +308,11 @@ void TForm1::bouttextClick() {
 }
 
 void TForm1::refreshPicture() {
-    if (!Model.Picture.Dirty().Empty) QuitAgreed = false;
+    const bool changed = !Model.Picture.Dirty().Empty;
+    if (changed) QuitAgreed = false;
     tab->refreshChanged();
     updateEditActions();
+    tellRecovery(changed);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

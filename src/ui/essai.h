@@ -8,6 +8,8 @@
 class BrushBox;
 class CharacterTable;
 class QAction;
+class QKeyEvent;
+class RecoveryKeeper;
 class QButtonGroup;
 class QFrame;
 class QLabel;
@@ -32,6 +34,7 @@ class TForm1 : public QMainWindow {
 
   public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     viv::Editor Model;
 
@@ -125,6 +128,10 @@ class TForm1 : public QMainWindow {
     // Enregistrer's dialog, then the save; true when the picture reached the file.
     bool saveThroughDialog();
 
+    // At start: offers back a picture that a program which ended without saving left in
+    // its recovery file.
+    void offerRecoveredPictures();
+
     // The quit guard: with unsaved changes, asks whether to save them first. True when
     // the program may end (saved, not wanted, or nothing to save).
     bool maySaveBeforeQuitting();
@@ -144,6 +151,16 @@ class TForm1 : public QMainWindow {
     void createAidsItems();
     void keepHistoryKeysFromLineEdits();
     void watchSessionEnd();
+    void startRecovery();
+    // Tells the recovery keeper whether the picture differs from the saved one; changed
+    // says the picture changed since the last call.
+    void tellRecovery(bool changed);
+    // The figure a release would draw, shown above the picture while a figure tool's
+    // button is held; taken away otherwise.
+    bool figureDragUnderWay() const;
+    void showFigurePreview(viv::Cell at);
+    // P, L, R, B, C, G on the canvas in draw mode: the tool's button goes down.
+    bool chooseToolByKey(const QKeyEvent* key);
     // After every change of the picture: repaints what changed and brings the Édition
     // menu up to date.
     void refreshPicture();
@@ -157,4 +174,7 @@ class TForm1 : public QMainWindow {
     // The user let the desktop session end without saving: the windows then close
     // without asking again, unless the picture changed since.
     bool QuitAgreed = false;
+    // Keeps a copy of an unsaved picture on the side, against a crash.
+    RecoveryKeeper* Recovery = nullptr;
+    bool RecoveryDue = false;  // the keeper was last told of unsaved changes
 };

@@ -6,7 +6,8 @@ target_sources(vivurovad_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/atomic_replace.cpp
     ${CMAKE_CURRENT_LIST_DIR}/save_leftovers.h
     ${CMAKE_CURRENT_LIST_DIR}/save_leftovers.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/file_descriptor.h
+    ${CMAKE_CURRENT_LIST_DIR}/file_io.h
+    ${CMAKE_CURRENT_LIST_DIR}/file_io.cpp
     ${CMAKE_CURRENT_LIST_DIR}/picture_printer.h
     ${CMAKE_CURRENT_LIST_DIR}/picture_printer.cpp
 )

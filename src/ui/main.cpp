@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 
 #include "ui/essai.h"
@@ -16,9 +17,11 @@ int main(int argc, char* argv[]) {
     }
     ignoreFileSizeSignal();
 
-    // The about window is created hidden by the main window, as its child, so closing
-    // the main window ends the program.
+    // The main window creates the about window, hidden, and deletes it; closing the main
+    // window ends the program even while the about window is shown.
     TForm1 Form1;
     Form1.show();
+    // Once the window is up, so the question about a picture left by a crash has it behind.
+    QTimer::singleShot(0, &Form1, &TForm1::offerRecoveredPictures);
     return app.exec();
 }

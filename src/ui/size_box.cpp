@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QWheelEvent>
 #include <algorithm>
 #include <climits>
 #include <optional>
@@ -102,6 +103,8 @@ SizeBox::SizeBox(int minimum, int maximum, int value, int maxChars, bool typingA
       MaxChars(maxChars),
       TypingAllowed(typingAllowed) {
     setStyle(repeatTimingStyle());
+    // A spin box takes the focus from the wheel by default; these boxes ignore the wheel.
+    setFocusPolicy(Qt::StrongFocus);
     // Read-only also shuts out paste, cut, Delete and middle-button paste; steps still write.
     lineEdit()->setReadOnly(!typingAllowed);
     lineEdit()->setText(QString::number(value));
@@ -172,6 +175,10 @@ void SizeBox::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Escape:
             event->ignore();  // the window's cancel key
             return;
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            event->ignore();  // a spin box would step by 10; the boxes step by 1 only
+            return;
         default:
             break;
     }
@@ -193,6 +200,10 @@ void SizeBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QAbstractSpinBox::keyPressEvent(event);
+}
+
+void SizeBox::wheelEvent(QWheelEvent* event) {
+    event->ignore();
 }
 
 void SizeBox::focusOutEvent(QFocusEvent* event) {

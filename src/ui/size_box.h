@@ -11,6 +11,8 @@ int readSizeValue(const QString& text, int minimum);
 // is the truth, not a bounded value. The text may stand outside the range or not be a number at
 // all while the user types; only a step or leaving the box for another control of the window
 // brings a number back into the range. Every change of the text is reported by changed().
+// Only the arrows, the Up and Down keys and typing change it: the mouse wheel and PageUp and
+// PageDown do nothing, and the wheel never takes the focus.
 class SizeBox : public QAbstractSpinBox {
     Q_OBJECT
 
@@ -36,6 +38,7 @@ class SizeBox : public QAbstractSpinBox {
     StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
   private:
     QString steppedText(int steps) const;

@@ -118,6 +118,31 @@ void TabView::refreshChanged() {
     update(cellsRect(dirty.FirstRow, dirty.LastRow, dirty.FirstCol, dirty.LastCol));
 }
 
+void TabView::setOverlay(const std::vector<viv::Cell>& cells, int glyph) {
+    const QRect before = OverlayBox;
+    OverlayMask.clear();
+    OverlayBox = {};
+    OverlayGlyph = glyph;
+    if (!cells.empty()) {
+        int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+        for (const viv::Cell& cell : cells) {
+            left = std::min(left, cell.Col);
+            right = std::max(right, cell.Col);
+            top = std::min(top, cell.Row);
+            bottom = std::max(bottom, cell.Row);
+        }
+        OverlayBox = QRect(QPoint(left, top), QPoint(right, bottom));
+        OverlayMask.assign(static_cast<size_t>(OverlayBox.width()) * OverlayBox.height(), 0);
+        for (const viv::Cell& cell : cells) {
+            OverlayMask[static_cast<size_t>(cell.Row - top) * OverlayBox.width() +
+                        (cell.Col - left)] = 1;
+        }
+    }
+    for (const QRect& box : {before, OverlayBox}) {
+        if (!box.isNull()) update(cellsRect(box.top(), box.bottom(), box.left(), box.right()));
+    }
+}
+
 void TabView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (!contentsRect().contains(event->rect())) drawFrame(&painter);
@@ -167,11 +192,20 @@ void TabView::paintCells(QPainter& painter, const QRect& area) {
             selectedTo = row == selected.End.Line ? selected.End.Col : length + 1;
         }
         const int y = (row - firstRow) * kCellHeight * scale;
+        const unsigned char* overlay = nullptr;
+        if (!OverlayMask.empty() && row >= OverlayBox.top() && row <= OverlayBox.bottom()) {
+            overlay =
+                &OverlayMask[static_cast<size_t>(row - OverlayBox.top()) * OverlayBox.width()];
+        }
         for (int col = firstCol; col <= lastCol; ++col) {
-            const int glyph = col < length
-                                  ? static_cast<unsigned char>(line[static_cast<size_t>(col)])
-                                  : TabGlyphs::kEmpty;
-            const bool inSelection = col >= selectedFrom && col < selectedTo;
+            int glyph = col < length ? static_cast<unsigned char>(line[static_cast<size_t>(col)])
+                                     : TabGlyphs::kEmpty;
+            bool inSelection = col >= selectedFrom && col < selectedTo;
+            if (overlay && col >= OverlayBox.left() && col <= OverlayBox.right() &&
+                overlay[col - OverlayBox.left()]) {
+                glyph = OverlayGlyph;
+                inSelection = true;
+            }
             Glyphs.copyTo(bits, stride, (col - firstCol) * kCellWidth * scale, y, glyph,
                           inSelection);
         }

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "canvas/text_editing.h"
 #include "tools/editor.h"
@@ -35,6 +36,12 @@ class TabView : public QFrame {
     // Repaints what the editor's picture changed since the last call, and takes that
     // record (Canvas::TakeDirty).
     void refreshChanged();
+
+    // The overlay above the picture, never part of it: cells shown with the glyph of
+    // `glyph` in the highlight colours (a figure the release would draw). Repaints only
+    // the old and the new overlay's area. An empty list takes the overlay away.
+    void setOverlay(const std::vector<viv::Cell>& cells, int glyph);
+    bool hasOverlay() const { return !OverlayMask.empty(); }
 
     // The scroll offset in pixels: the grid cell under the control's top-left corner
     // is (offset.x / 8, offset.y / 15).
@@ -122,4 +129,9 @@ class TabView : public QFrame {
     bool CaretOn = true;
     TabGlyphs Glyphs;
     QImage Frame;  // the cells of one paint, composed before one blit
+    // The overlay: its box in cells (x column, y row) and, row by row over the box, which
+    // of its cells it covers.
+    QRect OverlayBox;
+    std::vector<unsigned char> OverlayMask;
+    int OverlayGlyph = 0;
 };

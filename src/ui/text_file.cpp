@@ -13,7 +13,7 @@
 
 #include "canvas/canvas_lines.h"
 #include "ui/atomic_replace.h"
-#include "ui/file_descriptor.h"
+#include "ui/file_io.h"
 
 namespace {
 

@@ -11,6 +11,12 @@ target_sources(vivurovad_ui PRIVATE
     essai_commands.cpp
     essai_files.cpp
     essai_history.cpp
+    essai_preview.cpp
+    essai_recovery.cpp
+    file_dialog_place.cpp
+    file_dialog_place.h
+    status_bar.cpp
+    status_bar.h
 )
 qt_add_resources(vivurovad_ui "pictures" PREFIX "/" FILES
     pictures/blanchir.svg

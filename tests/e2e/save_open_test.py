@@ -120,6 +120,10 @@ class SaveAndOpenThroughTheRealDialogs(unittest.TestCase):
             f.write(b"\r\n".join(bytes([65 + row % 26]) * 80 for row in range(30)))
 
         self.file_menu_item(1)  # Ouvrir
+        # Across the middle of the 1024 x 768 screen and a third of the way down (no window
+        # manager here to frame or move it).
+        x, y, width, height = self.session.geometry(self.session.find_window("Ouvrir"))
+        self.assertEqual((x, y), ((1024 - width) // 2, (768 - height) // 3))
         self.answer_dialog_with_path(big)
         time.sleep(1.0)
         self.session.keys("Return")  # "Adapter le fichier a la bonne taille?" OK

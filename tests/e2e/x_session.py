@@ -31,6 +31,7 @@ class Screenshot:
             fields.append(ppm[at:end])
             at = end
         assert fields[0] == b"P6", "not a binary PPM"
+        assert fields[3] == b"255", "not 8 bits a channel"
         self.width, self.height = int(fields[1]), int(fields[2])
         self.pixels = ppm[at + 1 :]
 
@@ -40,6 +41,11 @@ class Screenshot:
 
     def is_white(self, x, y):
         return self.rgb(x, y) == (255, 255, 255)
+
+    def region(self, left, top, width, height):
+        """The RGB bytes of a rectangle, to compare with the same rectangle of another shot."""
+        rows = (3 * (y * self.width + left) for y in range(top, top + height))
+        return b"".join(self.pixels[start : start + 3 * width] for start in rows)
 
     def dark_pixels_in(self, left, top, width, height):
         return sum(
@@ -80,12 +86,17 @@ class XSession:
             raise
 
     def start_display(self, attempts=3):
-        """Starts an Xvfb server on a free display and waits until it takes clients."""
+        """Starts an Xvfb server on a free display and waits until it takes clients.
+
+        -noreset: by default an X server resets when its last client leaves, and the reset
+        drops a client that connected meanwhile. The probe below is such a last client, and on
+        a busy machine the program, starting just after it, now and then ended with "could
+        not connect to display"."""
         for _ in range(attempts):
             read_fd, write_fd = os.pipe()
             self.xvfb = subprocess.Popen(
                 ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24",
-                 "-nolisten", "tcp"],
+                 "-nolisten", "tcp", "-noreset"],
                 pass_fds=(write_fd,), stderr=subprocess.DEVNULL,
             )
             os.close(write_fd)
@@ -117,22 +128,65 @@ class XSession:
             ["xdotool", *map(str, args)], env=self.env, check=True, capture_output=True, text=True
         ).stdout
 
-    def wait_for_window(self, title, timeout=20.0):
+    def visible_windows(self, title):
+        """The ids of the program's shown windows of that name."""
+        return subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
+            env=self.env, capture_output=True, text=True,
+        ).stdout.split()
+
+    def find_window(self, title, timeout=20.0):
+        """The id of a window of that name, once it is shown."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            found = subprocess.run(
-                ["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
-                env=self.env, capture_output=True, text=True,
-            ).stdout.split()
+            found = self.visible_windows(title)
             if found:
-                self.window = found[0]
-                self.focus_window()
-                time.sleep(0.5)  # let the first paint land
                 return found[0]
             if self.program.poll() is not None:
                 raise AssertionError("the program ended with code %d" % self.program.returncode)
             time.sleep(0.05)
         raise AssertionError("no window named %r appeared" % title)
+
+    def wait_until_hidden(self, title, timeout=10.0):
+        deadline = time.monotonic() + timeout
+        while self.visible_windows(title):
+            if time.monotonic() > deadline:
+                raise AssertionError("the window %r stayed" % title)
+            time.sleep(0.05)
+
+    def wait_for_window(self, title):
+        """Waits for the main window and gives it the keyboard focus."""
+        self.window = self.find_window(title)
+        self.focus_window()
+        time.sleep(0.5)  # let the first paint land
+        return self.window
+
+    @staticmethod
+    def wait_until(condition, message, timeout=10.0):
+        """Polls condition() until it holds; the program may be slow (a sanitizer build, a busy
+        machine) to answer the events it was sent."""
+        deadline = time.monotonic() + timeout
+        while not condition():
+            if time.monotonic() > deadline:
+                raise AssertionError(message)
+            time.sleep(0.1)
+
+    def geometry(self, window):
+        """x, y, width and height of a window on the screen."""
+        shell = dict(line.split("=", 1) for line in
+                     self.xdotool("getwindowgeometry", "--shell", window).split())
+        return tuple(int(shell[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def stacking_order(self):
+        """The ids of the screen's top-level windows, the top one first."""
+        tree = subprocess.run(["xwininfo", "-root", "-children"], env=self.env, check=True,
+                              capture_output=True, text=True).stdout
+        return [str(int(line.split()[0], 16)) for line in tree.splitlines()
+                if line.strip().startswith("0x")]
+
+    def property_of(self, window, name):
+        return subprocess.run(["xprop", "-id", window, name], env=self.env, check=True,
+                              capture_output=True, text=True).stdout.strip()
 
     def focus_window(self):
         """Gives the main window the keyboard focus. No window manager runs here to do it
@@ -142,10 +196,9 @@ class XSession:
                        capture_output=True)
 
     def screenshot(self):
-        xwd = subprocess.run(["xwd", "-root", "-silent"], env=self.env, check=True,
-                             capture_output=True).stdout
-        ppm = subprocess.run(["convert", "xwd:-", "ppm:-"], input=xwd, check=True,
-                             capture_output=True).stdout
+        # ImageMagick's import reads the root window; 8 bits a channel, as Screenshot reads.
+        ppm = subprocess.run(["import", "-silent", "-window", "root", "-depth", "8", "ppm:-"],
+                             env=self.env, check=True, capture_output=True).stdout
         return Screenshot(ppm)
 
     def move(self, x, y):

@@ -9,6 +9,9 @@
 #include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "ui/brush_box.h"
@@ -220,6 +223,74 @@ TEST_F(SizeBoxTest, EnterIsSwallowedAndEscReachesTheWindow) {
         EXPECT_TRUE(Reported.empty());
         EXPECT_EQ(Window.ReachedWindow, std::vector<int>{Qt::Key_Escape});
         delete Box;
+    }
+}
+
+// The size boxes change only by their arrows, the Up and Down keys and typing; the brush box
+// only by typing and its list. The wheel over any of them, and PageUp and PageDown in them (a
+// spin box would step by 10, a combo box would move through its items), leave the text, report
+// nothing, and the wheel leaves the focus where it was.
+TEST(SideBoxesTest, WheelAndPageKeysChangeNothing) {
+    Panel window;
+    auto* rows = new SizeBox(20, 50, 35, 2, true, &window);
+    auto* columns = new SizeBox(20, 100, 60, 3, false, &window);
+    auto* brush = new BrushBox(&window);
+    int reports = 0;
+    for (QWidget* box : {static_cast<QWidget*>(rows), static_cast<QWidget*>(columns),
+                         static_cast<QWidget*>(brush)}) {
+        window.layout()->addWidget(box);
+    }
+    QObject::connect(rows, &SizeBox::changed, [&] { ++reports; });
+    QObject::connect(columns, &SizeBox::changed, [&] { ++reports; });
+    QObject::connect(brush, &BrushBox::changed, [&] { ++reports; });
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    struct Box {
+        const char* name;
+        QWidget* widget;
+        std::function<QString()> text;
+    };
+    const Box boxes[] = {
+        {"row box", rows, [&] { return rows->text(); }},
+        {"column box", columns, [&] { return columns->text(); }},
+        {"brush box", brush, [&] { return brush->currentText(); }},
+    };
+    struct Input {
+        const char* name;
+        int wheelDelta;  // 0 for a key
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Input inputs[] = {
+        {"wheel up", 120, Qt::Key_unknown, {}},
+        {"wheel down", -120, Qt::Key_unknown, {}},
+        {"Ctrl+wheel up", 120, Qt::Key_unknown, Qt::ControlModifier},
+        {"PageUp", 0, Qt::Key_PageUp, {}},
+        {"PageDown", 0, Qt::Key_PageDown, {}},
+    };
+    for (const Box& box : boxes) {
+        for (const Input& input : inputs) {
+            SCOPED_TRACE(std::string(box.name) + ", " + input.name);
+            const QString before = box.text();
+            reports = 0;
+            if (input.wheelDelta != 0) {
+                const QPointF centre = QRectF(box.widget->rect()).center();
+                QWheelEvent wheel(centre, box.widget->mapToGlobal(centre), QPoint(),
+                                  QPoint(0, input.wheelDelta), Qt::NoButton, input.modifiers,
+                                  Qt::NoScrollPhase, false);
+                QApplication::sendEvent(box.widget, &wheel);
+                // Qt gives the focus to the control under a turning wheel when its policy asks
+                // for it (the end-to-end test turns a real wheel).
+                EXPECT_NE(box.widget->focusPolicy(), Qt::WheelFocus);
+            } else {
+                box.widget->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(box.widget, input.key, input.modifiers);
+            }
+            EXPECT_EQ(box.text(), before);
+            EXPECT_EQ(reports, 0);
+        }
     }
 }
 

@@ -1,15 +1,27 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,12 +75,62 @@ QWidget* focusedControl(const TForm1& form) {
     return focus;
 }
 
+// Hands each file dialog that comes up to `look`, over and over from a timer (the dialog is
+// modal and runs its own event loop), until `look` returns true or ten seconds have passed;
+// then cancels it.
+class FileDialogWatcher {
+  public:
+    explicit FileDialogWatcher(std::function<bool(QFileDialog&)> look) : Look(std::move(look)) {
+        QObject::connect(&Timer, &QTimer::timeout, [this] { lookAtOpenDialog(); });
+        Timer.start(5);
+    }
+
+    int Dialogs = 0;
+
+  private:
+    void lookAtOpenDialog() {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        if (dialog != Current) {
+            Current = dialog;
+            ++Dialogs;
+            Deadline = QDeadlineTimer(10000);
+        }
+        if (Look(*dialog) || Deadline.hasExpired()) dialog->reject();
+    }
+
+    std::function<bool(QFileDialog&)> Look;
+    QTimer Timer;
+    QFileDialog* Current = nullptr;
+    QDeadlineTimer Deadline;
+};
+
+// The names a file dialog lists in its folder, sorted.
+QStringList listedNames(const QFileDialog& dialog) {
+    const auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
+    QStringList names;
+    if (!view) return names;
+    const QModelIndex folder = view->rootIndex();
+    for (int row = 0; row < view->model()->rowCount(folder); ++row)
+        names << view->model()->index(row, 0, folder).data().toString();
+    names.sort();
+    return names;
+}
+
+QStringList typeListTexts(const QFileDialog& dialog) {
+    const auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    QStringList texts;
+    for (int i = 0; types && i < types->count(); ++i) texts << types->itemText(i);
+    return texts;
+}
+
 }  // namespace
 
 class WindowTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -76,10 +138,12 @@ class WindowTest : public QObject {
     void controlsSitAtTheirPlaces_data();
     void controlsSitAtTheirPlaces();
     void focusOrder();
+    void statusBarRunsAlongTheBottom();
 
     void rightDragDrawsWithTheChosenTool_data();
     void rightDragDrawsWithTheChosenTool();
     void statusFollowsThePointerInTextMode();
+    void statusTextOutlivesAMenuHover();
     void drawModeCutsTypedTextToTheGrid();
     void pencilClickedAgainCutsAgain();
     void focusLossEndsTheDrag();
@@ -101,8 +165,12 @@ class WindowTest : public QObject {
     void openFailureLeavesTheCanvas();
     void saveWritesTheCanvasText();
     void saveFailureIsReported();
+    void fileDialogsSitAThirdOfTheWayDown_data();
+    void fileDialogsSitAThirdOfTheWayDown();
+    void openDialogNamesItsTypesWithoutPatternsAndStillFilters();
 
     void aboutBoxShowsAndHides();
+    void aboutBoxIsAWindowOfItsOwn();
     void quitterClosesTheWindow();
 
   private:
@@ -119,6 +187,11 @@ class WindowTest : public QObject {
 
     std::unique_ptr<TForm1> Form;
 };
+
+void WindowTest::initTestCase() {
+    // The file dialogs remember their last folder in Qt's settings; keep the user's apart.
+    QStandardPaths::setTestModeEnabled(true);
+}
 
 void WindowTest::init() {
     Form = std::make_unique<TForm1>();
@@ -196,6 +269,15 @@ void WindowTest::focusOrder() {
     }
 }
 
+void WindowTest::statusBarRunsAlongTheBottom() {
+    QVERIFY(Form->StatusBar1->isSizeGripEnabled());
+    for (const int rows : {20, 33}) {  // the row box changes the window's height
+        Form->SpinEdit2->setText(QString::number(rows));
+        QTRY_COMPARE(Form->StatusBar1->geometry(),
+                     QRect(0, Form->height() - 19, Form->width(), 19));
+    }
+}
+
 void WindowTest::rightDragDrawsWithTheChosenTool_data() {
     QTest::addColumn<QString>("tool");
     QTest::addColumn<QList<QPoint>>("path");
@@ -232,6 +314,35 @@ void WindowTest::statusFollowsThePointerInTextMode() {
     QCOMPARE(Form->StatusBar1->currentMessage(), QStringLiteral("X: 3 Y: 4"));
     QTest::mouseRelease(Form->tab, Qt::RightButton, {}, cellPoint(3, 4));
     QCOMPARE(topLines(picture(), 5), QStringLiteral("\n\n\n\n"));
+}
+
+// Qt shows a menu item's status tip in the window's status bar while the pointer is over the
+// item, and no item has one: the pointer's cell would give way to an empty text.
+void WindowTest::statusTextOutlivesAMenuHover() {
+    rightDrag({{1, 1}, {3, 4}, {3, 4}});
+    const QString status = QStringLiteral("X: 3 Y: 4");
+    QCOMPARE(Form->StatusBar1->currentMessage(), status);
+
+    QMenuBar* bar = Form->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      bar->actionGeometry(Form->Fichier1->menuAction()).center());
+    QVERIFY(QTest::qWaitForWindowExposed(Form->Fichier1));
+    for (QAction* item : {Form->Nouveau1, Form->Ouvrir1, Form->Quitter1}) {
+        QTest::mouseMove(Form->Fichier1, Form->Fichier1->actionGeometry(item).center());
+        QTRY_COMPARE(Form->Fichier1->activeAction(), item);
+        QCOMPARE(Form->StatusBar1->currentMessage(), status);
+    }
+    // A tip sent as a QAction sends it, empty or not, from the menu bar up to the window.
+    for (const QString& tip : {QString(), QStringLiteral("Ouvrir un fichier")}) {
+        QStatusTipEvent event(tip);
+        QApplication::sendEvent(bar, &event);
+        QCOMPARE(Form->StatusBar1->currentMessage(), status);
+    }
+    Form->Fichier1->close();
+    QCOMPARE(Form->StatusBar1->currentMessage(), status);
+
+    rightDrag({{7, 2}, {7, 2}, {7, 2}});
+    QCOMPARE(Form->StatusBar1->currentMessage(), QStringLiteral("X: 7 Y: 2"));
 }
 
 void WindowTest::drawModeCutsTypedTextToTheGrid() {
@@ -316,7 +427,8 @@ void WindowTest::escapeDuringADragAsksNothing() {
     QTest::keyClick(Form->tab, Qt::Key_Escape, Qt::ShiftModifier);
     QTest::qWait(30);
     QVERIFY(answerer.Boxes.isEmpty());
-    QCOMPARE(bytes(picture().Lines().Get(2)), QStringLiteral("  ="));
+    // Esc cancelled the drag instead: the press cell is taken back.
+    QCOMPARE(bytes(picture().Lines().Get(2)), QString());
 }
 
 void WindowTest::blanchirOnAFreshCanvas_data() {
@@ -479,6 +591,68 @@ void WindowTest::saveFailureIsReported() {
     QCOMPARE(answerer.Boxes[0].Icon, QMessageBox::Critical);
 }
 
+void WindowTest::fileDialogsSitAThirdOfTheWayDown_data() {
+    QTest::addColumn<bool>("open");
+    QTest::newRow("Ouvrir") << true;
+    QTest::newRow("Enregistrer") << false;
+}
+
+void WindowTest::fileDialogsSitAThirdOfTheWayDown() {
+    QFETCH(bool, open);
+    // Away from the screen's middle, where Qt would centre a dialog on its parent window.
+    Form->move(0, 0);
+    QRect place;
+    FileDialogWatcher watcher([&](QFileDialog& dialog) {
+        place = dialog.frameGeometry();
+        return true;
+    });
+    (open ? Form->Ouvrir1 : Form->Enregistrer1)->trigger();
+    QCOMPARE(watcher.Dialogs, 1);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QVERIFY(place.width() < screen.width() && place.height() < screen.height());
+    QCOMPARE(place.topLeft(),
+             QPoint((screen.width() - place.width()) / 2, (screen.height() - place.height()) / 3));
+}
+
+// The type list shows the filters' names; the patterns behind them still choose the files.
+void WindowTest::openDialogNamesItsTypesWithoutPatternsAndStillFilters() {
+    QTemporaryDir dir;
+    for (const char* name : {"dessin.txt", "image.dat"}) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QStringList types;
+    QStringList listedForAll;
+    QStringList listedForText;
+    int stage = 0;
+    FileDialogWatcher watcher([&](QFileDialog& dialog) {
+        const QStringList filters = dialog.nameFilters();
+        switch (stage) {
+            case 0:
+                types = typeListTexts(dialog);
+                dialog.setDirectory(dir.path());
+                dialog.selectNameFilter(filters.value(1));
+                stage = 1;
+                return false;
+            case 1:
+                // The folder is read in the background: wait until both files are listed.
+                listedForAll = listedNames(dialog);
+                if (listedForAll.size() < 2) return false;
+                dialog.selectNameFilter(filters.value(0));
+                stage = 2;
+                return false;
+            default:
+                listedForText = listedNames(dialog);
+                return listedForText.size() == 1;
+        }
+    });
+    Form->Ouvrir1->trigger();
+    QCOMPARE(watcher.Dialogs, 1);
+    QCOMPARE(types, QStringList({"Fichier texte", "Tout fichier"}));
+    QCOMPARE(listedForAll, QStringList({"dessin.txt", "image.dat"}));
+    QCOMPARE(listedForText, QStringList({"dessin.txt"}));
+}
+
 void WindowTest::aboutBoxShowsAndHides() {
     TAboutBox* about = Form->AboutBox;
     Form->Whataboutapropos1->trigger();
@@ -507,6 +681,28 @@ void WindowTest::aboutBoxShowsAndHides() {
     QVERIFY(!about->isVisible());
     QCOMPARE(Form->AboutBox, about);
     QVERIFY(Form->isVisible());
+}
+
+// A dialog owned by the main window would stay in front of it on most window managers.
+void WindowTest::aboutBoxIsAWindowOfItsOwn() {
+    QPointer<TAboutBox> about = Form->AboutBox;
+    QCOMPARE(about->parentWidget(), nullptr);
+    QCOMPARE(about->windowType(), Qt::Window);
+    Form->Whataboutapropos1->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QCOMPARE(about->windowHandle()->transientParent(), nullptr);
+
+    // The main window comes in front of it; the menu brings it to the front again.
+    Form->raise();
+    Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    QVERIFY(about->isVisible());
+    Form->Whataboutapropos1->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+
+    // It goes with the main window.
+    Form.reset();
+    QVERIFY(about.isNull());
 }
 
 void WindowTest::quitterClosesTheWindow() {

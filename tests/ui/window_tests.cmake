@@ -15,3 +15,10 @@ set_target_properties(history_window_tests PROPERTIES AUTOMOC ON)
 target_link_libraries(history_window_tests PRIVATE vivurovad_ui test_support Qt6::Test)
 add_test(NAME history_window_tests COMMAND history_window_tests)
 set_tests_properties(history_window_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}" TIMEOUT 120)
+
+# The figure preview, Esc during a drag and the tool keys.
+add_executable(preview_window_tests ${CMAKE_CURRENT_LIST_DIR}/preview_window_test.cpp)
+set_target_properties(preview_window_tests PROPERTIES AUTOMOC ON)
+target_link_libraries(preview_window_tests PRIVATE vivurovad_ui test_support Qt6::Test)
+add_test(NAME preview_window_tests COMMAND preview_window_tests)
+set_tests_properties(preview_window_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}" TIMEOUT 120)

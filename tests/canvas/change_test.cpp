@@ -1,0 +1,168 @@
+#include "canvas/change.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "canvas/canvas.h"
+#include "canvas/text_editing.h"
+#include "support/picture.h"
+
+namespace viv {
+namespace {
+
+using test::ExpectCovers;
+using test::PictureOf;
+
+Canvas CanvasWith(std::vector<std::string> lines, int cols = 8, int rows = 4) {
+    Canvas canvas;
+    canvas.GridCols = cols;
+    canvas.GridRows = rows;
+    canvas.ReplaceLines(std::move(lines));
+    canvas.TakeDirty();
+    return canvas;
+}
+
+// A line break typed into line `line` before `col`, and one taken out at its end.
+void SplitLine(Canvas& canvas, int line, int col) {
+    ASSERT_EQ(ReplaceRange(canvas, {{line, col}, {line, col}}, "\r\n", 0).Status, EditStatus::Done);
+}
+void JoinWithNext(Canvas& canvas, int line) {
+    const int end = static_cast<int>(canvas.Lines().Get(line).size());
+    ASSERT_EQ(ReplaceRange(canvas, {{line, end}, {line + 1, 0}}, "", 0).Status, EditStatus::Done);
+}
+
+// Taking back an open change puts back every byte it wrote, and says which cells it repaints.
+TEST(CancelChange, PutsBackExactlyTheLinesBefore) {
+    struct Case {
+        const char* name;
+        std::function<void(Canvas&)> write;
+    };
+    const Case cases[] = {
+        {"OneCellInPlace", [](Canvas& c) { c.PlotCell(1, 0, "="); }},
+        {"PadsAShortLine", [](Canvas& c) { c.PlotCell(6, 1, "="); }},
+        {"AddsLinesBelow",
+         [](Canvas& c) {
+             c.GridRows = 8;
+             c.PlotCell(0, 6, "=");
+         }},
+        {"EmptyBrushPullsTheLineLeft", [](Canvas& c) { c.PlotCell(0, 0, ""); }},
+        {"TwoByteBrushPushesItRight", [](Canvas& c) { c.PlotCell(1, 2, "ab"); }},
+        {"LineBreakTyped", [](Canvas& c) { SplitLine(c, 0, 2); }},
+        {"LinesJoined", [](Canvas& c) { JoinWithNext(c, 0); }},
+        {"PlotsAroundASplice",
+         [](Canvas& c) {
+             c.PlotCell(0, 3, "=");
+             SplitLine(c, 1, 0);
+             c.PlotCell(2, 3, "=");
+         }},
+        {"FewerLinesReplaced", [](Canvas& c) { c.ReplaceLines({"new"}); }},
+        {"CutToTheGrid",
+         [](Canvas& c) {
+             c.GridCols = 3;
+             c.GridRows = 2;
+             c.FitToGrid();
+         }},
+        {"Reset", [](Canvas& c) { c.ResetCanvas(1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas canvas = CanvasWith({"abcdef", "", "  x", "#  #  #  #", "past"});
+        const std::vector<std::string> before = canvas.Lines().All();
+        canvas.BeginChange("Essai");
+        c.write(canvas);
+        const std::vector<std::string> written = canvas.Lines().All();
+        ASSERT_NE(written, before) << "the case writes nothing";
+        canvas.TakeDirty();
+        canvas.CancelChange();
+        EXPECT_EQ(PictureOf(canvas), "abcdef\n\n  x\n#  #  #  #\npast");
+        EXPECT_FALSE(canvas.ChangeOpen());
+        ExpectCovers(canvas.Dirty(), written, before);
+    }
+}
+
+// A change is empty exactly when the lines end as they began, however it got there: written
+// in place, or moved by splices and moved back.
+TEST(EndChange, IsEmptyWhenTheLinesEndAsTheyBegan) {
+    struct Case {
+        const char* name;
+        std::function<void(Canvas&)> write;
+        bool empty;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {"SameByteWrittenAgain", [](Canvas& c) { c.PlotCell(0, 0, "a"); }, true, "abc\n\nxyz"},
+        {"CellWrittenAndPutBack",
+         [](Canvas& c) {
+             c.PlotCell(1, 2, "=");
+             c.PlotCell(1, 2, "y");
+         },
+         true, "abc\n\nxyz"},
+        {"SameLinesReplaced",
+         [](Canvas& c) {
+             c.ReplaceLines({"abc", "", "xyz"});
+         },
+         true, "abc\n\nxyz"},
+        {"LineBreakTypedAndTakenBack",
+         [](Canvas& c) {
+             SplitLine(c, 0, 1);
+             JoinWithNext(c, 0);
+         },
+         true, "abc\n\nxyz"},
+        {"JoinedAndSplitAgain",
+         [](Canvas& c) {
+             JoinWithNext(c, 1);
+             SplitLine(c, 1, 0);
+         },
+         true, "abc\n\nxyz"},
+        {"SplitAndJoinedElsewhere",
+         [](Canvas& c) {
+             SplitLine(c, 0, 1);
+             JoinWithNext(c, 2);
+         },
+         false, "a\nbc\nxyz"},
+        {"SplitWrittenAndJoined",
+         [](Canvas& c) {
+             SplitLine(c, 0, 1);
+             c.PlotCell(0, 1, "=");
+             JoinWithNext(c, 0);
+         },
+         false, "a=c\n\nxyz"},
+        {"CellPlottedBelowAndSplitTakenBack",
+         [](Canvas& c) {
+             SplitLine(c, 2, 3);
+             JoinWithNext(c, 2);
+             c.PlotCell(0, 3, "=");
+         },
+         false, "abc\n\nxyz\n="},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas canvas = CanvasWith({"abc", "", "xyz"});
+        canvas.BeginChange("Frappe");
+        c.write(canvas);
+        const DirtyRegion written = canvas.Dirty();
+        Change step = canvas.EndChange();
+        EXPECT_EQ(step.Empty(), c.empty);
+        EXPECT_EQ(step.Name, "Frappe");
+        EXPECT_EQ(PictureOf(canvas), c.picture);
+        // Looking back at the lines must not add to what the view repaints.
+        const DirtyRegion after = canvas.Dirty();
+        EXPECT_EQ(after.Empty, written.Empty);
+        EXPECT_EQ(after.Everything, written.Everything);
+        EXPECT_EQ(std::tie(after.FirstRow, after.LastRow, after.FirstCol, after.LastCol),
+                  std::tie(written.FirstRow, written.LastRow, written.FirstCol, written.LastCol));
+        if (step.Empty()) continue;
+        canvas.Undo(step);
+        EXPECT_EQ(PictureOf(canvas), "abc\n\nxyz");
+        canvas.Redo(step);
+        EXPECT_EQ(PictureOf(canvas), c.picture);
+    }
+}
+
+}  // namespace
+}  // namespace viv

@@ -1,0 +1,152 @@
+"""Crash recovery in the real program under Xvfb, with real X events: a picture drawn and
+never saved survives a kill -9 and is offered back at the next start; each answer to the
+question does what it says. The state folder is a fresh one for each test."""
+
+import glob
+import os
+import shutil
+import sys
+import tempfile
+import time
+import unittest
+
+from x_session import CELL_HEIGHT, CELL_WIDTH, XSession, line_cells
+
+PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "vivurovad"
+
+# A picture with spaces at line ends, an empty line and Windows-1252 accents.
+PICTURE = b"  ====\r\n  =  = \xe9t\xe9 \r\n\r\n  ===="
+
+
+def fnv1a64(data, hash=0xCBF29CE484222325):
+    for byte in data:
+        hash = ((hash ^ byte) * 0x100000001B3) & 0xFFFFFFFFFFFFFFFF
+    return hash
+
+
+def recovery_file(source, written_ms, picture):
+    """A recovery file written from its documented format, not by the program's code."""
+    source = source.encode("utf-8")
+    header = (b"vivurovad-recovery 1\n" + b"source %d\n" % len(source) + source +
+              b"\nwritten %d\n" % written_ms + b"picture %d\n" % len(picture))
+    return header + b"check %016x\n" % fnv1a64(picture, fnv1a64(header)) + picture
+
+
+class CrashRecovery(unittest.TestCase):
+    def setUp(self):
+        self.state = tempfile.mkdtemp(prefix="vivurovad-state-")
+        self.addCleanup(shutil.rmtree, self.state, True)
+        self.folder = os.path.join(self.state, "vivurovad")
+        previous = os.environ.get("XDG_STATE_HOME")
+        os.environ["XDG_STATE_HOME"] = self.state
+        self.addCleanup(self.restore_state_home, previous)
+
+    @staticmethod
+    def restore_state_home(previous):
+        if previous is None:
+            os.environ.pop("XDG_STATE_HOME", None)
+        else:
+            os.environ["XDG_STATE_HOME"] = previous
+
+    def recovery_files(self):
+        return glob.glob(os.path.join(self.folder, "*.vivurovad"))
+
+    def start(self):
+        session = XSession(PROGRAM)
+        self.addCleanup(session.close)
+        return session
+
+    def focus_question(self, session):
+        """Waits for the question box (named like the main window, and smaller) and gives it
+        the keyboard focus."""
+        session.wait_until(lambda: len(session.visible_windows("Vivurovad")) == 2,
+                           "no question about a recovered picture", timeout=20.0)
+        box = min(session.visible_windows("Vivurovad"),
+                  key=lambda window: session.geometry(window)[2])
+        session.xdotool("windowfocus", "--sync", box)
+        time.sleep(0.3)
+
+    def save_through_menu(self, session, path):
+        """Fichier > Enregistrer, then the path into the dialog."""
+        session.focus_window()
+        session.keys("alt+f")
+        time.sleep(0.5)
+        session.keys("Down", "Down", "Return")
+        time.sleep(1.0)
+        session.keys("ctrl+a")
+        session.type_text(path)
+        session.keys("Return")
+        session.wait_until(lambda: os.path.exists(path), "the picture was never saved", 15.0)
+        time.sleep(0.3)
+        with open(path, "rb") as saved:
+            return saved.read()
+
+    def test_a_killed_program_s_picture_comes_back(self):
+        session = self.start()
+        grid = session.screenshot().find_white_area(400, 250)
+
+        def centre(col, row):
+            return grid[0] + col * CELL_WIDTH + CELL_WIDTH // 2, grid[1] + row * CELL_HEIGHT + 7
+
+        session.click(grid[0] - 80 + 24, grid[1] - 8 + 96)  # the line tool
+        start, end = (3, 2), (21, 9)
+        session.drag(centre(*start), centre(*end), button=3)
+        # The recovery write comes within its interval of ten seconds.
+        session.wait_until(lambda: self.recovery_files(), "no recovery file was written", 25.0)
+        session.program.kill()
+        session.program.wait(10)
+        session.close()
+
+        session = self.start()
+        self.focus_question(session)
+        session.keys("Return")  # Récupérer, the default answer
+        time.sleep(1.0)
+        lines = [""] * 20
+        for col, row in [start] + line_cells(*start, *end):
+            lines[row] = lines[row].ljust(col) + "="
+        saved = self.save_through_menu(session, os.path.join(session.home, "retrouve.txt"))
+        self.assertEqual(saved, "\r\n".join(lines).encode("cp1252"))
+        # Saved: nothing left to ask about, and the recovery file went with the save.
+        self.assertEqual(session.quit_through_menu(), 0)
+        self.assertEqual(self.recovery_files(), [])
+
+    def test_plus_tard_keeps_it_and_supprimer_removes_it(self):
+        os.makedirs(self.folder, 0o700)
+        path = os.path.join(self.folder, "recovery-4242-0123456789abcdef.vivurovad")
+        content = recovery_file("/home/u/dessin.txt", int(time.time() * 1000), PICTURE)
+        with open(path, "wb") as f:
+            f.write(content)
+
+        session = self.start()
+        self.focus_question(session)
+        session.keys("Escape")  # Plus tard
+        session.wait_until(lambda: len(session.visible_windows("Vivurovad")) == 1,
+                           "the question stayed")
+        self.assertEqual(session.quit_through_menu(), 0, "an untouched picture asks nothing")
+        with open(path, "rb") as f:
+            self.assertEqual(f.read(), content)
+        session.close()
+
+        session = self.start()
+        self.focus_question(session)
+        session.keys("s")  # Supprimer
+        session.wait_until(lambda: len(session.visible_windows("Vivurovad")) == 1,
+                           "the question stayed")
+        self.assertEqual(self.recovery_files(), [])
+        self.assertEqual(session.quit_through_menu(), 0)
+
+    def test_an_offered_picture_comes_back_byte_for_byte(self):
+        os.makedirs(self.folder, 0o700)
+        with open(os.path.join(self.folder, "recovery-4242-0123456789abcdef.vivurovad"),
+                  "wb") as f:
+            f.write(recovery_file("/home/u/dessin.txt", int(time.time() * 1000), PICTURE))
+        session = self.start()
+        self.focus_question(session)
+        session.keys("r")  # Récupérer
+        time.sleep(1.0)
+        saved = self.save_through_menu(session, os.path.join(session.home, "accents.txt"))
+        self.assertEqual(saved, PICTURE)
+
+
+if __name__ == "__main__":
+    unittest.main()
