@@ -27,7 +27,36 @@ std::vector<Cell> FigurePreview(const Editor& editor, Cell at) {
     }
     grid.PlotObserver = [&cells](int col, int row) { cells.push_back({col, row}); };
     scratch.Anchor = editor.Anchor;
+    // The ASCII style writes the same cells and also puts the press cell right.
+    scratch.AsciiStyle = editor.AsciiStyle;
+    scratch.Stroke = editor.Stroke;
     editor.ActiveTool(scratch, at.Col, at.Row, ToolPhase::Release);
+    return cells;
+}
+
+std::vector<PreviewCell> AsciiFigurePreview(const Editor& editor, Cell at, bool arrowHead) {
+    std::vector<PreviewCell> cells;
+    if (!editor.AsciiStyle ||
+        (editor.ActiveTool != LineTool && editor.ActiveTool != RectangleTool)) {
+        return cells;
+    }
+    // Over the picture itself, since joins depend on what the cells hold. Cost: a copy of
+    // at most 50 lines of 100 bytes on every move, well below the repaint.
+    Editor scratch;
+    Canvas& grid = scratch.Picture;
+    grid.GridCols = editor.Picture.GridCols;
+    grid.GridRows = editor.Picture.GridRows;
+    grid.ReplaceLines(editor.Picture.Lines().All());
+    grid.PlotObserver = [&cells](int col, int row) { cells.push_back({{col, row}, 0}); };
+    scratch.Anchor = editor.Anchor;
+    scratch.AsciiStyle = true;
+    scratch.Stroke = editor.Stroke;
+    scratch.Stroke.ArrowHead = arrowHead;
+    editor.ActiveTool(scratch, at.Col, at.Row, ToolPhase::Release);
+    // Read once the release is over: a corner written twice shows what it ends with.
+    for (PreviewCell& cell : cells) {
+        cell.Byte = static_cast<unsigned char>(grid.CellAt(cell.At.Col, cell.At.Row).front());
+    }
     return cells;
 }
 

@@ -3,6 +3,7 @@
 #include <QBasicTimer>
 #include <QFrame>
 #include <QImage>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,7 +42,12 @@ class TabView : public QFrame {
     // `glyph` in the highlight colours (a figure the release would draw). Repaints only
     // the old and the new overlay's area. An empty list takes the overlay away.
     void setOverlay(const std::vector<viv::Cell>& cells, int glyph);
-    bool hasOverlay() const { return !OverlayMask.empty(); }
+    // The same with a glyph for each cell: glyphs[i] for cells[i] (the ASCII style's
+    // characters). A cell listed twice shows its last glyph.
+    void setOverlay(const std::vector<viv::Cell>& cells, const std::vector<int>& glyphs);
+    bool hasOverlay() const { return !OverlayGlyphs.empty(); }
+    // The glyph the overlay shows in a cell, -1 where it shows none.
+    int overlayGlyphAt(int col, int row) const;
 
     // The scroll offset in pixels: the grid cell under the control's top-left corner
     // is (offset.x / 8, offset.y / 15).
@@ -129,9 +135,8 @@ class TabView : public QFrame {
     bool CaretOn = true;
     TabGlyphs Glyphs;
     QImage Frame;  // the cells of one paint, composed before one blit
-    // The overlay: its box in cells (x column, y row) and, row by row over the box, which
-    // of its cells it covers.
+    // The overlay: its box in cells (x column, y row) and, row by row over the box, the
+    // glyph of each cell plus one, 0 where it covers none.
     QRect OverlayBox;
-    std::vector<unsigned char> OverlayMask;
-    int OverlayGlyph = 0;
+    std::vector<uint16_t> OverlayGlyphs;
 };

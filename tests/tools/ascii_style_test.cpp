@@ -10,6 +10,7 @@
 #include "tools/ascii_chars.h"
 #include "tools/ascii_tools.h"
 #include "tools/commands.h"
+#include "tools/preview.h"
 #include "tools/shapes.h"
 
 namespace viv {
@@ -386,6 +387,66 @@ TEST_F(AsciiStrokes, OffTheStyleChangesNothingShiftOrNot) {
         EXPECT_EQ(Corner(shifted, 60, 20), Corner(plain, 60, 20)) << ToolName(tool);
         EXPECT_EQ(shifted.Picture.CellAt(17, 9), "o") << ToolName(tool);
     }
+}
+
+// While the button is held the view shows what the release will write: the same cells,
+// and in the ASCII style the very bytes, joins and arrow head included.
+TEST_F(AsciiStrokes, PreviewShowsTheCharactersThatLand) {
+    struct Case {
+        const char* name;
+        Tool tool;
+        Cell press, release;
+        bool arrowHead;
+    };
+    const Case cases[] = {
+        {"line across the box", LineTool, {0, 3}, {9, 3}, false},
+        {"arrow out of its side", LineTool, {5, 2}, {12, 2}, true},
+        {"arrow up into its bottom", LineTool, {3, 8}, {3, 4}, true},
+        {"slanted arrow", LineTool, {7, 7}, {15, 1}, true},
+        {"one cell", LineTool, {3, 2}, {3, 2}, true},
+        {"rectangle over the box", RectangleTool, {3, 0}, {8, 6}, false},
+        {"rectangle leaving the grid", RectangleTool, {55, 15}, {70, 30}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor = Editor();
+        editor.AsciiStyle = true;
+        Drag(RectangleTool, {1, 1}, {5, 4});
+        editor.ActiveTool = c.tool;
+        editor.PointerDown(X(c.press.Col), Y(c.press.Row));
+        editor.PointerMove(X(c.release.Col), Y(c.release.Row));
+        const std::string held = test::PictureOf(editor.Picture);
+        const std::vector<Cell> cells = FigurePreview(editor, c.release);
+        const std::vector<PreviewCell> styled = AsciiFigurePreview(editor, c.release, c.arrowHead);
+        EXPECT_EQ(test::PictureOf(editor.Picture), held) << "the preview wrote";
+
+        test::PlotRecorder recorder(editor.Picture);
+        editor.PointerUp(X(c.release.Col), Y(c.release.Row), c.arrowHead);
+        std::vector<Cell> written, styledCells;
+        for (const auto& [col, row] : recorder.Plots) written.push_back({col, row});
+        for (const PreviewCell& cell : styled) {
+            styledCells.push_back(cell.At);
+            EXPECT_EQ(editor.Picture.CellAt(cell.At.Col, cell.At.Row),
+                      std::string(1, static_cast<char>(cell.Byte)))
+                << cell.At.Col << "," << cell.At.Row;
+        }
+        EXPECT_EQ(cells, written);
+        EXPECT_EQ(styledCells, written);
+    }
+}
+
+TEST_F(AsciiStrokes, OnlyTheLineAndTheRectangleHaveCharactersToPreview) {
+    for (const Tool tool : {BlockTool, CircleTool, FreehandTool, FillTool}) {
+        editor.ActiveTool = tool;
+        editor.PointerDown(X(2), Y(2));
+        EXPECT_TRUE(AsciiFigurePreview(editor, {8, 5}, false).empty()) << ToolName(tool);
+        editor.PointerUp(X(8), Y(5));
+    }
+    editor.AsciiStyle = false;
+    editor.ActiveTool = LineTool;
+    editor.PointerDown(X(2), Y(2));
+    EXPECT_TRUE(AsciiFigurePreview(editor, {8, 5}, true).empty());
+    EXPECT_EQ(FigurePreview(editor, {8, 5}).size(), size_t{6});
 }
 
 TEST_F(AsciiStrokes, ADragIsOneStepThatUndoesToTheExactBytes) {

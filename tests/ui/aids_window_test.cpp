@@ -47,6 +47,7 @@ class AidsWindowTest : public QObject {
     void keyATogglesTheStyleOnTheCanvasInDrawModeOnly();
     void statusBarShowsTheStyleBesideThePointerReadout();
     void strokesFollowTheStyleAndUndoExactly();
+    void previewShowsTheStyleCharacters();
 
     void tableOpensAsASmallWindowBesideTheMainOne();
     void tableStaysOnTheScreenWithNoRoomBeside();
@@ -193,6 +194,31 @@ void AidsWindowTest::strokesFollowTheStyleAndUndoExactly() {
     QCOMPARE(line(3), QStringLiteral(" |   |"));
     QCOMPARE(line(5), QStringLiteral(" +---+"));
     QCOMPARE(line(8), QString());
+}
+
+void AidsWindowTest::previewShowsTheStyleCharacters() {
+    Form->TraitsAscii1->trigger();
+    QTest::mouseClick(button("butrect"), Qt::LeftButton);
+    rightDrag({1, 2}, {5, 5});
+    QTest::mouseClick(button("butdroite"), Qt::LeftButton);
+    QTest::mousePress(Form->tab, Qt::RightButton, {}, cellPoint(5, 3));
+    QTest::mouseMove(Form->tab, cellPoint(9, 3));
+    TabView* view = Form->tab;
+    const QString shown = QString(QChar(view->overlayGlyphAt(5, 3))) +
+                          QChar(view->overlayGlyphAt(6, 3)) + QChar(view->overlayGlyphAt(9, 3));
+    QCOMPARE(shown, QStringLiteral("+--"));  // the join with the side, then the line
+    QCOMPARE(view->overlayGlyphAt(10, 3), -1);
+    QCOMPARE(line(3), QStringLiteral(" |   +"));  // only the press's mark has landed
+    QTest::mouseRelease(Form->tab, Qt::RightButton, {}, cellPoint(9, 3));
+    QVERIFY(!view->hasOverlay());
+    QCOMPARE(line(3), QStringLiteral(" |   +----"));
+
+    // The block keeps the brush, in the preview as on release.
+    QTest::mouseClick(button("SpeedButton2"), Qt::LeftButton);
+    QTest::mousePress(Form->tab, Qt::RightButton, {}, cellPoint(20, 2));
+    QTest::mouseMove(Form->tab, cellPoint(24, 4));
+    QCOMPARE(view->overlayGlyphAt(22, 3), int('='));
+    QTest::mouseRelease(Form->tab, Qt::RightButton, {}, cellPoint(24, 4));
 }
 
 void AidsWindowTest::tableOpensAsASmallWindowBesideTheMainOne() {
