@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "tools/shapes.h"
 
@@ -53,9 +54,11 @@ std::vector<PreviewCell> AsciiFigurePreview(const Editor& editor, Cell at, bool 
     scratch.Stroke = editor.Stroke;
     scratch.Stroke.ArrowHead = arrowHead;
     editor.ActiveTool(scratch, at.Col, at.Row, ToolPhase::Release);
-    // Read once the release is over: a corner written twice shows what it ends with.
+    // Read once the release is over: a corner written twice shows what it ends with. Every
+    // write of the style puts one byte in its cell, so none of them reads empty.
     for (PreviewCell& cell : cells) {
-        cell.Byte = static_cast<unsigned char>(grid.CellAt(cell.At.Col, cell.At.Row).front());
+        const std::string_view byte = grid.CellAt(cell.At.Col, cell.At.Row);
+        cell.Byte = byte.empty() ? ' ' : static_cast<unsigned char>(byte.front());
     }
     return cells;
 }
