@@ -9,13 +9,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <string>
 
+#include "tools/commands.h"
 #include "tools/shapes.h"
 #include "ui/essai.h"
 #include "ui/size_box.h"
@@ -46,12 +49,7 @@ struct ShownWindow {
 
 // What BitBtn2Click does once the question is answered OK (src/ui/essai_commands.cpp).
 void blanchirAfterOk(TForm1& form) {
-    viv::Canvas& picture = form.Model.Picture;
-    const std::string keptBrush = picture.Brush;
-    picture.Brush = " ";
-    viv::BlockTool(form.Model, 0, 0, viv::ToolPhase::Press);
-    viv::BlockTool(form.Model, picture.GridCols, picture.GridRows + 1, viv::ToolPhase::Release);
-    picture.Brush = keptBrush;
+    viv::BlankPicture(form.Model);
     form.tab->refreshChanged();
 }
 
@@ -63,6 +61,55 @@ void BM_BlanchirClickToFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BlanchirClickToFrame)->Unit(benchmark::kMicrosecond);
+
+// Édition > Annuler and Rétablir of Blanchir over the full picture, each from the menu's
+// trigger to the repainted frame. Goal: within one 16 ms frame.
+void BM_UndoRedoBlanchirToFrame(benchmark::State& state) {
+    ShownWindow window;
+    blanchirAfterOk(window.Form);
+    for (auto _ : state) {
+        window.Form.Annuler1->trigger();
+        window.Form.tab->repaint();
+        window.Form.Retablir1->trigger();
+        window.Form.tab->repaint();
+    }
+    state.counters["per_step_us"] = benchmark::Counter(
+        2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_UndoRedoBlanchirToFrame)->Unit(benchmark::kMicrosecond);
+
+// A preview move with a figure tool's button held: the window's pointer-move handler (the
+// editor, the preview's cells, the status text) and the repaint of the old and new overlay,
+// from the pointer event to the repainted frame. The pointer goes back and forth between two
+// cells, so each move changes the whole figure. Goal: under 1 ms.
+void previewMoves(benchmark::State& state, QToolButton* tool, viv::Cell press, viv::Cell a,
+                  viv::Cell b, TForm1& form) {
+    tool->click();
+    const auto pixel = [](viv::Cell cell) {
+        return QPoint(viv::CellLeft(cell.Col) + 4, viv::CellTop(cell.Row) + 7);
+    };
+    form.tabMouseDown(pixel(press).x(), pixel(press).y());
+    bool toA = true;
+    for (auto _ : state) {
+        const QPoint at = pixel(toA ? a : b);
+        form.tabMouseMove(at.x(), at.y());
+        form.tab->repaint();
+        toA = !toA;
+    }
+    form.Model.CancelDrag();
+}
+
+void BM_PreviewMoveFullGridBlock(benchmark::State& state) {
+    ShownWindow window;
+    previewMoves(state, window.Form.SpeedButton2, {0, 0}, {99, 49}, {98, 48}, window.Form);
+}
+BENCHMARK(BM_PreviewMoveFullGridBlock)->Unit(benchmark::kMicrosecond);
+
+void BM_PreviewMoveCircleRadius50(benchmark::State& state) {
+    ShownWindow window;
+    previewMoves(state, window.Form.SpeedButton1, {50, 25}, {50, 75}, {50, 74}, window.Form);
+}
+BENCHMARK(BM_PreviewMoveCircleRadius50)->Unit(benchmark::kMicrosecond);
 
 // Presses OK in the question box as soon as it shows.
 void answerOkSoon() {
