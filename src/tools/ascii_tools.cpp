@@ -79,10 +79,10 @@ void AsciiLineTool(Editor& editor, int col, int row, ToolPhase phase) {
 
 // Each side ends on a corner, and no side passes through a corner before its end:
 //
-//   press (ax, ay) +-----+ (col, ay)     press column:  down from the press, ends on "+"
-//                  |     |               press row:     across from the press, ends on "+"
-//                  |     |               release row:   across from (ax, row), ends on "+"
-//      (ax, row)   +-----+ release       release column: up from the release, ends on "+"
+//   press (ax, ay) +-----+ (col, ay)     press column:   from the press to (ax, row)
+//                  |     |               press row:      from the press to (col, ay)
+//                  |     |               release row:    from (ax, row) to the release
+//      (ax, row)   +-----+ release       release column: from the release to (col, ay)
 void AsciiRectangleTool(Editor& editor, int col, int row, ToolPhase phase) {
     if (phase == ToolPhase::Press) PressWithMark(editor, col, row);
     if (phase != ToolPhase::Release) return;
