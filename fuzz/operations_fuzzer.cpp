@@ -1,9 +1,11 @@
 // Random sequences of what the window does to one Editor: drags through PointerDown, Move and
-// Up with every tool, the commands, text-mode editing, mode, brush and grid changes, undo, redo,
-// saving, and taking back an open step. After each operation it checks that
+// Up with every tool, in the brush or the ASCII style, the commands, text-mode editing, mode,
+// brush and grid changes, undo, redo, saving, and taking back an open step. After each
+// operation it checks that
 //  - it touched only what it may: never a cell outside the grid, a plot only its own line, a
 //    fill a bounded number of cells, and the tools' fast paths leave exactly the lines that
-//    plotting their cells one by one through PlotCell leaves;
+//    plotting their cells one by one through PlotCell leaves (in the ASCII style, each cell
+//    with the character it ends with);
 //  - the dirty region covers every cell that differs, for writes, undo and redo alike;
 //  - the history agrees with a shadow copy of every state (shadow_history.h): undoing a step
 //    gives exactly the lines before it, redoing it exactly the lines after, a step that
@@ -93,7 +95,8 @@ enum class Op : uint8_t {
     SetBrush,
     SetCols,
     SetRows,
-    kMaxValue = SetRows,
+    AsciiStyle,  // Édition > Traits ASCII, on or off
+    kMaxValue = AsciiStyle,
 };
 
 constexpr viv::Tool kTools[] = {viv::FreehandTool, viv::LineTool,   viv::RectangleTool,
@@ -172,7 +175,14 @@ struct Step {
     std::string Brush;         // the brush cells are written with
     bool WritesCells = false;  // only through plots
     long long MaxPlots = -1;   // -1: no bound to check
+    // The ASCII style's tools write characters of their own, not the brush.
+    bool OwnCharacters = false;
 };
+
+bool WritesOwnCharacters(const Editor& editor, viv::Tool tool) {
+    return editor.AsciiStyle &&
+           (tool == viv::FreehandTool || tool == viv::LineTool || tool == viv::RectangleTool);
+}
 
 // A fill writes its first cell, then only cells that held a space: with a one-character brush
 // each of those stops being a space, with an empty brush each removes one space from its line,
@@ -247,6 +257,7 @@ class Session {
                 const int row = PickRow(in);
                 step.WritesCells = true;
                 if (tool == viv::FillTool) step.MaxPlots = FillBound(picture);
+                step.OwnCharacters = WritesOwnCharacters(Model, tool);
                 Shadow.Continue(viv::ToolName(tool), Now());
                 Model.ContinueStep(viv::ToolName(tool));
                 tool(Model, col, row, phase);
@@ -396,6 +407,9 @@ class Session {
             case Op::SetRows:
                 picture.GridRows = in.ConsumeIntegralInRange(kMinRows, kMaxRows);
                 break;
+            case Op::AsciiStyle:
+                Model.AsciiStyle = !Model.AsciiStyle;
+                break;
         }
     }
 
@@ -418,6 +432,7 @@ class Session {
         const char* name = ActiveToolName();
         step.WritesCells = true;
         if (Model.ActiveTool == viv::FillTool) step.MaxPlots = FillBound(Model.Picture);
+        step.OwnCharacters = WritesOwnCharacters(Model, Model.ActiveTool);
         switch (step.Kind) {
             case Op::Press:
                 if (drawing) Shadow.Open(name, Now());
@@ -429,7 +444,7 @@ class Session {
                 break;
             default:
                 if (drawing) Shadow.Continue(name, Now());
-                Model.PointerUp(x, y);
+                Model.PointerUp(x, y, in.ConsumeBool());  // Shift held: an arrow head
                 if (drawing) Shadow.Close(Now());
                 break;
         }
@@ -486,7 +501,11 @@ class Session {
         replay.GridRows = Rows;
         replay.Brush = step.Brush;
         replay.ReplaceLines(Before);
-        for (const auto& [col, row] : Plots) replay.PlotCell(col, row, step.Brush);
+        // The ASCII style's characters depend on each cell's place and contents: each plotted
+        // cell takes the one it ends with.
+        for (const auto& [col, row] : Plots) {
+            replay.PlotCell(col, row, step.OwnCharacters ? CellOf(after, col, row) : step.Brush);
+        }
         Expect(replay.Lines().All() == after, "the plots one by one leave other lines",
                static_cast<long long>(Plots.size()));
 

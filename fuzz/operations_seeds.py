@@ -15,7 +15,7 @@ OPS = [
     "Clear", "Blank", "Open", "Fit", "DrawMode", "TextMode",
     "Type", "EraseBackward", "EraseForward", "Cut", "Paste", "MoveCaret", "SelectAll", "Overwrite",
     "Undo", "Redo", "Cancel", "Save",
-    "SetTool", "SetBrush", "SetCols", "SetRows",
+    "SetTool", "SetBrush", "SetCols", "SetRows", "AsciiStyle",
 ]
 TOOLS = ["freehand", "line", "rectangle", "block", "circle", "fill"]
 STEP_BOUNDS = [10_000, 2, 3, 5, 8]
@@ -61,24 +61,28 @@ class Input:
         self.number(value, -32768, 32767)
 
     # --- Operations -------------------------------------------------------------------------
-    def pointer(self, kind, col, row):
+    def pointer(self, kind, col, row, shift=False):
         self.op(kind)
         self.pixel(col, CELL_WIDTH, self.cols)
         self.pixel(row, CELL_HEIGHT, max(self.rows, 0))
+        if kind == "Release":
+            self.flag(shift)
         return self
 
     def far_pointer(self, kind, x, y):
         self.op(kind)
         self.far_pixel(x)
         self.far_pixel(y)
+        if kind == "Release":
+            self.flag(False)
         return self
 
-    def drag(self, tool, *cells):
+    def drag(self, tool, *cells, shift=False):
         self.set_tool(tool)
         self.pointer("Press", *cells[0])
         for cell in cells[1:-1]:
             self.pointer("Move", *cell)
-        return self.pointer("Release", *cells[-1])
+        return self.pointer("Release", *cells[-1], shift=shift)
 
     def tool(self, tool, phase, col, row):
         self.op("Tool")
@@ -191,6 +195,13 @@ def seeds():
         .simple("SelectAll").type(b"z", limited=False).simple("Overwrite").move_caret(0, 0)
         .type(b"OV")
         .simple("Undo", "Undo", "Undo", "Redo", "DrawMode")
+    )
+    yield "ascii_style", (
+        Input().simple("AsciiStyle").drag("rectangle", (2, 2), (12, 6))
+        .drag("line", (12, 4), (30, 4), shift=True).drag("line", (7, 6), (7, 12), shift=True)
+        .drag("freehand", (20, 9), (21, 9), (21, 10), (23, 12), (23, 12))
+        .drag("block", (40, 2), (44, 4)).simple("Undo", "Undo", "Redo", "AsciiStyle")
+        .drag("line", (0, 0), (9, 3), shift=True)
     )
     yield "saved_then_undone", (
         Input(max_steps=3).drag("freehand", (1, 1)).simple("Save")

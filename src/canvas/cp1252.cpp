@@ -16,6 +16,10 @@ bool IsUndefinedCp1252(unsigned char byte) {
     return byte >= 0x80 && byte < 0xA0 && kHighControls[byte - 0x80] == 0;
 }
 
+bool IsPrintableCp1252(unsigned char byte) {
+    return byte >= 0x20 && byte != 0x7F && !IsUndefinedCp1252(byte);
+}
+
 char32_t Cp1252ToUnicode(unsigned char byte) {
     if (byte >= 0x80 && byte < 0xA0 && kHighControls[byte - 0x80] != 0) {
         return kHighControls[byte - 0x80];

@@ -14,6 +14,9 @@ char32_t Cp1252ToUnicode(unsigned char byte);
 std::optional<unsigned char> UnicodeToCp1252(char32_t ch);
 // True for the five bytes the code page leaves undefined.
 bool IsUndefinedCp1252(unsigned char byte);
+// True for the characters a picture can show: those from 0x20 to 0xFF that the code
+// page defines, all but DEL (0x7F, a control) and the five undefined bytes; 218 in all.
+bool IsPrintableCp1252(unsigned char byte);
 
 // Whole strings; the conversion to bytes fails when any character has no byte.
 std::u32string Cp1252ToUtf32(std::string_view bytes);

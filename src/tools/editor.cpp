@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "tools/ascii_tools.h"
 #include "tools/shapes.h"
 
 namespace viv {
@@ -15,7 +16,8 @@ std::string StatusText(Cell cell) {
     return text;
 }
 
-void FreehandTool(Editor& editor, int col, int row, ToolPhase /*phase*/) {
+void FreehandTool(Editor& editor, int col, int row, ToolPhase phase) {
+    if (editor.AsciiStyle) return AsciiFreehandTool(editor, col, row, phase);
     editor.Picture.PlotCell(col, row, editor.Picture.Brush);
 }
 
@@ -40,6 +42,7 @@ void Editor::PointerDown(int x, int y) {
     if (!DrawMode) return;
     ButtonHeld = true;
     DragCancelled = false;
+    Stroke = {};
     const Cell cell = PixelToCell(x, y);
     BeginStep(ToolName(ActiveTool));
     ActiveTool(*this, cell.Col, cell.Row, ToolPhase::Press);
@@ -54,13 +57,15 @@ std::string Editor::PointerMove(int x, int y) {
     return StatusText(cell);
 }
 
-void Editor::PointerUp(int x, int y) {
+void Editor::PointerUp(int x, int y, bool arrowHead) {
     if (!DrawMode) return;
     ButtonHeld = false;
     if (std::exchange(DragCancelled, false)) return;
     const Cell cell = PixelToCell(x, y);
     ContinueStep(ToolName(ActiveTool));
+    Stroke.ArrowHead = arrowHead;
     ActiveTool(*this, cell.Col, cell.Row, ToolPhase::Release);
+    Stroke.ArrowHead = false;
     EndStep();
 }
 

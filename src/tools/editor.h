@@ -6,6 +6,7 @@
 
 #include "canvas/canvas.h"
 #include "canvas/history.h"
+#include "tools/ascii_stroke.h"
 #include "tools/cell_geometry.h"
 #include "tools/text_mode.h"
 
@@ -42,13 +43,19 @@ class Editor {
     // Neighbour k (1..4) is at column offset FillDirections[k], row offset
     // FillDirections[k - 1]: right, down, left, up.
     std::array<int, 5> FillDirections = {0, 1, 0, -1, 0};
+    // The ASCII line style, off at start: while on, the line, rectangle and freehand
+    // tools write characters that follow the stroke in place of the brush
+    // (ascii_tools.h), on the same cells.
+    bool AsciiStyle = false;
+    AsciiStroke Stroke;
 
     // Pointer events over the canvas, in pixels from its top-left corner (the first
-    // cell of the grid). Buttons and modifiers play no part.
+    // cell of the grid). Buttons play no part, and modifiers only this one: arrowHead
+    // (Shift held at the release) ends an ASCII-style line with an arrow head.
     void PointerDown(int x, int y);
     // Returns the status text for the pointer's cell, in either mode.
     std::string PointerMove(int x, int y);
-    void PointerUp(int x, int y);
+    void PointerUp(int x, int y, bool arrowHead = false);
     // The canvas lost the keyboard focus to another control of the window.
     void FocusLost();
     // Esc while a button is held: takes back whatever the press and the moves wrote, and

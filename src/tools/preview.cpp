@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "tools/shapes.h"
 
@@ -27,7 +28,38 @@ std::vector<Cell> FigurePreview(const Editor& editor, Cell at) {
     }
     grid.PlotObserver = [&cells](int col, int row) { cells.push_back({col, row}); };
     scratch.Anchor = editor.Anchor;
+    // The ASCII style writes the same cells and also puts the press cell right.
+    scratch.AsciiStyle = editor.AsciiStyle;
+    scratch.Stroke = editor.Stroke;
     editor.ActiveTool(scratch, at.Col, at.Row, ToolPhase::Release);
+    return cells;
+}
+
+std::vector<PreviewCell> AsciiFigurePreview(const Editor& editor, Cell at, bool arrowHead) {
+    std::vector<PreviewCell> cells;
+    if (!editor.AsciiStyle ||
+        (editor.ActiveTool != LineTool && editor.ActiveTool != RectangleTool)) {
+        return cells;
+    }
+    // Over the picture itself, since joins depend on what the cells hold. Cost: a copy of
+    // at most 50 lines of 100 bytes on every move, well below the repaint.
+    Editor scratch;
+    Canvas& grid = scratch.Picture;
+    grid.GridCols = editor.Picture.GridCols;
+    grid.GridRows = editor.Picture.GridRows;
+    grid.ReplaceLines(editor.Picture.Lines().All());
+    grid.PlotObserver = [&cells](int col, int row) { cells.push_back({{col, row}, 0}); };
+    scratch.Anchor = editor.Anchor;
+    scratch.AsciiStyle = true;
+    scratch.Stroke = editor.Stroke;
+    scratch.Stroke.ArrowHead = arrowHead;
+    editor.ActiveTool(scratch, at.Col, at.Row, ToolPhase::Release);
+    // Read once the release is over: a corner written twice shows what it ends with. Every
+    // write of the style puts one byte in its cell, so none of them reads empty.
+    for (PreviewCell& cell : cells) {
+        const std::string_view byte = grid.CellAt(cell.At.Col, cell.At.Row);
+        cell.Byte = byte.empty() ? ' ' : static_cast<unsigned char>(byte.front());
+    }
     return cells;
 }
 

@@ -17,6 +17,20 @@ bool IsFigureTool(Tool tool);
 // the view shows is exactly what lands. Empty for the other tools.
 std::vector<Cell> FigurePreview(const Editor& editor, Cell at);
 
+// A cell of a preview and the byte the release would leave in it.
+struct PreviewCell {
+    Cell At;
+    unsigned char Byte = 0;
+    friend bool operator==(const PreviewCell&, const PreviewCell&) = default;
+};
+
+// In the ASCII style the line and the rectangle write characters of their own, joined with
+// what each cell holds: FigurePreview's cells, each with the byte the release would leave
+// in it, the arrow head included when arrowHead (Shift held at the release). The release
+// runs over a copy of the picture. Empty unless the style is on and one of those two
+// tools is active.
+std::vector<PreviewCell> AsciiFigurePreview(const Editor& editor, Cell at, bool arrowHead);
+
 // "  (15 x 4)": the size in cells of the figure from the anchor to `at` (a circle's whole
 // outline), for the status text during a figure drag; "" for the other tools.
 std::string FigureSizeText(const Editor& editor, Cell at);

@@ -6,7 +6,7 @@ namespace viv {
 
 // Writes the brush on the cells from (x0, y0) to (x1, y1), leaving out the start cell.
 // The arithmetic is the 80-bit extended format with round-half-to-even, which decides
-// the exact halves (see shapes.cpp).
+// the exact halves (see line_cells.h).
 void DrawLine(Canvas& canvas, int x0, int y0, int x1, int y1);
 
 // Outline around (cx, cy), r rows tall and 2r columns wide each side, 10r points.

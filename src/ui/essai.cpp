@@ -278,8 +278,8 @@ void TForm1::tabMouseMove(int x, int y) {
     refreshPicture();
 }
 
-void TForm1::tabMouseUp(int x, int y) {
-    Model.PointerUp(x, y);
+void TForm1::tabMouseUp(int x, int y, Qt::KeyboardModifiers modifiers) {
+    Model.PointerUp(x, y, modifiers.testFlag(Qt::ShiftModifier));
     showFigurePreview(viv::PixelToCell(x, y));
     refreshPicture();
 }

@@ -6,11 +6,13 @@
 #include "tools/editor.h"
 
 class BrushBox;
+class CharacterTable;
 class QAction;
 class QKeyEvent;
 class RecoveryKeeper;
 class QButtonGroup;
 class QFrame;
+class QLabel;
 class QMenu;
 class QPushButton;
 class QStatusBar;
@@ -63,17 +65,24 @@ class TForm1 : public QMainWindow {
     QMenu* Edition1;
     QAction* Annuler1;
     QAction* Retablir1;
+    QAction* TraitsAscii1;
+    QAction* TableCaracteres1;
     QMenu* Aide1;
     QAction* Whataboutapropos1;
 
     TAboutBox* AboutBox;
+    CharacterTable* CharTable;
+    // Shows "Traits ASCII" in the status bar while the style is on, apart from the
+    // pointer readout in the bar's own message.
+    QLabel* StatusTraitsAscii;
 
     void FormCreate();
 
     // The canvas.
     void tabMouseDown(int x, int y);
     void tabMouseMove(int x, int y);
-    void tabMouseUp(int x, int y);
+    // Shift held at the release ends an ASCII-style line with an arrow head.
+    void tabMouseUp(int x, int y, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void tabExit();
     void tabChange();
 
@@ -98,6 +107,13 @@ class TForm1 : public QMainWindow {
     // The history: undo and redo of the picture's steps.
     void Annuler1Click();
     void Retablir1Click();
+
+    // The drawing aids: the ASCII line style (also key A on the canvas in draw mode) and
+    // the character table, whose click sets the brush in draw mode and types at the caret
+    // in text mode.
+    void TraitsAscii1Click(bool on);
+    void TableCaracteres1Click();
+    void CharTableChosen(int code);
 
     // Files, printing and the about window.
     void Ouvrir1Click();
@@ -132,6 +148,7 @@ class TForm1 : public QMainWindow {
     void setFocusOrder();
     void watchEscape();
     void createEditMenu();
+    void createAidsItems();
     void keepHistoryKeysFromLineEdits();
     void watchSessionEnd();
     void startRecovery();

@@ -52,6 +52,7 @@ void TForm1::createEditMenu() {
     Retablir1->setShortcuts({QKeySequence(Qt::ControlModifier | Qt::Key_Y),
                              QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z)});
     keepHistoryKeysFromLineEdits();
+    createAidsItems();
 }
 
 // The brush box and the size boxes edit their text in line edits, which would take

@@ -1,5 +1,6 @@
 // The figure preview and the tool keys: seeing a figure before the release lands it, and
 // choosing a tool from the keyboard.
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QToolButton>
 
@@ -15,6 +16,21 @@ void TForm1::showFigurePreview(viv::Cell at) {
     if (!figureDragUnderWay()) {
         if (tab->hasOverlay()) tab->setOverlay({}, 0);
         return;
+    }
+    if (Model.AsciiStyle) {
+        // The release's Shift is not known yet: the head shows while Shift is held.
+        const bool arrowHead = QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
+        const std::vector<viv::PreviewCell> styled = viv::AsciiFigurePreview(Model, at, arrowHead);
+        if (!styled.empty()) {
+            std::vector<viv::Cell> cells;
+            std::vector<int> glyphs;
+            for (const viv::PreviewCell& cell : styled) {
+                cells.push_back(cell.At);
+                glyphs.push_back(cell.Byte);
+            }
+            tab->setOverlay(cells, glyphs);
+            return;
+        }
     }
     const std::string& brush = Model.Picture.Brush;
     // An empty brush writes nothing: its cells show as highlighted blanks.

@@ -119,10 +119,13 @@ void TabView::refreshChanged() {
 }
 
 void TabView::setOverlay(const std::vector<viv::Cell>& cells, int glyph) {
+    setOverlay(cells, std::vector<int>(cells.size(), glyph));
+}
+
+void TabView::setOverlay(const std::vector<viv::Cell>& cells, const std::vector<int>& glyphs) {
     const QRect before = OverlayBox;
-    OverlayMask.clear();
+    OverlayGlyphs.clear();
     OverlayBox = {};
-    OverlayGlyph = glyph;
     if (!cells.empty()) {
         int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
         for (const viv::Cell& cell : cells) {
@@ -132,15 +135,22 @@ void TabView::setOverlay(const std::vector<viv::Cell>& cells, int glyph) {
             bottom = std::max(bottom, cell.Row);
         }
         OverlayBox = QRect(QPoint(left, top), QPoint(right, bottom));
-        OverlayMask.assign(static_cast<size_t>(OverlayBox.width()) * OverlayBox.height(), 0);
-        for (const viv::Cell& cell : cells) {
-            OverlayMask[static_cast<size_t>(cell.Row - top) * OverlayBox.width() +
-                        (cell.Col - left)] = 1;
+        OverlayGlyphs.assign(static_cast<size_t>(OverlayBox.width()) * OverlayBox.height(), 0);
+        for (size_t i = 0; i < cells.size(); ++i) {
+            OverlayGlyphs[static_cast<size_t>(cells[i].Row - top) * OverlayBox.width() +
+                          (cells[i].Col - left)] = static_cast<uint16_t>(glyphs[i] + 1);
         }
     }
     for (const QRect& box : {before, OverlayBox}) {
         if (!box.isNull()) update(cellsRect(box.top(), box.bottom(), box.left(), box.right()));
     }
+}
+
+int TabView::overlayGlyphAt(int col, int row) const {
+    if (OverlayGlyphs.empty() || !OverlayBox.contains(col, row)) return -1;
+    return OverlayGlyphs[static_cast<size_t>(row - OverlayBox.top()) * OverlayBox.width() +
+                         (col - OverlayBox.left())] -
+           1;
 }
 
 void TabView::paintEvent(QPaintEvent* event) {
@@ -192,18 +202,18 @@ void TabView::paintCells(QPainter& painter, const QRect& area) {
             selectedTo = row == selected.End.Line ? selected.End.Col : length + 1;
         }
         const int y = (row - firstRow) * kCellHeight * scale;
-        const unsigned char* overlay = nullptr;
-        if (!OverlayMask.empty() && row >= OverlayBox.top() && row <= OverlayBox.bottom()) {
+        const uint16_t* overlay = nullptr;
+        if (!OverlayGlyphs.empty() && row >= OverlayBox.top() && row <= OverlayBox.bottom()) {
             overlay =
-                &OverlayMask[static_cast<size_t>(row - OverlayBox.top()) * OverlayBox.width()];
+                &OverlayGlyphs[static_cast<size_t>(row - OverlayBox.top()) * OverlayBox.width()];
         }
         for (int col = firstCol; col <= lastCol; ++col) {
             int glyph = col < length ? static_cast<unsigned char>(line[static_cast<size_t>(col)])
                                      : TabGlyphs::kEmpty;
             bool inSelection = col >= selectedFrom && col < selectedTo;
             if (overlay && col >= OverlayBox.left() && col <= OverlayBox.right() &&
-                overlay[col - OverlayBox.left()]) {
-                glyph = OverlayGlyph;
+                overlay[col - OverlayBox.left()] != 0) {
+                glyph = overlay[col - OverlayBox.left()] - 1;
                 inSelection = true;
             }
             Glyphs.copyTo(bits, stride, (col - firstCol) * kCellWidth * scale, y, glyph,
@@ -373,7 +383,7 @@ void TabView::mouseMoveEvent(QMouseEvent* event) {
 void TabView::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint at = gridPoint(event->position());
     if (event->button() == Qt::LeftButton) Selecting = false;
-    emit pointerReleased(at.x(), at.y());
+    emit pointerReleased(at.x(), at.y(), event->modifiers());
 }
 
 // --- Focus --------------------------------------------------------------------------

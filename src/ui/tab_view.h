@@ -3,6 +3,7 @@
 #include <QBasicTimer>
 #include <QFrame>
 #include <QImage>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,7 +42,12 @@ class TabView : public QFrame {
     // `glyph` in the highlight colours (a figure the release would draw). Repaints only
     // the old and the new overlay's area. An empty list takes the overlay away.
     void setOverlay(const std::vector<viv::Cell>& cells, int glyph);
-    bool hasOverlay() const { return !OverlayMask.empty(); }
+    // The same with a glyph for each cell: glyphs[i] for cells[i] (the ASCII style's
+    // characters). A cell listed twice shows its last glyph.
+    void setOverlay(const std::vector<viv::Cell>& cells, const std::vector<int>& glyphs);
+    bool hasOverlay() const { return !OverlayGlyphs.empty(); }
+    // The glyph the overlay shows in a cell, -1 where it shows none.
+    int overlayGlyphAt(int col, int row) const;
 
     // The scroll offset in pixels: the grid cell under the control's top-left corner
     // is (offset.x / 8, offset.y / 15).
@@ -57,6 +63,10 @@ class TabView : public QFrame {
 
     QSize sizeHint() const override;
 
+    // Types text at the caret as the keyboard does, in text mode only: refused with a
+    // beep when the code page cannot hold it or its line would grow past the maximum.
+    void typeText(const QString& text);
+
   public slots:
     void selectAll();
     void copy();
@@ -67,7 +77,7 @@ class TabView : public QFrame {
   signals:
     void pointerPressed(int x, int y);
     void pointerMoved(int x, int y);
-    void pointerReleased(int x, int y);
+    void pointerReleased(int x, int y, Qt::KeyboardModifiers modifiers);
     // The keyboard focus went from the canvas to another control of the same window
     // (not to a menu, a dialog or another application).
     void focusLostToWindowControl();
@@ -102,7 +112,6 @@ class TabView : public QFrame {
     bool handleNavigation(QKeyEvent* event);
     bool handleEditing(QKeyEvent* event);
     void moveCaret(viv::TextPos to, bool extend, bool keepWantedCol = false);
-    void typeText(const QString& text);
     // Repaints what moved since `before` (caret, selection, edited cells) and scrolls
     // the caret into view; edited says whether the text changed.
     void showTextChange(const viv::TextCursor& before, bool edited);
@@ -126,9 +135,8 @@ class TabView : public QFrame {
     bool CaretOn = true;
     TabGlyphs Glyphs;
     QImage Frame;  // the cells of one paint, composed before one blit
-    // The overlay: its box in cells (x column, y row) and, row by row over the box, which
-    // of its cells it covers.
+    // The overlay: its box in cells (x column, y row) and, row by row over the box, the
+    // glyph of each cell plus one, 0 where it covers none.
     QRect OverlayBox;
-    std::vector<unsigned char> OverlayMask;
-    int OverlayGlyph = 0;
+    std::vector<uint16_t> OverlayGlyphs;
 };

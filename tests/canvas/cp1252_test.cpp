@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace viv {
 namespace {
 
@@ -31,6 +33,24 @@ TEST(Cp1252, KnowsTheFiveUndefinedBytes) {
     EXPECT_TRUE(IsUndefinedCp1252(0x81));
     EXPECT_TRUE(IsUndefinedCp1252(0x9D));
     EXPECT_FALSE(IsUndefinedCp1252(0x80));
+}
+
+// The character table shows exactly these: 224 bytes from 0x20 up, less DEL and the five
+// bytes without a character.
+TEST(Cp1252, PrintableCharactersAreTheDefinedOnesFromSpaceUp) {
+    std::vector<int> leftOut;
+    int printable = 0;
+    for (int byte = 0; byte < 256; ++byte) {
+        const bool shown = IsPrintableCp1252(static_cast<unsigned char>(byte));
+        if (shown) ++printable;
+        if (!shown && byte >= 0x20) leftOut.push_back(byte);
+        if (byte < 0x20) EXPECT_FALSE(shown) << byte;
+    }
+    EXPECT_EQ(printable, 218);
+    EXPECT_EQ(leftOut, (std::vector<int>{0x7F, 0x81, 0x8D, 0x8F, 0x90, 0x9D}));
+    for (const int byte : {0x20, 0x7E, 0x80, 0xA0, 0xAD, 0xE9, 0xFF}) {
+        EXPECT_TRUE(IsPrintableCp1252(static_cast<unsigned char>(byte))) << byte;
+    }
 }
 
 TEST(Cp1252, WholeStringsConvertOrFail) {

@@ -1,0 +1,6 @@
+# The drawing aids: the ASCII line style and the character table, through the main window.
+add_executable(aids_window_tests ${CMAKE_CURRENT_LIST_DIR}/aids_window_test.cpp)
+set_target_properties(aids_window_tests PROPERTIES AUTOMOC ON)
+target_link_libraries(aids_window_tests PRIVATE vivurovad_ui test_support Qt6::Test)
+add_test(NAME aids_window_tests COMMAND aids_window_tests)
+set_tests_properties(aids_window_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}" TIMEOUT 120)
