@@ -125,11 +125,13 @@ void FillOneByteBrush(Editor& editor, int col, int row, long long cells) {
         int Index;
         int NextNeighbour;
     };
-    // The parents of the cell being visited. One allocation up front: growing the stack
-    // step by step makes the allocator hand memory back to the system and fault it in
-    // again on every fill.
-    const auto parents = std::make_unique_for_overwrite<Visit[]>(
-        static_cast<size_t>(std::min<long long>(kDepthLimit, cells + 1)));
+    // The parents of the cell being visited. Cost note: kept from one fill to the next, so
+    // that no fill waits on fresh pages: allocated anew, these 40 kB came from the top of a
+    // heap that the history keeps growing, and page faults doubled the fill's time.
+    static thread_local std::vector<Visit> parentStack;
+    const auto needed = static_cast<size_t>(std::min<long long>(kDepthLimit, cells + 1));
+    if (parentStack.size() < needed) parentStack.resize(needed);
+    Visit* const parents = parentStack.data();
     int depth = 0;  // parents on the stack; the walk's path is one cell longer
     Visit at{indexOf(col, row), 1};
     for (;;) {
