@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <cstring>
 
+#include "canvas/cell_look.h"
 #include "canvas/cp1252.h"
 
 namespace {
@@ -29,10 +30,6 @@ QFont sizedToCell(QFont font) {
         if (fitsCell(font)) return font;
     }
     return font;
-}
-
-bool isControl(unsigned char byte) {
-    return byte < 0x20 || byte == 0x7F;
 }
 
 }  // namespace
@@ -62,9 +59,10 @@ void TabGlyphs::build(int scale, const Colours& colours) {
         for (int byte = 0; byte < 256; ++byte) {
             const auto code = static_cast<unsigned char>(byte);
             const QRect cell(byte * kCellWidth, 0, kCellWidth, kCellHeight);
-            if (isControl(code)) continue;
+            const viv::CellLook look = viv::LookOf(code);
+            if (look == viv::CellLook::Blank) continue;
             painter.setClipRect(cell);
-            if (viv::IsUndefinedCp1252(code)) {
+            if (look == viv::CellLook::Box) {
                 // A byte with no character stays in the text as it is; a small box shows
                 // that something is there.
                 painter.drawRect(cell.adjusted(1, 3, -3, -4));
