@@ -114,6 +114,11 @@ class TForm1 : public QMainWindow {
     // At start: offers back a picture that a program which ended without saving left in
     // its recovery file.
     void offerRecoveredPictures();
+    // The start once the window is shown: the offer of recovered pictures, then the file
+    // named on the command line (if path is not empty) opened as Ouvrir opens it. Opening it
+    // over a recovered picture asks nothing more than Ouvrir would: the recovered picture
+    // stays one Annuler away, as any picture that Ouvrir replaces.
+    void start(const QString& path);
 
     // The quit guard: with unsaved changes, asks whether to save them first. True when
     // the program may end (saved, not wanted, or nothing to save).

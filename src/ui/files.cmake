@@ -1,5 +1,5 @@
-# Picture files (reading, safe saving) and printing.
-target_sources(vivurovad_ui PRIVATE
+# Picture files: reading and safe saving, which the exports share; printing.
+target_sources(vivurovad_export PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/text_file.h
     ${CMAKE_CURRENT_LIST_DIR}/text_file.cpp
     ${CMAKE_CURRENT_LIST_DIR}/atomic_replace.h
@@ -7,6 +7,8 @@ target_sources(vivurovad_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/save_leftovers.h
     ${CMAKE_CURRENT_LIST_DIR}/save_leftovers.cpp
     ${CMAKE_CURRENT_LIST_DIR}/file_descriptor.h
+)
+target_sources(vivurovad_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/picture_printer.h
     ${CMAKE_CURRENT_LIST_DIR}/picture_printer.cpp
 )
