@@ -97,7 +97,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         return malformed(QStringLiteral("Il manque le dessin à exporter, après --export SORTIE."));
     command.Do = CommandLine::Action::Export;
     command.ExportTo = parser.value(exportOption());
-    command.Scale = parser.value(scaleOption());
+    command.Scale = parser.isSet(scaleOption()) ? parser.value(scaleOption()) : QStringLiteral("1");
     return command;
 }
 

@@ -13,7 +13,7 @@ struct CommandLine {
     Action Do = Action::OpenWindow;
     QString File;      // the picture to open or export, as given; empty when none
     QString ExportTo;  // Export: the file to write, as given
-    QString Scale;     // Export: --scale's value as given, checked by the export; empty for none
+    QString Scale;     // Export: --scale's value as given ("1" without it), checked by the export
     QString Error;     // Malformed: what is wrong, one French sentence
 };
 

@@ -56,7 +56,9 @@ class TForm1 : public QMainWindow {
     QMenu* Fichier1;
     QAction* Nouveau1;
     QAction* Ouvrir1;
+    QMenu* FichiersRecents1;
     QAction* Enregistrer1;
+    QAction* Exporter1;
     QAction* Imprimer1;
     QAction* Quitter1;
     QMenu* Edition1;
@@ -101,6 +103,7 @@ class TForm1 : public QMainWindow {
     // Files, printing and the about window.
     void Ouvrir1Click();
     void Enregistrer1Click();
+    void Exporter1Click();
     void Imprimer1Click();
     void Whataboutapropos1Click();
 
@@ -110,6 +113,12 @@ class TForm1 : public QMainWindow {
     bool savePicture(const QString& path);
     // Enregistrer's dialog, then the save; true when the picture reached the file.
     bool saveThroughDialog();
+    // A file of the Fichiers récents menu: opened as Ouvrir opens it; one that no longer
+    // exists leaves the list (and Ouvrir's error says so).
+    void openRecentFile(const QString& path);
+    // Fills the Fichiers récents menu from the list kept in the settings, which another
+    // running window may have changed; the menu is disabled while the list is empty.
+    void refreshRecentFilesMenu();
 
     // At start: offers back a picture that a program which ended without saving left in
     // its recovery file.
@@ -127,6 +136,10 @@ class TForm1 : public QMainWindow {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A file dropped on the window opens as Ouvrir opens it; of several, the first.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void createControls();
@@ -150,6 +163,9 @@ class TForm1 : public QMainWindow {
     // The file names chosen last time in each dialog, where the next one starts.
     QString OpenFileName;
     QString SaveFileName;
+    // Exporter's last file and PNG scale, where its next dialog starts.
+    QString ExportFileName;
+    int ExportScale = 1;
     // The file the picture was last opened from or saved to; empty for a new picture.
     QString PictureFile;
     // The user let the desktop session end without saving: the windows then close

@@ -12,7 +12,6 @@ namespace {
 
 // The scale as a number, or nothing for anything but a plain 1 to 4.
 std::optional<int> scaleOf(const QString& value) {
-    if (value.isEmpty()) return kMinExportScale;
     static const QRegularExpression digit(QStringLiteral("^[0-9]$"));
     if (!digit.match(value).hasMatch()) return std::nullopt;
     const int scale = value.toInt();

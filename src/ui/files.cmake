@@ -1,4 +1,4 @@
-# Picture files: reading and safe saving, which the exports share; printing.
+# Picture files: reading and safe saving, which the exports share; the recent files; printing.
 target_sources(vivurovad_export PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/text_file.h
     ${CMAKE_CURRENT_LIST_DIR}/text_file.cpp
@@ -9,6 +9,8 @@ target_sources(vivurovad_export PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/file_descriptor.h
 )
 target_sources(vivurovad_ui PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/recent_files.h
+    ${CMAKE_CURRENT_LIST_DIR}/recent_files.cpp
     ${CMAKE_CURRENT_LIST_DIR}/picture_printer.h
     ${CMAKE_CURRENT_LIST_DIR}/picture_printer.cpp
 )

@@ -67,11 +67,13 @@ class CrashRecovery(unittest.TestCase):
         time.sleep(0.3)
 
     def save_through_menu(self, session, path):
-        """Fichier > Enregistrer, then the path into the dialog."""
+        """Fichier > Enregistrer, then the path into the dialog. Enregistrer is reached from
+        the bottom (Quitter, Imprimer, Exporter..., Enregistrer): Fichiers récents, above it,
+        is skipped while it is empty and not once it holds a file."""
         session.focus_window()
         session.keys("alt+f")
         time.sleep(0.5)
-        session.keys("Down", "Down", "Return")
+        session.keys("Up", "Up", "Up", "Up", "Return")
         time.sleep(1.0)
         session.keys("ctrl+a")
         session.type_text(path)

@@ -69,18 +69,24 @@ class Screenshot:
 
 
 class XSession:
-    def __init__(self, program, title="Vivurovad"):
+    def __init__(self, program, title="Vivurovad", args=(), wait_for_focus=True):
         self.home = tempfile.mkdtemp(prefix="vivurovad-e2e-")
         self.xvfb = self.program = None
         try:
             self.start_display()
             runtime = os.path.join(self.home, "runtime")
             os.mkdir(runtime, 0o700)
+            # Settings (the recent files) in the temporary home too, whatever the caller's
+            # XDG_CONFIG_HOME says.
             self.env = dict(os.environ, DISPLAY=self.display, HOME=self.home,
-                            QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime)
+                            QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime,
+                            XDG_CONFIG_HOME=os.path.join(self.home, ".config"))
             self.env.pop("WAYLAND_DISPLAY", None)
-            self.program = subprocess.Popen([program], env=self.env, cwd=self.home)
-            self.window = self.wait_for_window(title)
+            self.program = subprocess.Popen([program, *args], env=self.env, cwd=self.home)
+            # A question at start (a file's fitting question) takes the focus: the caller
+            # then finds the window without taking the focus from it.
+            self.window = (self.wait_for_window(title) if wait_for_focus
+                           else self.find_window(title))
         except BaseException:
             self.close()  # never leave a server or the program behind a failed start
             raise
