@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
-#include <QTimer>
 #include <QUrl>
 
 #include "ui/essai.h"
@@ -58,5 +57,6 @@ void TForm1::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
     // Once the drop is over: the program the file came from waits for its end, and opening
     // may ask the fitting question, whose box runs an event loop of its own.
-    QTimer::singleShot(0, this, [this, path] { openPicture(path); });
+    QMetaObject::invokeMethod(
+        this, [this, path] { openPicture(path); }, Qt::QueuedConnection);
 }

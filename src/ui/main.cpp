@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
-#include <QTimer>
 #include <QTranslator>
 #include <cstdio>
 #include <memory>
@@ -59,7 +58,8 @@ int runWindow(int argc, char* argv[], const QString& file) {
     // Once the window is up, so that a question (about a picture left by a crash, then the
     // file's fitting question) has it behind.
     const QString path = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
-    QTimer::singleShot(0, &Form1, [&Form1, path] { Form1.start(path); });
+    QMetaObject::invokeMethod(
+        &Form1, [&Form1, path] { Form1.start(path); }, Qt::QueuedConnection);
     return app.exec();
 }
 
