@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "tools/editor.h"
+#include "ui/picture_export.h"
 
 class BrushBox;
 class QAction;
@@ -113,6 +114,9 @@ class TForm1 : public QMainWindow {
     bool savePicture(const QString& path);
     // Enregistrer's dialog, then the save; true when the picture reached the file.
     bool saveThroughDialog();
+    // Exporter's work once the dialog has given a path, a format and a PNG scale; true when
+    // the file was written, else the save's error box was shown.
+    bool exportPictureTo(const QString& path, ExportFormat format, int scale);
     // A file of the Fichiers récents menu: opened as Ouvrir opens it; one that no longer
     // exists leaves the list (and Ouvrir's error says so).
     void openRecentFile(const QString& path);

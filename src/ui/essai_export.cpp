@@ -16,8 +16,13 @@ void TForm1::Exporter1Click() {
     if (dialog.exec() != QDialog::Accepted || dialog.chosenPath().isEmpty()) return;
     ExportFileName = dialog.chosenPath();
     ExportScale = dialog.scale();
-    // An export is not a save: the picture keeps its file and its unsaved state.
-    const QString error = exportPicture(Model.Picture.Lines().All(), ExportFileName,
-                                        dialog.chosenFormat(), ExportScale);
-    if (!error.isEmpty()) showApplicationError(this, error);
+    exportPictureTo(ExportFileName, dialog.chosenFormat(), ExportScale);
+}
+
+// An export is not a save: the picture keeps its file and its unsaved state.
+bool TForm1::exportPictureTo(const QString& path, ExportFormat format, int scale) {
+    const QString error = exportPicture(Model.Picture.Lines().All(), path, format, scale);
+    if (error.isEmpty()) return true;
+    showApplicationError(this, error);
+    return false;
 }

@@ -9,19 +9,23 @@ namespace {
 
 struct ExportType {
     ExportFormat Format;
-    const char16_t* Filter;
+    const char16_t* Name;
 };
 
 // In the type list's order.
 constexpr std::array<ExportType, 4> kTypes = {{
-    {ExportFormat::Png, u"Image PNG (*.png)"},
-    {ExportFormat::Svg, u"Image SVG (*.svg)"},
-    {ExportFormat::Html, u"Page HTML (*.html)"},
-    {ExportFormat::Text, u"Texte UTF-8 (*.txt)"},
+    {ExportFormat::Png, u"Image PNG"},
+    {ExportFormat::Svg, u"Image SVG"},
+    {ExportFormat::Html, u"Page HTML"},
+    {ExportFormat::Text, u"Texte UTF-8"},
 }};
 
+QString nameOf(const ExportType& type) {
+    return QString::fromUtf16(type.Name);
+}
+
 QString filterOf(const ExportType& type) {
-    return QString::fromUtf16(type.Filter);
+    return QStringLiteral("%1 (*.%2)").arg(nameOf(type), suffixOf(type.Format));
 }
 
 }  // namespace
@@ -78,11 +82,18 @@ ExportFormat ExportDialog::chosenFormat() const {
 }
 
 ExportFormat ExportDialog::typeFormat() const {
+    // The type list shows the names alone (HideNameFilterDetails), and Qt gives back either
+    // the name or the whole filter depending on its version.
     const QString chosen = selectedNameFilter();
     for (const ExportType& type : kTypes) {
-        if (filterOf(type) == chosen) return type.Format;
+        if (chosen == filterOf(type) || chosen == nameOf(type)) return type.Format;
     }
     return kTypes[0].Format;
+}
+
+void ExportDialog::accept() {
+    typeChosen();
+    QFileDialog::accept();
 }
 
 void ExportDialog::typeChosen() {

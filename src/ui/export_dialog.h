@@ -27,6 +27,10 @@ class ExportDialog : public QFileDialog {
 
     QSpinBox* ScaleBox;
 
+  public slots:
+    // The suffix of the type chosen last goes to a bare name, however the type was chosen.
+    void accept() override;
+
   private:
     ExportFormat typeFormat() const;
     void typeChosen();
