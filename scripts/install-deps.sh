@@ -25,6 +25,7 @@ clang-14     clang-14 clang++-14
 xvfb         Xvfb
 x11-utils    xdpyinfo xprop xwininfo
 xdotool      xdotool
+desktop-file-utils desktop-file-validate
 imagemagick  import
 python3      python3
 strace       strace
@@ -32,7 +33,7 @@ util-linux   unshare
 mount        mount
 bash         bash
 dash         sh
-coreutils    basename cp dirname head ln ls mkdir mktemp rm tail tr wc
+coreutils    basename cp dirname env head ln ls mkdir mktemp rm tail tr wc
 diffutils    cmp
 findutils    find
 grep         grep
@@ -51,7 +52,8 @@ git          git
 '
 
 # Packages that bring libraries, headers, fonts or translations rather than a program the
-# scripts run. xauth is for xvfb-run, which scripts/run.sh suggests to those without a desktop.
+# scripts run. xauth is for xvfb-run, which scripts/run.sh suggests to those without a desktop;
+# python3-xlib for the end-to-end drop test's XDND source (tests/e2e/xdnd_source.py).
 other_packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libqt6svg6
     libgl-dev libvulkan-dev
@@ -59,6 +61,7 @@ other_packages=(
     fonts-dejavu-core
     libclang-rt-14-dev llvm-14
     xauth
+    python3-xlib
 )
 
 # Prints the packages of a program list, one a line.
