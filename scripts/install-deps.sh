@@ -33,7 +33,8 @@ util-linux   unshare
 mount        mount
 bash         bash
 dash         sh
-coreutils    basename cp dirname env head ln ls mkdir mktemp rm tail tr wc
+coreutils    basename cp cut dirname env head ln ls mkdir mktemp rm seq sort tail tr wc
+mawk         awk
 diffutils    cmp
 findutils    find
 grep         grep
@@ -46,8 +47,7 @@ kolourpaint  kolourpaint
 emacs-nox    emacs
 tmux         tmux
 x11-utils    xev
-mawk         awk
-coreutils    cat cut date nproc seq sleep stdbuf
+coreutils    cat date nproc sleep stdbuf
 git          git
 '
 

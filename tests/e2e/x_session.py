@@ -229,6 +229,37 @@ class XSession:
     def type_text(self, text):
         self.xdotool("type", "--delay", 40, text)
 
+    def answer_box(self, title, *keys):
+        """Waits for a box of that name, the smallest shown window of that name (the main
+        window is named "Vivurovad" too), gives it the keyboard focus and presses the keys."""
+        def shown():
+            found = self.visible_windows(title)
+            return found if (title != "Vivurovad" or len(found) > 1) else []
+        self.wait_until(shown, "no box named %r appeared" % title, timeout=20.0)
+        box = min(shown(), key=lambda window: self.geometry(window)[2])
+        self.xdotool("windowfocus", "--sync", box)
+        time.sleep(0.3)
+        self.keys(*keys)
+        self.wait_until(lambda: box not in self.visible_windows(title),
+                        "the box %r stayed" % title)
+
+    def save_as(self, path):
+        """Fichier > Enregistrer, the path typed into its dialog; returns the saved bytes.
+        Enregistrer is reached from the bottom of the menu (Up from Nouveau wraps to
+        Quitter; then Imprimer, Exporter..., Enregistrer), whatever Fichiers récents holds."""
+        self.focus_window()
+        self.keys("alt+f")
+        time.sleep(0.5)
+        self.keys("Up", "Up", "Up", "Up", "Return")
+        time.sleep(1.0)
+        self.keys("ctrl+a")
+        self.type_text(path)
+        self.keys("Return")
+        self.wait_until(lambda: os.path.exists(path), "%s was never saved" % path, 15.0)
+        time.sleep(0.3)  # the save replaces the file in one step; let it settle
+        with open(path, "rb") as saved:
+            return saved.read()
+
     def choose_quitter(self):
         """Fichier > Quitter from the keyboard (Up from the first item wraps to the last)."""
         self.focus_window()
