@@ -2,7 +2,9 @@
 # How fast the command line exports, measured in one run next to the program's own floor:
 #  - `vivurovad --export out.png picture.txt` for a 100 x 50 picture, against
 #    `vivurovad --version` (the same program starting and ending with no work), launches
-#    interleaved so that both see the same machine load; the goal is within 1.5 times;
+#    interleaved so that both see the same machine load; the goal is within 1.5 times. Two
+#    pictures: a drawing (lines, frames and fills of a few brushes, as the tools make them)
+#    and a worst case using every printable character (each distinct glyph is rendered once);
 #  - a 20 MB picture exported to UTF-8 text; the goal is under 1 s.
 # Each figure is the median of the runs (and the fastest). The files are written as a save
 # writes them (synced to the disk), in a temporary folder on the disk of $TMPDIR. Prints figures
@@ -29,7 +31,23 @@ work = sys.argv[1]
 # 100 x 50: every printable ASCII character and a few accents, no two lines alike.
 chars = bytes(range(32, 127)) + b"\xe9\xe0\x80\x96"
 small = [bytes(chars[(row * 7 + col * 3) % len(chars)] for col in range(100)) for row in range(50)]
-open(work + "/picture.txt", "wb").write(b"\r\n".join(small))
+open(work + "/every-character.txt", "wb").write(b"\r\n".join(small))
+# 100 x 50 drawn: a frame of "#", a filled block of "=", a diagonal of "/", circles of "o".
+grid = [bytearray(b" " * 100) for _ in range(50)]
+for col in range(100):
+    grid[0][col] = grid[49][col] = ord("#")
+for row in range(50):
+    grid[row][0] = grid[row][99] = ord("#")
+for row in range(5, 20):
+    for col in range(10, 40):
+        grid[row][col] = ord("=")
+for step in range(40):
+    grid[5 + step][50 + step] = ord("/")
+for row in range(25, 45):
+    for col in range(5, 45):
+        if abs((col - 25) ** 2 / 4 + (row - 35) ** 2 - 64) < 8:
+            grid[row][col] = ord("o")
+open(work + "/drawing.txt", "wb").write(b"\r\n".join(bytes(line) for line in grid))
 # 20 MB of 100-character lines.
 line = bytes(chars[col % len(chars)] for col in range(100)) + b"\r\n"
 open(work + "/big.txt", "wb").write(line * (20_000_000 // len(line) + 1))
@@ -52,12 +70,14 @@ summary() {
 
 # One launch of each first, not counted: disk caches, the font cache.
 "$program" --version >/dev/null
-"$program" --export "$work/out.png" "$work/picture.txt"
+"$program" --export "$work/out.png" "$work/drawing.txt"
 : >"$work/version.us"
-: >"$work/png.us"
+: >"$work/drawing.us"
+: >"$work/every.us"
 for _ in $(seq "$runs"); do
     timed "$work/version.us" "$program" --version
-    timed "$work/png.us" "$program" --export "$work/out.png" "$work/picture.txt"
+    timed "$work/drawing.us" "$program" --export "$work/drawing.png" "$work/drawing.txt"
+    timed "$work/every.us" "$program" --export "$work/out.png" "$work/every-character.txt"
 done
 : >"$work/text.us"
 for _ in $(seq "$big_runs"); do
@@ -78,12 +98,19 @@ assert text == expected.encode("utf-8"), "big-utf8.txt is not the picture in UTF
 PY
 
 read -r version_median version_best < <(summary "$work/version.us")
-read -r png_median png_best < <(summary "$work/png.us")
+read -r drawing_median drawing_best < <(summary "$work/drawing.us")
+read -r every_median every_best < <(summary "$work/every.us")
 read -r text_median text_best < <(summary "$work/text.us")
 echo "Export speed ($runs launches each, median and fastest; load before: $(cut -d' ' -f1-3 /proc/loadavg))"
-printf '  %-44s %8s ms  (fastest %s ms)\n' "vivurovad --version" "$version_median" "$version_best"
-printf '  %-44s %8s ms  (fastest %s ms)\n' "vivurovad --export out.png (100 x 50)" "$png_median" "$png_best"
-awk -v a="$png_median" -v b="$version_median" \
-    'BEGIN { printf "  %-44s %8.2f x  (goal: at most 1.5)\n", "PNG export / --version", a / b }'
-printf '  %-44s %8s ms  (fastest %s ms; goal: under 1000)\n' \
+row() { printf '  %-52s %8s ms  (fastest %s ms)\n' "$@"; }
+ratio() {  # ratio MEDIAN BASE_MEDIAN FASTEST BASE_FASTEST
+    awk -v a="$1" -v b="$2" -v fa="$3" -v fb="$4" 'BEGIN {
+        printf "  %-52s %8.2f x  (fastest %.2f x; goal: at most 1.5)\n", "  / --version", a / b, fa / fb }'
+}
+row "vivurovad --version" "$version_median" "$version_best"
+row "vivurovad --export out.png, 100 x 50 drawing" "$drawing_median" "$drawing_best"
+ratio "$drawing_median" "$version_median" "$drawing_best" "$version_best"
+row "vivurovad --export out.png, 100 x 50 every character" "$every_median" "$every_best"
+ratio "$every_median" "$version_median" "$every_best" "$version_best"
+printf '  %-52s %8s ms  (fastest %s ms; goal: under 1000)\n' \
     "vivurovad --export out.txt (20 MB picture)" "$text_median" "$text_best"

@@ -56,6 +56,7 @@ git          git
 # python3-xlib for the end-to-end drop test's XDND source (tests/e2e/xdnd_source.py).
 other_packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libqt6svg6
+    zlib1g-dev
     libgl-dev libvulkan-dev
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core

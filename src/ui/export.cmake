@@ -5,6 +5,8 @@ target_sources(vivurovad_export PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/tab_view_glyphs.cpp
     ${CMAKE_CURRENT_LIST_DIR}/picture_image.h
     ${CMAKE_CURRENT_LIST_DIR}/picture_image.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/png_bytes.h
+    ${CMAKE_CURRENT_LIST_DIR}/png_bytes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/picture_export.h
     ${CMAKE_CURRENT_LIST_DIR}/picture_export.cpp
     ${CMAKE_CURRENT_LIST_DIR}/command_line.h
@@ -12,3 +14,4 @@ target_sources(vivurovad_export PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/export_command.h
     ${CMAKE_CURRENT_LIST_DIR}/export_command.cpp
 )
+target_link_libraries(vivurovad_export PRIVATE ZLIB::ZLIB)

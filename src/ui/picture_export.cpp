@@ -1,28 +1,17 @@
 #include "ui/picture_export.h"
 
-#include <QBuffer>
 #include <QFileInfo>
-#include <QImageWriter>
 
 #include "tools/picture_formats.h"
 #include "ui/picture_image.h"
+#include "ui/png_bytes.h"
 #include "ui/text_file.h"
 
 namespace {
 
 // The PNG's bytes, or nothing when the image cannot be made.
 std::optional<std::string> pngOf(const std::vector<std::string>& lines, int scale) {
-    QImage image = renderPicture(lines, scale);
-    if (image.isNull()) return std::nullopt;
-    // Black on white with grey edges is a quarter of the bytes as grey levels, and so faster to
-    // compress; an image with colour (a font set up for coloured edges) keeps its colours.
-    if (image.allGray()) image.convertTo(QImage::Format_Grayscale8);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    if (!writer.write(image)) return std::nullopt;
-    return bytes.toStdString();
+    return pngBytes(renderPicture(lines, scale));
 }
 
 }  // namespace

@@ -13,9 +13,14 @@ QImage renderPicture(const std::vector<std::string>& lines, int scale) {
 
     QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
     if (image.isNull()) return image;
+    // Only the bytes the picture uses: rendering a glyph costs far more than copying it.
+    std::bitset<256> used;
+    for (int row = 0; row < extent.Rows && static_cast<size_t>(row) < lines.size(); ++row) {
+        for (const char c : lines[static_cast<size_t>(row)])
+            used.set(static_cast<unsigned char>(c));
+    }
     TabGlyphs glyphs;
-    // The selected colours never show in an export; any will do.
-    glyphs.build(scale, {Qt::black, Qt::white, Qt::white, Qt::black});
+    glyphs.buildOnly(scale, {Qt::black, Qt::white, Qt::white, Qt::black}, used);
 
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();

@@ -41,12 +41,24 @@ QFont TabGlyphs::canvasFont() {
 }
 
 void TabGlyphs::build(int scale, const Colours& colours) {
+    render(scale, colours, 2, std::bitset<256>().set());
+    Whole = true;
+}
+
+void TabGlyphs::buildOnly(int scale, const Colours& colours, const std::bitset<256>& bytes) {
+    render(scale, colours, 1, bytes);
+    Whole = false;
+}
+
+// Atlas 0 in the normal colours, atlas 1 (when atlases is 2) in the selected ones.
+void TabGlyphs::render(int scale, const Colours& colours, int atlases,
+                       const std::bitset<256>& bytes) {
     const QFont font = canvasFont();
     const QFontMetrics metrics(font);
     const int baseline =
         (kCellHeight - metrics.ascent() - metrics.descent()) / 2 + metrics.ascent();
 
-    for (int selected = 0; selected < 2; ++selected) {
+    for (int selected = 0; selected < atlases; ++selected) {
         const QColor ink = selected ? colours.SelectedText : colours.Text;
         QImage& atlas = Atlas[selected];
         atlas = QImage(kGlyphCount * kCellWidth * scale, kCellHeight * scale, QImage::Format_RGB32);
@@ -60,7 +72,7 @@ void TabGlyphs::build(int scale, const Colours& colours) {
             const auto code = static_cast<unsigned char>(byte);
             const QRect cell(byte * kCellWidth, 0, kCellWidth, kCellHeight);
             const viv::CellLook look = viv::LookOf(code);
-            if (look == viv::CellLook::Blank) continue;
+            if (look == viv::CellLook::Blank || !bytes[code]) continue;
             painter.setClipRect(cell);
             if (look == viv::CellLook::Box) {
                 // A byte with no character stays in the text as it is; a small box shows

@@ -13,3 +13,7 @@ qt_add_executable(file_menu_tests ${CMAKE_CURRENT_LIST_DIR}/file_menu_test.cpp)
 target_link_libraries(file_menu_tests PRIVATE vivurovad_ui test_support Qt6::Test)
 add_test(NAME file_menu_tests COMMAND file_menu_tests)
 set_tests_properties(file_menu_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}" TIMEOUT 120)
+
+add_executable(png_bytes_tests ${CMAKE_CURRENT_LIST_DIR}/png_bytes_test.cpp)
+target_link_libraries(png_bytes_tests PRIVATE vivurovad_export GTest::gtest_main)
+gtest_discover_tests(png_bytes_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}")
