@@ -69,18 +69,22 @@ class Screenshot:
 
 
 class XSession:
-    def __init__(self, program, title="Vivurovad", args=(), wait_for_focus=True):
-        self.home = tempfile.mkdtemp(prefix="vivurovad-e2e-")
+    def __init__(self, program, title="Vivurovad", args=(), wait_for_focus=True, home=None,
+                 env=None):
+        """home: a folder of the caller's to use as HOME, kept after close (for settings that
+        must outlive a run); by default a fresh one, removed on close. env: more variables."""
+        self.own_home = home is None
+        self.home = tempfile.mkdtemp(prefix="vivurovad-e2e-") if home is None else home
         self.xvfb = self.program = None
         try:
             self.start_display()
             runtime = os.path.join(self.home, "runtime")
-            os.mkdir(runtime, 0o700)
+            os.makedirs(runtime, 0o700, exist_ok=True)
             # Settings (the recent files) in the temporary home too, whatever the caller's
             # XDG_CONFIG_HOME says.
             self.env = dict(os.environ, DISPLAY=self.display, HOME=self.home,
                             QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime,
-                            XDG_CONFIG_HOME=os.path.join(self.home, ".config"))
+                            XDG_CONFIG_HOME=os.path.join(self.home, ".config"), **(env or {}))
             self.env.pop("WAYLAND_DISPLAY", None)
             self.program = subprocess.Popen([program, *args], env=self.env, cwd=self.home)
             # A question at start (a file's fitting question) takes the focus: the caller
@@ -283,7 +287,8 @@ class XSession:
     def close(self):
         self.stop(self.program)
         self.stop(self.xvfb)
-        shutil.rmtree(self.home, ignore_errors=True)
+        if self.own_home:
+            shutil.rmtree(self.home, ignore_errors=True)
 
     def __enter__(self):
         return self
