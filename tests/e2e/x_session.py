@@ -70,14 +70,14 @@ class Screenshot:
 
 class XSession:
     def __init__(self, program, title="Vivurovad", args=(), wait_for_focus=True, home=None,
-                 env=None):
+                 env=None, screen="1024x768x24"):
         """home: a folder of the caller's to use as HOME, kept after close (for settings that
         must outlive a run); by default a fresh one, removed on close. env: more variables."""
         self.own_home = home is None
         self.home = tempfile.mkdtemp(prefix="vivurovad-e2e-") if home is None else home
         self.xvfb = self.program = None
         try:
-            self.start_display()
+            self.start_display(screen)
             runtime = os.path.join(self.home, "runtime")
             os.makedirs(runtime, 0o700, exist_ok=True)
             # Settings (the recent files) in the temporary home too, whatever the caller's
@@ -95,7 +95,7 @@ class XSession:
             self.close()  # never leave a server or the program behind a failed start
             raise
 
-    def start_display(self, attempts=3):
+    def start_display(self, screen, attempts=3):
         """Starts an Xvfb server on a free display and waits until it takes clients.
 
         -noreset: by default an X server resets when its last client leaves, and the reset
@@ -105,7 +105,7 @@ class XSession:
         for _ in range(attempts):
             read_fd, write_fd = os.pipe()
             self.xvfb = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24",
+                ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", screen,
                  "-nolisten", "tcp", "-noreset"],
                 pass_fds=(write_fd,), stderr=subprocess.DEVNULL,
             )
