@@ -21,6 +21,16 @@ QString droppedFile(const QMimeData* data) {
     return {};
 }
 
+// The file is read, never taken: the drop is a copy even when the file manager proposes a
+// move, which it would carry out by deleting the file.
+bool acceptAsCopy(QDropEvent* event) {
+    if (!(event->possibleActions() & Qt::CopyAction) || droppedFile(event->mimeData()).isEmpty())
+        return false;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
+
 // A path as a menu item's text: "&" would be taken for a mnemonic.
 QString menuText(const QString& path) {
     return QString(path).replace(u'&', QStringLiteral("&&"));
@@ -44,17 +54,16 @@ void TForm1::openRecentFile(const QString& path) {
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-    if (!droppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+    acceptAsCopy(event);
 }
 
 void TForm1::dragMoveEvent(QDragMoveEvent* event) {
-    if (!droppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+    acceptAsCopy(event);
 }
 
 void TForm1::dropEvent(QDropEvent* event) {
+    if (!acceptAsCopy(event)) return;
     const QString path = droppedFile(event->mimeData());
-    if (path.isEmpty()) return;
-    event->acceptProposedAction();
     // Once the drop is over: the program the file came from waits for its end, and opening
     // may ask the fitting question, whose box runs an event loop of its own.
     QMetaObject::invokeMethod(

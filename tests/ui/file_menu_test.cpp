@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/file_dialog_watcher.h"
@@ -317,12 +318,18 @@ void FileMenuTest::aDroppedFileOpensAsOuvrirOpensAndOfSeveralTheFirst() {
                   QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)});
     const QPointF at = QRectF(Form->tab->rect()).center();
 
-    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    // A file manager proposing a move: the window takes a copy, never the file itself.
+    const Qt::DropActions either = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at.toPoint(), either, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.setDropAction(Qt::MoveAction);
     QApplication::sendEvent(Form->tab, &enter);
     QVERIFY(enter.isAccepted());
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCOMPARE(enter.dropAction(), Qt::CopyAction);
+    QDropEvent drop(at, either, &data, Qt::LeftButton, Qt::NoModifier);
+    drop.setDropAction(Qt::MoveAction);
     QApplication::sendEvent(Form->tab, &drop);
     QVERIFY(drop.isAccepted());
+    QCOMPARE(drop.dropAction(), Qt::CopyAction);
 
     // The opening waits for the drop to be over.
     MessageBoxAnswerer answerer(QMessageBox::Ok);
@@ -341,12 +348,16 @@ void FileMenuTest::dropsWithoutALocalFileAreRefused() {
     text.setText(QStringLiteral("/etc/hostname"));
     QMimeData web;
     web.setUrls({QUrl(QStringLiteral("https://example.invalid/dessin.txt"))});
-    for (QMimeData* data : {&text, &web}) {
-        QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, data, Qt::LeftButton,
-                              Qt::NoModifier);
+    QMimeData file;
+    file.setUrls({QUrl::fromLocalFile(QStringLiteral("/etc/hostname"))});
+    // Text, a web address, and a file that may only be moved (taking it would delete it).
+    const std::pair<QMimeData*, Qt::DropActions> refused[] = {
+        {&text, Qt::CopyAction}, {&web, Qt::CopyAction}, {&file, Qt::MoveAction}};
+    for (const auto& [data, actions] : refused) {
+        QDragEnterEvent enter(QPoint(100, 100), actions, data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(Form->tab, &enter);
         QVERIFY(!enter.isAccepted());
-        QDropEvent drop(QPointF(100, 100), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QDropEvent drop(QPointF(100, 100), actions, data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(Form.get(), &drop);
         QVERIFY(!drop.isAccepted());
     }
