@@ -25,6 +25,7 @@ clang-14     clang-14 clang++-14
 xvfb         Xvfb
 x11-utils    xdpyinfo xprop xwininfo
 xdotool      xdotool
+desktop-file-utils desktop-file-validate
 imagemagick  import
 python3      python3
 strace       strace
@@ -32,7 +33,8 @@ util-linux   unshare
 mount        mount
 bash         bash
 dash         sh
-coreutils    basename cp dirname head ln ls mkdir mktemp rm tail tr wc
+coreutils    basename cp cut dirname env head ln ls mkdir mktemp rm seq sort tail tr wc
+mawk         awk
 diffutils    cmp
 findutils    find
 grep         grep
@@ -45,20 +47,22 @@ kolourpaint  kolourpaint
 emacs-nox    emacs
 tmux         tmux
 x11-utils    xev
-mawk         awk
-coreutils    cat cut date nproc seq sleep stdbuf
+coreutils    cat date nproc sleep stdbuf
 git          git
 '
 
 # Packages that bring libraries, headers, fonts or translations rather than a program the
-# scripts run. xauth is for xvfb-run, which scripts/run.sh suggests to those without a desktop.
+# scripts run. xauth is for xvfb-run, which scripts/run.sh suggests to those without a desktop;
+# python3-xlib for the end-to-end drop test's XDND source (tests/e2e/xdnd_source.py).
 other_packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libqt6svg6
+    zlib1g-dev
     libgl-dev libvulkan-dev
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core
     libclang-rt-14-dev llvm-14
     xauth
+    python3-xlib
 )
 
 # Prints the packages of a program list, one a line.

@@ -1,8 +1,6 @@
-# The canvas control `tab` and its glyph cache.
+# The canvas control `tab`; its glyph cache is the export library's (export.cmake).
 target_sources(vivurovad_ui PRIVATE
     tab_view.h
     tab_view.cpp
     tab_view_keys.cpp
-    tab_view_glyphs.h
-    tab_view_glyphs.cpp
 )

@@ -75,11 +75,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     createControls();
     createMenu();
+    refreshRecentFilesMenu();
     connectHandlers();
     setFocusOrder();
     watchEscape();
     watchSessionEnd();
     startRecovery();
+    setAcceptDrops(true);
 
     FormCreate();
     refreshPicture();
@@ -179,7 +181,9 @@ void TForm1::createMenu() {
     Nouveau1 = Fichier1->addAction(QStringLiteral("Nouveau"));
     Fichier1->addSeparator();
     Ouvrir1 = Fichier1->addAction(QStringLiteral("Ouvrir"));
+    FichiersRecents1 = Fichier1->addMenu(QStringLiteral("Fichiers récents"));
     Enregistrer1 = Fichier1->addAction(QStringLiteral("Enregistrer"));
+    Exporter1 = Fichier1->addAction(QStringLiteral("Exporter..."));
     Fichier1->addSeparator();
     Imprimer1 = Fichier1->addAction(QStringLiteral("Imprimer"));
     Fichier1->addSeparator();
@@ -214,6 +218,8 @@ void TForm1::connectHandlers() {
     connect(Nouveau1, &QAction::triggered, this, &TForm1::Nouveau1Click);
     connect(Ouvrir1, &QAction::triggered, this, &TForm1::Ouvrir1Click);
     connect(Enregistrer1, &QAction::triggered, this, &TForm1::Enregistrer1Click);
+    connect(Exporter1, &QAction::triggered, this, &TForm1::Exporter1Click);
+    connect(Fichier1, &QMenu::aboutToShow, this, &TForm1::refreshRecentFilesMenu);
     connect(Imprimer1, &QAction::triggered, this, &TForm1::Imprimer1Click);
     connect(Quitter1, &QAction::triggered, this, &QWidget::close);
     connect(Whataboutapropos1, &QAction::triggered, this, &TForm1::Whataboutapropos1Click);

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "tools/editor.h"
+#include "ui/picture_export.h"
 
 class BrushBox;
 class CharacterTable;
@@ -59,7 +60,9 @@ class TForm1 : public QMainWindow {
     QMenu* Fichier1;
     QAction* Nouveau1;
     QAction* Ouvrir1;
+    QMenu* FichiersRecents1;
     QAction* Enregistrer1;
+    QAction* Exporter1;
     QAction* Imprimer1;
     QAction* Quitter1;
     QMenu* Edition1;
@@ -118,6 +121,7 @@ class TForm1 : public QMainWindow {
     // Files, printing and the about window.
     void Ouvrir1Click();
     void Enregistrer1Click();
+    void Exporter1Click();
     void Imprimer1Click();
     void Whataboutapropos1Click();
 
@@ -127,10 +131,24 @@ class TForm1 : public QMainWindow {
     bool savePicture(const QString& path);
     // Enregistrer's dialog, then the save; true when the picture reached the file.
     bool saveThroughDialog();
+    // Exporter's work once the dialog has given a path, a format and a PNG scale; true when
+    // the file was written, else the save's error box was shown.
+    bool exportPictureTo(const QString& path, ExportFormat format, int scale);
+    // A file of the Fichiers récents menu: opened as Ouvrir opens it; one that no longer
+    // exists leaves the list (and Ouvrir's error says so).
+    void openRecentFile(const QString& path);
+    // Fills the Fichiers récents menu from the list kept in the settings, which another
+    // running window may have changed; the menu is disabled while the list is empty.
+    void refreshRecentFilesMenu();
 
     // At start: offers back a picture that a program which ended without saving left in
     // its recovery file.
     void offerRecoveredPictures();
+    // The start once the window is shown: the offer of recovered pictures, then the file
+    // named on the command line (if path is not empty) opened as Ouvrir opens it. Opening it
+    // over a recovered picture asks nothing more than Ouvrir would: the recovered picture
+    // stays one Annuler away, as any picture that Ouvrir replaces.
+    void start(const QString& path);
 
     // The quit guard: with unsaved changes, asks whether to save them first. True when
     // the program may end (saved, not wanted, or nothing to save).
@@ -139,6 +157,10 @@ class TForm1 : public QMainWindow {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A file dropped on the window opens as Ouvrir opens it; of several, the first.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void createControls();
@@ -169,6 +191,9 @@ class TForm1 : public QMainWindow {
     // The file names chosen last time in each dialog, where the next one starts.
     QString OpenFileName;
     QString SaveFileName;
+    // Exporter's last file and PNG scale, where its next dialog starts.
+    QString ExportFileName;
+    int ExportScale = 1;
     // The file the picture was last opened from or saved to; empty for a new picture.
     QString PictureFile;
     // The user let the desktop session end without saving: the windows then close

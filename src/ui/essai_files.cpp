@@ -7,6 +7,7 @@
 #include "ui/essai.h"
 #include "ui/file_dialog_place.h"
 #include "ui/picture_printer.h"
+#include "ui/recent_files.h"
 #include "ui/recovery_keeper.h"
 #include "ui/tab_view.h"
 #include "ui/text_file.h"
@@ -47,6 +48,7 @@ void TForm1::openPicture(const QString& path) {
     viv::OpenPicture(Model, std::move(loaded.Lines));
     Model.MarkSaved();
     PictureFile = path;
+    rememberRecentFile(path);
     Recovery->setSourceName(path);
     // Shown whole first, so the user sees what the question is about.
     refreshPicture();
@@ -81,6 +83,7 @@ bool TForm1::savePicture(const QString& path) {
     }
     Model.MarkSaved();
     PictureFile = path;
+    rememberRecentFile(path);
     Recovery->setSourceName(path);
     updateEditActions();
     tellRecovery(false);

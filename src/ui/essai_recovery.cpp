@@ -56,3 +56,8 @@ void TForm1::offerRecoveredPictures() {
         }
     }
 }
+
+void TForm1::start(const QString& path) {
+    offerRecoveredPictures();
+    if (!path.isEmpty()) openPicture(path);
+}

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <cstring>
 
+#include "canvas/cell_look.h"
 #include "canvas/cp1252.h"
 
 namespace {
@@ -31,10 +32,6 @@ QFont sizedToCell(QFont font) {
     return font;
 }
 
-bool isControl(unsigned char byte) {
-    return byte < 0x20 || byte == 0x7F;
-}
-
 }  // namespace
 
 QFont TabGlyphs::canvasFont() {
@@ -44,12 +41,24 @@ QFont TabGlyphs::canvasFont() {
 }
 
 void TabGlyphs::build(int scale, const Colours& colours) {
+    render(scale, colours, 2, std::bitset<256>().set());
+    Whole = true;
+}
+
+void TabGlyphs::buildOnly(int scale, const Colours& colours, const std::bitset<256>& bytes) {
+    render(scale, colours, 1, bytes);
+    Whole = false;
+}
+
+// Atlas 0 in the normal colours, atlas 1 (when atlases is 2) in the selected ones.
+void TabGlyphs::render(int scale, const Colours& colours, int atlases,
+                       const std::bitset<256>& bytes) {
     const QFont font = canvasFont();
     const QFontMetrics metrics(font);
     const int baseline =
         (kCellHeight - metrics.ascent() - metrics.descent()) / 2 + metrics.ascent();
 
-    for (int selected = 0; selected < 2; ++selected) {
+    for (int selected = 0; selected < atlases; ++selected) {
         const QColor ink = selected ? colours.SelectedText : colours.Text;
         QImage& atlas = Atlas[selected];
         atlas = QImage(kGlyphCount * kCellWidth * scale, kCellHeight * scale, QImage::Format_RGB32);
@@ -62,9 +71,10 @@ void TabGlyphs::build(int scale, const Colours& colours) {
         for (int byte = 0; byte < 256; ++byte) {
             const auto code = static_cast<unsigned char>(byte);
             const QRect cell(byte * kCellWidth, 0, kCellWidth, kCellHeight);
-            if (isControl(code)) continue;
+            const viv::CellLook look = viv::LookOf(code);
+            if (look == viv::CellLook::Blank || !bytes[code]) continue;
             painter.setClipRect(cell);
-            if (viv::IsUndefinedCp1252(code)) {
+            if (look == viv::CellLook::Box) {
                 // A byte with no character stays in the text as it is; a small box shows
                 // that something is there.
                 painter.drawRect(cell.adjusted(1, 3, -3, -4));

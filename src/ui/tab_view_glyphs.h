@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <bitset>
 
 #include "tools/cell_geometry.h"
 
@@ -24,8 +25,13 @@ class TabGlyphs {
 
     // Renders the glyphs at `scale` device pixels per pixel (1 on ordinary screens).
     void build(int scale, const Colours& colours);
+    // For a picture that shows no selection and only some bytes (an export): renders the
+    // normal colours of those bytes alone, a fraction of the work; copyTo must then be asked
+    // for nothing else (other glyphs are blank).
+    void buildOnly(int scale, const Colours& colours, const std::bitset<256>& bytes);
+    // Built whole (build) at that scale, in those colours.
     bool isBuiltFor(int scale, const Colours& colours) const {
-        return Scale == scale && Built == colours;
+        return Scale == scale && Built == colours && Whole;
     }
     int scale() const { return Scale; }
 
@@ -40,6 +46,9 @@ class TabGlyphs {
 
   private:
     QImage Atlas[2];  // 257 cells in a row: the bytes, then the empty cell
+    void render(int scale, const Colours& colours, int atlases, const std::bitset<256>& bytes);
+
     int Scale = 0;
     Colours Built;
+    bool Whole = false;
 };

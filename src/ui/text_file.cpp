@@ -20,9 +20,6 @@ namespace {
 QString cannotOpen(const QString& path) {
     return QStringLiteral("Ne peut ouvrir le fichier ") + path;
 }
-QString cannotCreate(const QString& path) {
-    return QStringLiteral("Ne peut créer le fichier ") + path;
-}
 QString streamError() {
     return QStringLiteral("Erreur à l'enregistrement de flux");
 }
@@ -83,11 +80,15 @@ QString writePictureFile(const QString& path, const std::string& text) {
         case ReplaceOutcome::Replaced:
             return {};
         case ReplaceOutcome::CannotCreate:
-            return cannotCreate(path);
+            return cannotCreateFileMessage(path);
         case ReplaceOutcome::WriteFailed:
             break;
     }
     return streamError();
+}
+
+QString cannotCreateFileMessage(const QString& path) {
+    return QStringLiteral("Ne peut créer le fichier ") + path;
 }
 
 void ignoreFileSizeSignal() {

@@ -28,5 +28,9 @@ LoadedPicture readPictureFile(const QString& path);
 //   holds text, but might lose it to a power cut)
 QString writePictureFile(const QString& path, const std::string& text);
 
+// "Ne peut créer le fichier " + path: the message of a file that cannot be created, for writers of
+// other formats that fail before they reach writePictureFile.
+QString cannotCreateFileMessage(const QString& path);
+
 // A write past the file-size limit must fail as an error, not kill the program: call once at start.
 void ignoreFileSizeSignal();

@@ -9,10 +9,14 @@ target_sources(vivurovad_ui PRIVATE
     essai.cpp
     essai.h
     essai_commands.cpp
+    essai_export.cpp
     essai_files.cpp
     essai_history.cpp
     essai_preview.cpp
+    essai_recent.cpp
     essai_recovery.cpp
+    export_dialog.cpp
+    export_dialog.h
     file_dialog_place.cpp
     file_dialog_place.h
     status_bar.cpp

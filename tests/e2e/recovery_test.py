@@ -10,26 +10,13 @@ import tempfile
 import time
 import unittest
 
+from recovery_format import recovery_file
 from x_session import CELL_HEIGHT, CELL_WIDTH, XSession, line_cells
 
 PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "vivurovad"
 
 # A picture with spaces at line ends, an empty line and Windows-1252 accents.
 PICTURE = b"  ====\r\n  =  = \xe9t\xe9 \r\n\r\n  ===="
-
-
-def fnv1a64(data, hash=0xCBF29CE484222325):
-    for byte in data:
-        hash = ((hash ^ byte) * 0x100000001B3) & 0xFFFFFFFFFFFFFFFF
-    return hash
-
-
-def recovery_file(source, written_ms, picture):
-    """A recovery file written from its documented format, not by the program's code."""
-    source = source.encode("utf-8")
-    header = (b"vivurovad-recovery 1\n" + b"source %d\n" % len(source) + source +
-              b"\nwritten %d\n" % written_ms + b"picture %d\n" % len(picture))
-    return header + b"check %016x\n" % fnv1a64(picture, fnv1a64(header)) + picture
 
 
 class CrashRecovery(unittest.TestCase):
@@ -67,11 +54,13 @@ class CrashRecovery(unittest.TestCase):
         time.sleep(0.3)
 
     def save_through_menu(self, session, path):
-        """Fichier > Enregistrer, then the path into the dialog."""
+        """Fichier > Enregistrer, then the path into the dialog. Enregistrer is reached from
+        the bottom (Quitter, Imprimer, Exporter..., Enregistrer): Fichiers récents, above it,
+        is skipped while it is empty and not once it holds a file."""
         session.focus_window()
         session.keys("alt+f")
         time.sleep(0.5)
-        session.keys("Down", "Down", "Return")
+        session.keys("Up", "Up", "Up", "Up", "Return")
         time.sleep(1.0)
         session.keys("ctrl+a")
         session.type_text(path)

@@ -11,6 +11,10 @@ import unittest
 from x_session import CELL_HEIGHT, CELL_WIDTH, XSession, line_cells
 
 PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "vivurovad"
+# The keys from Nouveau to an item of the file menu: Nouveau, Ouvrir, Fichiers récents,
+# Enregistrer, Exporter..., Imprimer, Quitter.
+OUVRIR = ("Down",)
+ENREGISTRER = ("Up", "Up", "Up", "Up")
 
 
 def wait_for_file(path, timeout=15.0):
@@ -55,15 +59,15 @@ class SaveAndOpenThroughTheRealDialogs(unittest.TestCase):
         return (self.grid[0] + col * CELL_WIDTH + CELL_WIDTH // 2,
                 self.grid[1] + row * CELL_HEIGHT + 7)
 
-    def file_menu_item(self, downs):
-        """Opens the file menu from the keyboard and runs the item `downs` below Nouveau."""
+    def file_menu_item(self, *keys):
+        """Opens the file menu from the keyboard, Nouveau active, and runs the item the keys
+        reach. Enregistrer is reached from the bottom (Up wraps to Quitter): from the top, the
+        count would depend on whether Fichiers récents, above it, is enabled."""
         self.session.move(*self.centre(30, 10))  # keep the pointer over the window
         self.session.focus_window()
         self.session.keys("alt+f")
         time.sleep(0.5)
-        for _ in range(downs):
-            self.session.keys("Down")
-        self.session.keys("Return")
+        self.session.keys(*keys, "Return")
         time.sleep(1.0)
 
     def answer_dialog_with_path(self, path):
@@ -72,7 +76,7 @@ class SaveAndOpenThroughTheRealDialogs(unittest.TestCase):
         self.session.keys("Return")
 
     def save_as(self, path):
-        self.file_menu_item(2)  # Nouveau, Ouvrir, Enregistrer
+        self.file_menu_item(*ENREGISTRER)
         self.answer_dialog_with_path(path)
         return wait_for_file(path)
 
@@ -106,7 +110,7 @@ class SaveAndOpenThroughTheRealDialogs(unittest.TestCase):
         self.session.click(self.grid[0] - 80 + 24, self.grid[1] - 8 + 96)  # the line tool
         self.session.drag(self.centre(2, 1), self.centre(12, 1), button=3)
 
-        self.file_menu_item(2)  # Enregistrer
+        self.file_menu_item(*ENREGISTRER)
         self.answer_dialog_with_path(picture)
         saved = wait_for_change(picture, b"old")
 
@@ -119,7 +123,7 @@ class SaveAndOpenThroughTheRealDialogs(unittest.TestCase):
         with open(big, "wb") as f:
             f.write(b"\r\n".join(bytes([65 + row % 26]) * 80 for row in range(30)))
 
-        self.file_menu_item(1)  # Ouvrir
+        self.file_menu_item(*OUVRIR)
         # Across the middle of the 1024 x 768 screen and a third of the way down (no window
         # manager here to frame or move it).
         x, y, width, height = self.session.geometry(self.session.find_window("Ouvrir"))

@@ -69,23 +69,33 @@ class Screenshot:
 
 
 class XSession:
-    def __init__(self, program, title="Vivurovad"):
-        self.home = tempfile.mkdtemp(prefix="vivurovad-e2e-")
+    def __init__(self, program, title="Vivurovad", args=(), wait_for_focus=True, home=None,
+                 env=None, screen="1024x768x24"):
+        """home: a folder of the caller's to use as HOME, kept after close (for settings that
+        must outlive a run); by default a fresh one, removed on close. env: more variables."""
+        self.own_home = home is None
+        self.home = tempfile.mkdtemp(prefix="vivurovad-e2e-") if home is None else home
         self.xvfb = self.program = None
         try:
-            self.start_display()
+            self.start_display(screen)
             runtime = os.path.join(self.home, "runtime")
-            os.mkdir(runtime, 0o700)
+            os.makedirs(runtime, 0o700, exist_ok=True)
+            # Settings (the recent files) in the temporary home too, whatever the caller's
+            # XDG_CONFIG_HOME says.
             self.env = dict(os.environ, DISPLAY=self.display, HOME=self.home,
-                            QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime)
+                            QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime,
+                            XDG_CONFIG_HOME=os.path.join(self.home, ".config"), **(env or {}))
             self.env.pop("WAYLAND_DISPLAY", None)
-            self.program = subprocess.Popen([program], env=self.env, cwd=self.home)
-            self.window = self.wait_for_window(title)
+            self.program = subprocess.Popen([program, *args], env=self.env, cwd=self.home)
+            # A question at start (a file's fitting question) takes the focus: the caller
+            # then finds the window without taking the focus from it.
+            self.window = (self.wait_for_window(title) if wait_for_focus
+                           else self.find_window(title))
         except BaseException:
             self.close()  # never leave a server or the program behind a failed start
             raise
 
-    def start_display(self, attempts=3):
+    def start_display(self, screen, attempts=3):
         """Starts an Xvfb server on a free display and waits until it takes clients.
 
         -noreset: by default an X server resets when its last client leaves, and the reset
@@ -95,7 +105,7 @@ class XSession:
         for _ in range(attempts):
             read_fd, write_fd = os.pipe()
             self.xvfb = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24",
+                ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", screen,
                  "-nolisten", "tcp", "-noreset"],
                 pass_fds=(write_fd,), stderr=subprocess.DEVNULL,
             )
@@ -223,6 +233,37 @@ class XSession:
     def type_text(self, text):
         self.xdotool("type", "--delay", 40, text)
 
+    def answer_box(self, title, *keys):
+        """Waits for a box of that name, the smallest shown window of that name (the main
+        window is named "Vivurovad" too), gives it the keyboard focus and presses the keys."""
+        def shown():
+            found = self.visible_windows(title)
+            return found if (title != "Vivurovad" or len(found) > 1) else []
+        self.wait_until(shown, "no box named %r appeared" % title, timeout=20.0)
+        box = min(shown(), key=lambda window: self.geometry(window)[2])
+        self.xdotool("windowfocus", "--sync", box)
+        time.sleep(0.3)
+        self.keys(*keys)
+        self.wait_until(lambda: box not in self.visible_windows(title),
+                        "the box %r stayed" % title)
+
+    def save_as(self, path):
+        """Fichier > Enregistrer, the path typed into its dialog; returns the saved bytes.
+        Enregistrer is reached from the bottom of the menu (Up from Nouveau wraps to
+        Quitter; then Imprimer, Exporter..., Enregistrer), whatever Fichiers récents holds."""
+        self.focus_window()
+        self.keys("alt+f")
+        time.sleep(0.5)
+        self.keys("Up", "Up", "Up", "Up", "Return")
+        time.sleep(1.0)
+        self.keys("ctrl+a")
+        self.type_text(path)
+        self.keys("Return")
+        self.wait_until(lambda: os.path.exists(path), "%s was never saved" % path, 15.0)
+        time.sleep(0.3)  # the save replaces the file in one step; let it settle
+        with open(path, "rb") as saved:
+            return saved.read()
+
     def choose_quitter(self):
         """Fichier > Quitter from the keyboard (Up from the first item wraps to the last)."""
         self.focus_window()
@@ -246,7 +287,8 @@ class XSession:
     def close(self):
         self.stop(self.program)
         self.stop(self.xvfb)
-        shutil.rmtree(self.home, ignore_errors=True)
+        if self.own_home:
+            shutil.rmtree(self.home, ignore_errors=True)
 
     def __enter__(self):
         return self

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "support/file_dialog_watcher.h"
 #include "support/message_box_answerer.h"
 #include "ui/app_title.h"
 #include "ui/apropos.h"
@@ -74,36 +75,6 @@ QWidget* focusedControl(const TForm1& form) {
     while (focus && focus->parentWidget() != form.centralWidget()) focus = focus->parentWidget();
     return focus;
 }
-
-// Hands each file dialog that comes up to `look`, over and over from a timer (the dialog is
-// modal and runs its own event loop), until `look` returns true or ten seconds have passed;
-// then cancels it.
-class FileDialogWatcher {
-  public:
-    explicit FileDialogWatcher(std::function<bool(QFileDialog&)> look) : Look(std::move(look)) {
-        QObject::connect(&Timer, &QTimer::timeout, [this] { lookAtOpenDialog(); });
-        Timer.start(5);
-    }
-
-    int Dialogs = 0;
-
-  private:
-    void lookAtOpenDialog() {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) return;
-        if (dialog != Current) {
-            Current = dialog;
-            ++Dialogs;
-            Deadline = QDeadlineTimer(10000);
-        }
-        if (Look(*dialog) || Deadline.hasExpired()) dialog->reject();
-    }
-
-    std::function<bool(QFileDialog&)> Look;
-    QTimer Timer;
-    QFileDialog* Current = nullptr;
-    QDeadlineTimer Deadline;
-};
 
 // The names a file dialog lists in its folder, sorted.
 QStringList listedNames(const QFileDialog& dialog) {

@@ -1,0 +1,200 @@
+#include "tools/picture_formats.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+
+#include "canvas/cell_look.h"
+#include "tools/cell_geometry.h"
+
+namespace viv {
+
+namespace {
+
+// The canvas font as the view sizes it for an 8 x 15 cell (TabGlyphs::canvasFont): DejaVu Sans
+// Mono at 13 pixels, its baseline 12 pixels below the cell's top.
+constexpr int kFontPixels = 13;
+constexpr int kBaseline = 12;
+constexpr const char* kFontFamily = "'DejaVu Sans Mono', monospace";
+
+// What each byte becomes in UTF-8, worked out once: the hot loop of a 20 MB export is then a
+// table look-up and a short copy a byte.
+struct Utf8Table {
+    std::array<std::array<char, 4>, 256> Bytes{};
+    std::array<unsigned char, 256> Length{};
+
+    Utf8Table() {
+        for (int byte = 0; byte < 256; ++byte) {
+            const char32_t ch = ShownCharacter(static_cast<unsigned char>(byte));
+            auto& out = Bytes[static_cast<size_t>(byte)];
+            unsigned char& length = Length[static_cast<size_t>(byte)];
+            if (ch < 0x80) {
+                out[0] = static_cast<char>(ch);
+                length = 1;
+            } else if (ch < 0x800) {
+                out[0] = static_cast<char>(0xC0 | (ch >> 6));
+                out[1] = static_cast<char>(0x80 | (ch & 0x3F));
+                length = 2;
+            } else {  // every shown character lies in the Basic Multilingual Plane
+                out[0] = static_cast<char>(0xE0 | (ch >> 12));
+                out[1] = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+                out[2] = static_cast<char>(0x80 | (ch & 0x3F));
+                length = 3;
+            }
+        }
+    }
+};
+
+const Utf8Table& utf8Table() {
+    static const Utf8Table table;
+    return table;
+}
+
+enum class Escape { None, Markup };
+
+// Appends the bytes as shown, in UTF-8; with Markup, "&", "<" and ">" as entities (the bytes
+// that could end or start markup: every other shown character is valid in HTML and XML text,
+// control bytes having become spaces).
+void appendShown(std::string& out, std::string_view bytes, Escape escape) {
+    const Utf8Table& table = utf8Table();
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (escape == Escape::Markup) {
+            if (c == '&') {
+                out += "&amp;";
+                continue;
+            }
+            if (c == '<') {
+                out += "&lt;";
+                continue;
+            }
+            if (c == '>') {
+                out += "&gt;";
+                continue;
+            }
+        }
+        out.append(table.Bytes[byte].data(), table.Length[byte]);
+    }
+}
+
+// Title text is already UTF-8: only the markup bytes change.
+std::string escapeMarkup(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '&') {
+            out += "&amp;";
+        } else if (c == '<') {
+            out += "&lt;";
+        } else if (c == '>') {
+            out += "&gt;";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// The lines an export covers, in order: trailing empty lines are left out.
+size_t coveredLines(const std::vector<std::string>& lines) {
+    size_t count = lines.size();
+    while (count > 0 && lines[count - 1].empty()) --count;
+    return count;
+}
+
+int clampToInt(size_t value) {
+    return static_cast<int>(std::min<size_t>(value, INT_MAX));
+}
+
+}  // namespace
+
+PictureExtent ExtentOf(const std::vector<std::string>& lines) {
+    const size_t rows = coveredLines(lines);
+    size_t cols = 0;
+    for (size_t i = 0; i < rows; ++i) cols = std::max(cols, lines[i].size());
+    return {std::max(1, clampToInt(cols)), std::max(1, clampToInt(rows))};
+}
+
+std::string PictureAsText(const std::vector<std::string>& lines) {
+    const size_t rows = std::max<size_t>(1, coveredLines(lines));
+    size_t bytes = 0;
+    for (size_t i = 0; i < rows && i < lines.size(); ++i) bytes += lines[i].size() + 1;
+    std::string text;
+    // Most pictures are ASCII; a few wider characters cost one more reallocation at worst.
+    text.reserve(bytes + bytes / 8 + 1);
+    for (size_t i = 0; i < rows; ++i) {
+        if (i < lines.size()) appendShown(text, lines[i], Escape::None);
+        text += '\n';
+    }
+    return text;
+}
+
+std::string PictureAsHtml(const std::vector<std::string>& lines, std::string_view title) {
+    const size_t rows = std::max<size_t>(1, coveredLines(lines));
+    std::string page =
+        "<!DOCTYPE html>\n"
+        "<html lang=\"fr\">\n"
+        "<head>\n"
+        "<meta charset=\"utf-8\">\n"
+        "<title>" +
+        escapeMarkup(title) +
+        "</title>\n"
+        "<style>\n"
+        "body { background: white; color: black; }\n"
+        "pre { font-family: " +
+        std::string(kFontFamily) + "; font-size: " + std::to_string(kFontPixels) +
+        "px; line-height: " + std::to_string(kCellHeight) +
+        "px; }\n"
+        "</style>\n"
+        "</head>\n"
+        "<body>\n"
+        // A line break right after <pre> is dropped by every HTML parser: a picture whose
+        // first line is empty keeps it.
+        "<pre>\n";
+    for (size_t i = 0; i < rows; ++i) {
+        if (i > 0) page += '\n';
+        if (i < lines.size()) appendShown(page, lines[i], Escape::Markup);
+    }
+    page +=
+        "</pre>\n"
+        "</body>\n"
+        "</html>\n";
+    return page;
+}
+
+std::string PictureAsSvg(const std::vector<std::string>& lines) {
+    const PictureExtent extent = ExtentOf(lines);
+    const std::string width = std::to_string(static_cast<long long>(extent.Cols) * kCellWidth);
+    const std::string height = std::to_string(static_cast<long long>(extent.Rows) * kCellHeight);
+    std::string svg =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+        width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height +
+        "\">\n"
+        "<rect width=\"" +
+        width + "\" height=\"" + height +
+        "\" fill=\"white\"/>\n"
+        // xml:space keeps runs of spaces, which place the characters after them.
+        "<g font-family=\"" +
+        kFontFamily + "\" font-size=\"" + std::to_string(kFontPixels) +
+        "\" fill=\"black\" xml:space=\"preserve\">\n";
+    static const std::string kNoLine;
+    for (int row = 0; row < extent.Rows; ++row) {
+        const size_t index = static_cast<size_t>(row);
+        const std::string& line = index < lines.size() ? lines[index] : kNoLine;
+        svg += "<text x=\"";
+        // One x a character: each one sits at its own cell's left edge.
+        for (size_t col = 0; col < line.size(); ++col) {
+            if (col > 0) svg += ' ';
+            svg += std::to_string(static_cast<long long>(col) * kCellWidth);
+        }
+        if (line.empty()) svg += '0';
+        svg += "\" y=\"" + std::to_string(static_cast<long long>(row) * kCellHeight + kBaseline) +
+               "\">";
+        appendShown(svg, line, Escape::Markup);
+        svg += "</text>\n";
+    }
+    svg += "</g>\n</svg>\n";
+    return svg;
+}
+
+}  // namespace viv

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the program was asked to do on its command line:
+//   vivurovad [FICHIER]                           the window, with FICHIER opened as Ouvrir opens
+//   it vivurovad --export SORTIE [--scale N] FICHIER  SORTIE written from FICHIER, no window
+//   vivurovad --help | --version
+struct CommandLine {
+    enum class Action { OpenWindow, Export, ShowHelp, ShowVersion, Malformed };
+
+    Action Do = Action::OpenWindow;
+    QString File;      // the picture to open or export, as given; empty when none
+    QString ExportTo;  // Export: the file to write, as given
+    QString Scale;     // Export: --scale's value as given ("1" without it), checked by the export
+    QString Error;     // Malformed: what is wrong, one French sentence
+};
+
+// Parses the arguments (the program's path first) with QCommandLineParser. Needs no
+// application object, so that the program can choose one from the answer; Error comes out in
+// the language of the translators installed at the time of the call.
+CommandLine parseCommandLine(const QStringList& arguments);
+
+// The French help that --help prints. Needs an application object (the usage line names the
+// program as it was started).
+QString commandLineHelp();
+
+// What --version prints: the program's name and version, from the application object.
+QString versionLine();

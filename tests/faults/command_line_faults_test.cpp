@@ -1,0 +1,138 @@
+// Bad input to `vivurovad --export`: each case's exit code (1 for a file or a value at fault,
+// 2 for a malformed command line), its one French line on stderr, nothing on stdout, and the
+// folder exactly as it was: no output file, no leftover of the atomic write, an existing output
+// untouched.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "support/program_run.h"
+
+namespace {
+
+const QByteArray kKept = "une sortie d'avant, à garder\n";
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool putFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+}  // namespace
+
+class CommandLineFaultsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void refusesBadInput_data();
+    void refusesBadInput();
+};
+
+void CommandLineFaultsTest::refusesBadInput_data() {
+    QTest::addColumn<QStringList>("arguments");    // "%D" stands for the case's folder
+    QTest::addColumn<int>("fileSizeLimitBlocks");  // ulimit -f for the run; 0 for none
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");  // stderr's one line, without its line break
+
+    const QString picture = QStringLiteral("%D/dessin.txt");
+    auto row = [&](const char* name, QStringList arguments, int exitCode, const char* message,
+                   int fileSizeLimit = 0) {
+        QTest::newRow(name) << arguments << fileSizeLimit << exitCode << QString::fromUtf8(message);
+    };
+    row("missing picture", {"--export", "%D/x.png", "%D/absent.txt"}, 1,
+        "vivurovad: Ne peut ouvrir le fichier %D/absent.txt.");
+    row("picture is a folder", {"--export", "%D/x.txt", "%D/dossier.svg"}, 1,
+        "vivurovad: Ne peut ouvrir le fichier %D/dossier.svg.");
+    row("existing output kept when the picture is unreadable",
+        {"--export", "%D/garde.png", "%D/absent.txt"}, 1,
+        "vivurovad: Ne peut ouvrir le fichier %D/absent.txt.");
+    row("output in a missing folder", {"--export", "%D/absent/x.png", picture}, 1,
+        "vivurovad: Ne peut créer le fichier %D/absent/x.png.");
+    row("output is a folder", {"--export", "%D/dossier.svg", picture}, 1,
+        "vivurovad: Ne peut créer le fichier %D/dossier.svg.");
+    row("output cut by the file-size limit", {"--export", "%D/x.txt", picture}, 1,
+        "vivurovad: Erreur à l'enregistrement de flux dans le fichier %D/x.txt.", 1);
+    row("existing output kept when the write fails", {"--export", "%D/garde.png", picture}, 1,
+        "vivurovad: Erreur à l'enregistrement de flux dans le fichier %D/garde.png.", 1);
+    row("unknown suffix", {"--export", "%D/x.jpg", picture}, 1,
+        "vivurovad: Format inconnu pour le fichier %D/x.jpg : son nom doit finir par .png, .svg, "
+        ".html ou .txt.");
+    row("no suffix", {"--export", "%D/png", picture}, 1,
+        "vivurovad: Format inconnu pour le fichier %D/png : son nom doit finir par .png, .svg, "
+        ".html ou .txt.");
+    row("htm is not html", {"--export", "%D/x.htm", picture}, 1,
+        "vivurovad: Format inconnu pour le fichier %D/x.htm : son nom doit finir par .png, .svg, "
+        ".html ou .txt.");
+    for (const char* scale : {"0", "5", "deux", "1.5", "-1", " 2", ""}) {
+        const QByteArray name = "scale \"" + QByteArray(scale) + '"';
+        const QByteArray message =
+            "vivurovad: Échelle invalide : " + QByteArray(scale) + " (un nombre entier de 1 à 4).";
+        row(name.constData(), {"--export", "%D/x.png", "--scale", scale, picture}, 1,
+            message.constData());
+    }
+    row("no picture after --export", {"--export", "%D/x.png"}, 2,
+        "vivurovad: Il manque le dessin à exporter, après --export SORTIE. Voir « vivurovad "
+        "--help ».");
+    row("--export without its value", {"--export"}, 2,
+        "vivurovad: Valeur manquante après \"--export\". Voir « vivurovad --help ».");
+    row("unknown option", {"--couleur", "rouge", picture}, 2,
+        "vivurovad: Option inconnue : --couleur. Voir « vivurovad --help ».");
+    row("unknown short option", {"-x", picture}, 2,
+        "vivurovad: Option inconnue : -x. Voir « vivurovad --help ».");
+    row("two pictures", {"--export", "%D/x.png", picture, "%D/autre.txt"}, 2,
+        "vivurovad: Un seul fichier à la fois : %D/autre.txt est de trop. Voir « vivurovad "
+        "--help ».");
+    row("--scale without --export", {"--scale", "2", picture}, 2,
+        "vivurovad: L'option --scale ne va qu'avec --export. Voir « vivurovad --help ».");
+}
+
+void CommandLineFaultsTest::refusesBadInput() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, fileSizeLimitBlocks);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    // A picture whose every export is well past one 1,024-byte block, a PNG included (its
+    // characters vary, so that it does not compress to almost nothing); a folder; an earlier
+    // output.
+    QByteArray picture;
+    for (int row = 0; row < 60; ++row) {
+        for (int col = 0; col < 40; ++col) picture += char('!' + (row * 7 + col * col) % 90);
+        picture += "\r\n";
+    }
+    QVERIFY(putFile(folder.filePath(QStringLiteral("dessin.txt")), picture));
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("dossier.svg")));
+    QVERIFY(putFile(folder.filePath(QStringLiteral("garde.png")), kKept));
+    const QStringList before = entries(folder.path());
+
+    arguments.replaceInStrings(QStringLiteral("%D"), folder.path());
+    message.replace(QStringLiteral("%D"), folder.path());
+    QStringList wrapper;
+    if (fileSizeLimitBlocks > 0) {
+        wrapper = {"bash", "-c",
+                   QStringLiteral("ulimit -f %1; exec \"$@\"").arg(fileSizeLimitBlocks), "bash"};
+    }
+    const ProgramRun run =
+        runProgram(QStringLiteral(VIVUROVAD_PROGRAM), arguments, folder.path(), wrapper);
+
+    QCOMPARE(QString::fromUtf8(run.Err), message + u'\n');
+    QCOMPARE(run.Out, QByteArray());
+    QCOMPARE(run.ExitCode, exitCode);
+    QCOMPARE(entries(folder.path()), before);
+    QCOMPARE(contentOf(folder.filePath(QStringLiteral("garde.png"))), kKept);
+}
+
+QTEST_GUILESS_MAIN(CommandLineFaultsTest)
+#include "command_line_faults_test.moc"

@@ -1,0 +1,234 @@
+// `vivurovad --export OUT FILE` run as a build script runs it, with no display: each format
+// from one small picture, read back as another program would read it (the PNG decoded, the SVG
+// parsed as XML, the HTML and the text as bytes); --help and --version.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+#include <string>
+#include <vector>
+
+#include "support/program_run.h"
+#include "ui/picture_image.h"
+
+namespace {
+
+// A drawn cell, a space, "<", "&" and ">"; é, € and the five undefined bytes; an empty line
+// inside; two empty lines at the end, which the export leaves out: 7 columns by 4 rows.
+const QByteArray kPicture = "#  <&>\r\n\xE9\x80\x81\x8D\x8F\x90\x9D\r\n\r\nx\r\n\r\n";
+const std::vector<std::string> kLines = {"#  <&>", "\xE9\x80\x81\x8D\x8F\x90\x9D", "", "x", "", ""};
+constexpr int kCols = 7;
+constexpr int kRows = 4;
+// The second line as shown in UTF-8: é, €, then five U+25AF boxes.
+const QByteArray kSecondLine =
+    "\xC3\xA9\xE2\x82\xAC"
+    "\xE2\x96\xAF\xE2\x96\xAF\xE2\x96\xAF\xE2\x96\xAF\xE2\x96\xAF";
+
+enum class Check { Png, Svg, Html, Text };
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+QImage cellOf(const QImage& image, int scale, int col, int row) {
+    return image.copy(col * 8 * scale, row * 15 * scale, 8 * scale, 15 * scale);
+}
+
+int darkPixels(const QImage& cell) {
+    int dark = 0;
+    for (int y = 0; y < cell.height(); ++y)
+        for (int x = 0; x < cell.width(); ++x) dark += qGray(cell.pixel(x, y)) < 128;
+    return dark;
+}
+
+bool allWhite(const QImage& cell) {
+    for (int y = 0; y < cell.height(); ++y)
+        for (int x = 0; x < cell.width(); ++x)
+            if (cell.pixel(x, y) != qRgb(255, 255, 255)) return false;
+    return true;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Check)
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void exportsEachFormat_data();
+    void exportsEachFormat();
+    void replacesAnExistingFile();
+    void helpAndVersion_data();
+    void helpAndVersion();
+
+  private:
+    void checkPng(const QString& path, int scale);
+    void checkSvg(const QString& path);
+    void checkHtml(const QString& path);
+    void checkText(const QString& path);
+
+    QTemporaryDir Folder;
+    QString Picture;
+};
+
+void CommandLineTest::initTestCase() {
+    QVERIFY(Folder.isValid());
+    Picture = Folder.filePath(QStringLiteral("dessin.txt"));
+    QFile file(Picture);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(kPicture), kPicture.size());
+}
+
+void CommandLineTest::exportsEachFormat_data() {
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<Check>("check");
+    QTest::addColumn<int>("scale");
+    QTest::newRow("png") << "dessin.png" << QStringList() << Check::Png << 1;
+    QTest::newRow("png at scale 2") << "x2.png" << QStringList{"--scale", "2"} << Check::Png << 2;
+    QTest::newRow("png at scale 4, option after the file")
+        << "x4.png" << QStringList{"--scale=4"} << Check::Png << 4;
+    QTest::newRow("suffix in capitals") << "MAJ.PNG" << QStringList() << Check::Png << 1;
+    QTest::newRow("svg") << "dessin.svg" << QStringList() << Check::Svg << 1;
+    QTest::newRow("svg ignores a scale")
+        << "s.svg" << QStringList{"--scale", "3"} << Check::Svg << 1;
+    QTest::newRow("html") << "dessin.final.html" << QStringList() << Check::Html << 1;
+    QTest::newRow("text") << "dessin-utf8.txt" << QStringList() << Check::Text << 1;
+}
+
+void CommandLineTest::exportsEachFormat() {
+    QFETCH(QString, out);
+    QFETCH(QStringList, options);
+    QFETCH(Check, check);
+    QFETCH(int, scale);
+    const QString path = Folder.filePath(out);
+    QStringList arguments{"--export", path};
+    // One row puts its option after the file: options may come anywhere.
+    if (options.value(0).startsWith(QLatin1String("--scale="))) {
+        arguments << Picture << options;
+    } else {
+        arguments << options << Picture;
+    }
+    const ProgramRun run = runProgram(QStringLiteral(VIVUROVAD_PROGRAM), arguments, Folder.path());
+    QCOMPARE(run.Err, QByteArray());
+    QCOMPARE(run.Out, QByteArray());
+    QCOMPARE(run.ExitCode, 0);
+    switch (check) {
+        case Check::Png:
+            checkPng(path, scale);
+            break;
+        case Check::Svg:
+            checkSvg(path);
+            break;
+        case Check::Html:
+            checkHtml(path);
+            break;
+        case Check::Text:
+            checkText(path);
+            break;
+    }
+}
+
+void CommandLineTest::checkPng(const QString& path, int scale) {
+    const QByteArray bytes = contentOf(path);
+    QVERIFY(bytes.startsWith("\x89PNG\r\n\x1A\n"));
+    QImage image;
+    QVERIFY(image.loadFromData(bytes, "PNG"));
+    image.convertTo(QImage::Format_RGB32);
+    QCOMPARE(image.size(), QSize(kCols * 8 * scale, kRows * 15 * scale));
+    // A drawn cell has ink; a space and a cell past its line's end are white.
+    QVERIFY(darkPixels(cellOf(image, scale, 0, 0)) > 4 * scale * scale);
+    QVERIFY(allWhite(cellOf(image, scale, 1, 0)));
+    QVERIFY(allWhite(cellOf(image, scale, 6, 0)));
+    QVERIFY(allWhite(cellOf(image, scale, 0, 2)));
+    // An undefined byte shows its box, as on the canvas.
+    QVERIFY(darkPixels(cellOf(image, scale, 2, 1)) > 10 * scale);
+    // Every pixel as the canvas's glyphs draw it at that scale.
+    QCOMPARE(image, renderPicture(kLines, scale).convertToFormat(QImage::Format_RGB32));
+}
+
+void CommandLineTest::checkSvg(const QString& path) {
+    QXmlStreamReader xml(contentOf(path));
+    QStringList texts;
+    QString width, height, background;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == u"svg") {
+            width = xml.attributes().value(QStringLiteral("width")).toString();
+            height = xml.attributes().value(QStringLiteral("height")).toString();
+        } else if (xml.name() == u"rect") {
+            background = xml.attributes().value(QStringLiteral("fill")).toString();
+        } else if (xml.name() == u"text") {
+            texts.append(xml.readElementText());
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(width, QString::number(kCols * 8));
+    QCOMPARE(height, QString::number(kRows * 15));
+    QCOMPARE(background, QStringLiteral("white"));
+    QCOMPARE(texts, (QStringList{"#  <&>", QString::fromUtf8(kSecondLine), "", "x"}));
+}
+
+void CommandLineTest::checkHtml(const QString& path) {
+    const QByteArray page = contentOf(path);
+    QVERIFY(page.startsWith("<!DOCTYPE html>\n"));
+    QVERIFY(page.contains("<meta charset=\"utf-8\">"));
+    QVERIFY(page.contains("<title>dessin.final</title>"));
+    const qsizetype start = page.indexOf("<pre>\n") + 6;
+    QCOMPARE(page.mid(start, page.indexOf("</pre>") - start),
+             "#  &lt;&amp;&gt;\n" + kSecondLine + "\n\nx");
+    QVERIFY(page.endsWith("</html>\n"));
+}
+
+void CommandLineTest::checkText(const QString& path) {
+    QCOMPARE(contentOf(path), "#  <&>\n" + kSecondLine + "\n\nx\n");
+}
+
+void CommandLineTest::replacesAnExistingFile() {
+    const QString path = Folder.filePath(QStringLiteral("ancien.txt"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("un ancien contenu bien plus long que le nouveau\n");
+    old.close();
+    const ProgramRun run =
+        runProgram(QStringLiteral(VIVUROVAD_PROGRAM), {"--export", path, Picture}, Folder.path());
+    QCOMPARE(run.Err, QByteArray());
+    QCOMPARE(run.ExitCode, 0);
+    QCOMPARE(contentOf(path), "#  <&>\n" + kSecondLine + "\n\nx\n");
+}
+
+void CommandLineTest::helpAndVersion_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList help{"Utilisation : ",       "[FICHIER]",
+                           "--export <SORTIE>",    "--scale <N>",
+                           ".png, .svg, .html ou", "Affiche cette aide."};
+    QTest::newRow("--help") << QStringList{"--help"} << help;
+    QTest::newRow("-h") << QStringList{"-h"} << help;
+    QTest::newRow("--help wins over an export")
+        << QStringList{"--export", "x.png", "--help", "dessin.txt"} << help;
+    QTest::newRow("--version") << QStringList{"--version"}
+                               << QStringList{"vivurovad " VIVUROVAD_VERSION "\n"};
+    QTest::newRow("-v") << QStringList{"-v"} << QStringList{"vivurovad " VIVUROVAD_VERSION "\n"};
+}
+
+void CommandLineTest::helpAndVersion() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, expected);
+    const ProgramRun run = runProgram(QStringLiteral(VIVUROVAD_PROGRAM), arguments, Folder.path());
+    QCOMPARE(run.Err, QByteArray());
+    QCOMPARE(run.ExitCode, 0);
+    const QString out = QString::fromUtf8(run.Out);
+    for (const QString& part : expected) QVERIFY2(out.contains(part), qPrintable(out));
+    if (expected.size() == 1) QCOMPARE(out, expected.first());
+    // Nothing was exported.
+    QVERIFY(!QFile::exists(Folder.filePath(QStringLiteral("x.png"))));
+}
+
+QTEST_MAIN(CommandLineTest)
+#include "command_line_test.moc"

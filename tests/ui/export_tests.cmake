@@ -1,0 +1,19 @@
+# The command line, run as a build script runs the real program: with no display.
+qt_add_executable(command_line_tests ${CMAKE_CURRENT_LIST_DIR}/command_line_test.cpp)
+target_link_libraries(command_line_tests PRIVATE vivurovad_export test_support Qt6::Test)
+target_compile_definitions(command_line_tests PRIVATE
+    VIVUROVAD_PROGRAM="$<TARGET_FILE:vivurovad>" VIVUROVAD_VERSION="${PROJECT_VERSION}")
+add_dependencies(command_line_tests vivurovad)
+add_test(NAME command_line_tests COMMAND command_line_tests)
+set_tests_properties(command_line_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}" TIMEOUT 120)
+
+# The Fichier menu's Exporter and Fichiers récents, a dropped file and the file named at start,
+# through the real main window.
+qt_add_executable(file_menu_tests ${CMAKE_CURRENT_LIST_DIR}/file_menu_test.cpp)
+target_link_libraries(file_menu_tests PRIVATE vivurovad_ui test_support Qt6::Test)
+add_test(NAME file_menu_tests COMMAND file_menu_tests)
+set_tests_properties(file_menu_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}" TIMEOUT 120)
+
+add_executable(png_bytes_tests ${CMAKE_CURRENT_LIST_DIR}/png_bytes_test.cpp)
+target_link_libraries(png_bytes_tests PRIVATE vivurovad_export GTest::gtest_main)
+gtest_discover_tests(png_bytes_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}")

@@ -1,0 +1,396 @@
+// The Fichier menu's newer ways in and out, driven through the real main window: Exporter and
+// its dialog, Fichiers récents, a dropped file, and the file named on the command line. Each
+// way in must open exactly as Ouvrir does (its question, its error box, its undo step).
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/file_dialog_watcher.h"
+#include "support/message_box_answerer.h"
+#include "tools/commands.h"
+#include "ui/essai.h"
+#include "ui/export_dialog.h"
+#include "ui/picture_image.h"
+#include "ui/recent_files.h"
+#include "ui/tab_view.h"
+
+namespace {
+
+const QString kQuestion = QStringLiteral("Adapter le fichier a la bonne taille?");
+
+bool putFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// 30 lines of 80 letters, a row's letter telling the rows apart: larger than the grid.
+QByteArray bigPicture() {
+    QByteArrayList lines;
+    for (int row = 0; row < 30; ++row) lines.append(QByteArray(80, char('A' + row % 26)));
+    return lines.join("\r\n");
+}
+
+// The same picture fitted to the 60 x 20 grid, rows joined by "\n".
+QString bigPictureFitted() {
+    QStringList lines;
+    for (int row = 0; row < 20; ++row) lines.append(QString(60, QChar(u'A' + row % 26)));
+    return lines.join(u'\n');
+}
+
+QString pictureOf(const TForm1& form) {
+    QStringList lines;
+    for (const std::string& line : form.Model.Picture.Lines().All())
+        lines.append(QString::fromLatin1(line));
+    return lines.join(u'\n');
+}
+
+QStringList itemTexts(const QMenu* menu) {
+    QStringList texts;
+    for (const QAction* item : menu->actions())
+        texts.append(item->isSeparator() ? "-" : item->text());
+    return texts;
+}
+
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+}  // namespace
+
+class FileMenuTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void fichierKeepsItsItemsWithTheNewOnesInPlace();
+    void exporterWritesWhatTheDialogChose_data();
+    void exporterWritesWhatTheDialogChose();
+    void exporterStartsFromTheLastExportAndOffersTheScaleForPngOnly();
+    void exportFailureShowsTheSavesErrorBox();
+    void openedAndSavedFilesAreListedNewestFirst();
+    void theListKeepsTheEightNewest();
+    void aRecentFileOpensAsOuvrirOpens();
+    void aMissingRecentFileShowsOuvrirsErrorAndLeavesTheList();
+    void aDroppedFileOpensAsOuvrirOpensAndOfSeveralTheFirst();
+    void dropsWithoutALocalFileAreRefused();
+    void theFileNamedAtStartOpensWithTheQuestion();
+    void anUnreadableFileAtStartShowsOuvrirsErrorOverAnEmptyPicture();
+
+  private:
+    // Opens the Fichier menu as a user does, which brings Fichiers récents up to date.
+    void showFichier();
+
+    std::unique_ptr<TForm1> Form;
+    QTemporaryDir Folder;
+};
+
+void FileMenuTest::init() {
+    QSettings().clear();
+    QVERIFY(Folder.isValid());
+    Form = std::make_unique<TForm1>();
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+}
+
+void FileMenuTest::cleanup() {
+    if (Form) Form->Model.MarkSaved();  // nothing left to ask about
+    Form.reset();
+    for (const QString& name : entries(Folder.path())) QDir(Folder.path()).remove(name);
+}
+
+void FileMenuTest::showFichier() {
+    Form->Fichier1->popup(Form->mapToGlobal(QPoint(10, 10)));
+    QVERIFY(QTest::qWaitForWindowExposed(Form->Fichier1));
+    Form->Fichier1->close();
+}
+
+void FileMenuTest::fichierKeepsItsItemsWithTheNewOnesInPlace() {
+    QCOMPARE(itemTexts(Form->Fichier1),
+             (QStringList{"Nouveau", "-", "Ouvrir", "Fichiers récents", "Enregistrer",
+                          "Exporter...", "-", "Imprimer", "-", "Quitter"}));
+    QCOMPARE(Form->Fichier1->actions().at(3), Form->FichiersRecents1->menuAction());
+    // Nothing opened or saved yet: an empty list, and a menu that cannot be opened.
+    QVERIFY(Form->FichiersRecents1->actions().isEmpty());
+    QVERIFY(!Form->FichiersRecents1->menuAction()->isEnabled());
+}
+
+void FileMenuTest::exporterWritesWhatTheDialogChose_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("start");
+    const QString png = QStringLiteral("Image PNG (*.png)");
+    const QString svg = QStringLiteral("Image SVG (*.svg)");
+    QTest::newRow("PNG type, bare name, scale 3")
+        << png << "image" << 3 << "image.png" << QByteArray("\x89PNG");
+    QTest::newRow("SVG type, bare name")
+        << svg << "vecteur" << 1 << "vecteur.svg" << QByteArray("<?xml");
+    QTest::newRow("HTML type") << "Page HTML (*.html)"
+                               << "page" << 1 << "page.html" << QByteArray("<!DOCTYPE html>");
+    QTest::newRow("text type") << "Texte UTF-8 (*.txt)"
+                               << "texte" << 1 << "texte.txt" << QByteArray("a\xC3\xA9\n<\n");
+    QTest::newRow("the name's suffix wins over the type")
+        << png << "page.html" << 1 << "page.html" << QByteArray("<!DOCTYPE html>");
+    QTest::newRow("an unknown suffix follows the type")
+        << svg << "dessin.jpg" << 1 << "dessin.jpg" << QByteArray("<?xml");
+}
+
+void FileMenuTest::exporterWritesWhatTheDialogChose() {
+    QFETCH(QString, type);
+    QFETCH(QString, typed);
+    QFETCH(int, scale);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, start);
+    const std::vector<std::string> lines = {"a\xE9", "<"};
+    viv::OpenPicture(Form->Model, lines);
+    QVERIFY(Form->Model.Modified());
+
+    FileDialogWatcher watcher([&](QFileDialog& shown) {
+        auto* dialog = qobject_cast<ExportDialog*>(&shown);
+        if (!dialog) return true;
+        dialog->setDirectory(Folder.path());
+        dialog->selectNameFilter(type);
+        dialog->ScaleBox->setValue(scale);
+        dialog->selectFile(typed);
+        dialog->accept();
+        return false;
+    });
+    Form->Exporter1->trigger();
+    QCOMPARE(watcher.Dialogs, 1);
+
+    QCOMPARE(entries(Folder.path()), QStringList{written});
+    const QByteArray bytes = contentOf(Folder.filePath(written));
+    QVERIFY2(bytes.startsWith(start), bytes.left(40).constData());
+    if (start.startsWith("\x89PNG")) {
+        QImage image;
+        QVERIFY(image.loadFromData(bytes, "PNG"));
+        QCOMPARE(image.size(), QSize(2 * 8 * scale, 2 * 15 * scale));
+        QCOMPARE(image.convertToFormat(QImage::Format_RGB32),
+                 renderPicture(lines, scale).convertToFormat(QImage::Format_RGB32));
+    }
+    // An export is no save: the picture is as unsaved as it was, and listed nowhere.
+    QVERIFY(Form->Model.Modified());
+    QVERIFY(recentFiles().isEmpty());
+}
+
+void FileMenuTest::exporterStartsFromTheLastExportAndOffersTheScaleForPngOnly() {
+    QStringList shownFiles;
+    QList<int> shownScales;
+    QList<bool> scaleEnabled;
+    int round = 0;
+    FileDialogWatcher watcher([&](QFileDialog& shown) {
+        auto* dialog = qobject_cast<ExportDialog*>(&shown);
+        if (!dialog) return true;
+        shownFiles.append(dialog->selectedFiles().value(0));
+        shownScales.append(dialog->scale());
+        scaleEnabled.append(dialog->ScaleBox->isEnabled());
+        if (round++ == 0) {
+            dialog->setDirectory(Folder.path());
+            dialog->ScaleBox->setValue(2);
+            dialog->selectFile(QStringLiteral("premier.png"));
+            dialog->accept();
+            return false;
+        }
+        dialog->selectFormat(ExportFormat::Svg);
+        scaleEnabled.append(dialog->ScaleBox->isEnabled());
+        dialog->selectFormat(ExportFormat::Png);
+        scaleEnabled.append(dialog->ScaleBox->isEnabled());
+        return true;  // cancelled
+    });
+    Form->Exporter1->trigger();
+    Form->Exporter1->trigger();
+    QCOMPARE(watcher.Dialogs, 2);
+    QCOMPARE(shownFiles.value(1), Folder.filePath(QStringLiteral("premier.png")));
+    QCOMPARE(shownScales, (QList<int>{1, 2}));
+    QCOMPARE(scaleEnabled, (QList<bool>{true, true, false, true}));
+    QCOMPARE(entries(Folder.path()), QStringList{"premier.png"});
+}
+
+void FileMenuTest::exportFailureShowsTheSavesErrorBox() {
+    const QString path = QStringLiteral("/nonexistent-folder/dessin.png");
+    MessageBoxAnswerer answerer(QMessageBox::Ok);
+    QVERIFY(!Form->exportPictureTo(path, ExportFormat::Png, 1));
+    QVERIFY(!Form->savePicture(path));
+    QCOMPARE(answerer.Boxes.size(), qsizetype(2));
+    QCOMPARE(answerer.Boxes[0].Text, "Ne peut créer le fichier " + path + ".");
+    // The same box as Enregistrer's.
+    QCOMPARE(answerer.Boxes[0].Text, answerer.Boxes[1].Text);
+    QCOMPARE(answerer.Boxes[0].Title, answerer.Boxes[1].Title);
+    QCOMPARE(answerer.Boxes[0].Icon, QMessageBox::Critical);
+    QCOMPARE(answerer.Boxes[0].Buttons, answerer.Boxes[1].Buttons);
+}
+
+void FileMenuTest::openedAndSavedFilesAreListedNewestFirst() {
+    const QString opened = Folder.filePath(QStringLiteral("ouvert.txt"));
+    const QString saved = Folder.filePath(QStringLiteral("enregistré & co.txt"));
+    QVERIFY(putFile(opened, "=="));
+    MessageBoxAnswerer answerer(QMessageBox::Cancel);
+    Form->openPicture(opened);
+    QVERIFY(Form->savePicture(saved));
+    QCOMPARE(recentFiles(), (QStringList{saved, opened}));
+    Form->openPicture(opened);  // again: back to the top, once
+    QCOMPARE(recentFiles(), (QStringList{opened, saved}));
+
+    showFichier();
+    QVERIFY(Form->FichiersRecents1->menuAction()->isEnabled());
+    // "&" would be taken for a mnemonic: it is doubled, and shown as one.
+    QCOMPARE(itemTexts(Form->FichiersRecents1),
+             (QStringList{opened, QString(saved).replace(u'&', QStringLiteral("&&"))}));
+}
+
+void FileMenuTest::theListKeepsTheEightNewest() {
+    for (int i = 1; i <= 10; ++i) rememberRecentFile(Folder.filePath(QString::number(i)));
+    // A relative name counts as the file it names.
+    rememberRecentFile(QDir(QDir::currentPath()).relativeFilePath(Folder.filePath("9")));
+    QStringList expected;
+    expected << Folder.filePath("9") << Folder.filePath("10");
+    for (int i = 8; i >= 3; --i) expected << Folder.filePath(QString::number(i));
+    QCOMPARE(recentFiles(), expected);
+}
+
+void FileMenuTest::aRecentFileOpensAsOuvrirOpens() {
+    const QString path = Folder.filePath(QStringLiteral("grand.txt"));
+    QVERIFY(putFile(path, bigPicture()));
+    rememberRecentFile(path);
+    showFichier();
+    MessageBoxAnswerer answerer(QMessageBox::Ok);
+    Form->FichiersRecents1->actions().value(0)->trigger();
+    QCOMPARE(answerer.Boxes.size(), qsizetype(1));
+    QCOMPARE(answerer.Boxes[0].Text, kQuestion);
+    QCOMPARE(pictureOf(*Form), bigPictureFitted());
+    // One step for the opening and one for the fitting, as after Ouvrir.
+    Form->Annuler1->trigger();
+    QCOMPARE(Form->Model.Picture.Lines().Count(), 30);
+}
+
+void FileMenuTest::aMissingRecentFileShowsOuvrirsErrorAndLeavesTheList() {
+    const QString kept = Folder.filePath(QStringLiteral("reste.txt"));
+    const QString missing = Folder.filePath(QStringLiteral("parti.txt"));
+    QVERIFY(putFile(kept, "x"));
+    rememberRecentFile(kept);
+    rememberRecentFile(missing);
+    viv::OpenPicture(Form->Model, {"avant"});
+    showFichier();
+    QCOMPARE(itemTexts(Form->FichiersRecents1), (QStringList{missing, kept}));
+
+    MessageBoxAnswerer answerer(QMessageBox::Ok);
+    Form->FichiersRecents1->actions().value(0)->trigger();
+    QCOMPARE(answerer.Boxes.size(), qsizetype(1));
+    QCOMPARE(answerer.Boxes[0].Text, "Ne peut ouvrir le fichier " + missing + ".");
+    QCOMPARE(answerer.Boxes[0].Icon, QMessageBox::Critical);
+    QCOMPARE(pictureOf(*Form), QStringLiteral("avant"));
+    QCOMPARE(recentFiles(), QStringList{kept});
+    showFichier();
+    QCOMPARE(itemTexts(Form->FichiersRecents1), QStringList{kept});
+}
+
+// Sent to the canvas, as a drop lands there: the canvas takes no drops, so the event goes up
+// to the window.
+void FileMenuTest::aDroppedFileOpensAsOuvrirOpensAndOfSeveralTheFirst() {
+    const QString first = Folder.filePath(QStringLiteral("premier.txt"));
+    const QString second = Folder.filePath(QStringLiteral("second.txt"));
+    QVERIFY(putFile(first, bigPicture()));
+    QVERIFY(putFile(second, "second"));
+    QMimeData data;
+    data.setUrls({QUrl(QStringLiteral("https://example.invalid/dessin.txt")),
+                  QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)});
+    const QPointF at = QRectF(Form->tab->rect()).center();
+
+    // A file manager proposing a move: the window takes a copy, never the file itself.
+    const Qt::DropActions either = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at.toPoint(), either, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.setDropAction(Qt::MoveAction);
+    QApplication::sendEvent(Form->tab, &enter);
+    QVERIFY(enter.isAccepted());
+    QCOMPARE(enter.dropAction(), Qt::CopyAction);
+    QDropEvent drop(at, either, &data, Qt::LeftButton, Qt::NoModifier);
+    drop.setDropAction(Qt::MoveAction);
+    QApplication::sendEvent(Form->tab, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(drop.dropAction(), Qt::CopyAction);
+
+    // The opening waits for the drop to be over.
+    MessageBoxAnswerer answerer(QMessageBox::Ok);
+    QCOMPARE(answerer.Boxes.size(), qsizetype(0));
+    QTRY_COMPARE(answerer.Boxes.size(), qsizetype(1));
+    QCOMPARE(answerer.Boxes[0].Text, kQuestion);
+    QCOMPARE(pictureOf(*Form), bigPictureFitted());
+    QCOMPARE(recentFiles(), QStringList{first});
+    // Opened, then fitted: the picture is the file's fitted, and unsaved only by the fitting.
+    Form->Annuler1->trigger();
+    QVERIFY(!Form->Model.Modified());
+}
+
+void FileMenuTest::dropsWithoutALocalFileAreRefused() {
+    QMimeData text;
+    text.setText(QStringLiteral("/etc/hostname"));
+    QMimeData web;
+    web.setUrls({QUrl(QStringLiteral("https://example.invalid/dessin.txt"))});
+    QMimeData file;
+    file.setUrls({QUrl::fromLocalFile(QStringLiteral("/etc/hostname"))});
+    // Text, a web address, and a file that may only be moved (taking it would delete it).
+    const std::pair<QMimeData*, Qt::DropActions> refused[] = {
+        {&text, Qt::CopyAction}, {&web, Qt::CopyAction}, {&file, Qt::MoveAction}};
+    for (const auto& [data, actions] : refused) {
+        QDragEnterEvent enter(QPoint(100, 100), actions, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Form->tab, &enter);
+        QVERIFY(!enter.isAccepted());
+        QDropEvent drop(QPointF(100, 100), actions, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Form.get(), &drop);
+        QVERIFY(!drop.isAccepted());
+    }
+    MessageBoxAnswerer answerer(QMessageBox::Ok);
+    QTest::qWait(100);
+    QCOMPARE(answerer.Boxes.size(), qsizetype(0));
+    QVERIFY(!Form->Model.Modified());
+}
+
+void FileMenuTest::theFileNamedAtStartOpensWithTheQuestion() {
+    const QString path = Folder.filePath(QStringLiteral("demarrage.txt"));
+    QVERIFY(putFile(path, bigPicture()));
+    MessageBoxAnswerer answerer(QMessageBox::Cancel);
+    Form->start(path);
+    QCOMPARE(answerer.Boxes.size(), qsizetype(1));
+    QCOMPARE(answerer.Boxes[0].Text, kQuestion);
+    // Cancel keeps the file whole.
+    QCOMPARE(pictureOf(*Form), QString::fromLatin1(bigPicture()).replace("\r\n", "\n"));
+    QVERIFY(!Form->Model.Modified());
+    QCOMPARE(recentFiles(), QStringList{path});
+}
+
+void FileMenuTest::anUnreadableFileAtStartShowsOuvrirsErrorOverAnEmptyPicture() {
+    const QString path = Folder.filePath(QStringLiteral("absent.txt"));
+    MessageBoxAnswerer answerer(QMessageBox::Ok);
+    Form->start(path);
+    QCOMPARE(answerer.Boxes.size(), qsizetype(1));
+    QCOMPARE(answerer.Boxes[0].Text, "Ne peut ouvrir le fichier " + path + ".");
+    QCOMPARE(answerer.Boxes[0].Icon, QMessageBox::Critical);
+    QCOMPARE(pictureOf(*Form), QString(19, u'\n'));
+    QVERIFY(!Form->Model.Modified());
+    QVERIFY(recentFiles().isEmpty());
+}
+
+QTEST_MAIN(FileMenuTest)
+#include "file_menu_test.moc"
