@@ -1,8 +1,10 @@
 #include "tools/preview.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "tools/shapes.h"
 
@@ -41,13 +43,19 @@ std::vector<PreviewCell> AsciiFigurePreview(const Editor& editor, Cell at, bool 
         (editor.ActiveTool != LineTool && editor.ActiveTool != RectangleTool)) {
         return cells;
     }
-    // Over the picture itself, since joins depend on what the cells hold. Cost: a copy of
-    // at most 50 lines of 100 bytes on every move, well below the repaint.
+    // Over the grid's part of the picture, since joins depend on what the cells hold. Cost:
+    // a copy of at most 50 lines of 100 bytes on every move, well below the repaint, however
+    // large the text around the grid (a file opened without fitting it).
     Editor scratch;
     Canvas& grid = scratch.Picture;
     grid.GridCols = editor.Picture.GridCols;
     grid.GridRows = editor.Picture.GridRows;
-    grid.ReplaceLines(editor.Picture.Lines().All());
+    const CanvasLines& lines = editor.Picture.Lines();
+    std::vector<std::string> inGrid;
+    for (int row = 0; row < lines.Count() && row < grid.GridRows; ++row) {
+        inGrid.push_back(lines.Get(row).substr(0, static_cast<size_t>(std::max(grid.GridCols, 0))));
+    }
+    grid.ReplaceLines(std::move(inGrid));
     grid.PlotObserver = [&cells](int col, int row) { cells.push_back({{col, row}, 0}); };
     scratch.Anchor = editor.Anchor;
     scratch.AsciiStyle = true;
