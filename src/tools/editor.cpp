@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "tools/ascii_tools.h"
+#include "tools/selection_tool.h"
 #include "tools/shapes.h"
 
 namespace viv {
@@ -29,6 +30,7 @@ const char* ToolName(Tool tool) {
     static constexpr Named kNames[] = {
         {FreehandTool, "Trait libre"}, {LineTool, "Ligne"},    {RectangleTool, "Rectangle"},
         {BlockTool, "Pavé"},           {CircleTool, "Cercle"}, {FillTool, "Remplissage"},
+        {SelectionTool, "Sélection"},
     };
     for (const Named& named : kNames) {
         if (named.Which == tool) return named.Name;
@@ -38,19 +40,24 @@ const char* ToolName(Tool tool) {
 
 // A drag is one step from the press to the release. A release or a move that comes
 // after the step was closed (the canvas lost the focus meanwhile) makes a step of its own.
+// The Sélection tool opens and closes its own steps: a press inside a floating block must
+// not land it.
 void Editor::PointerDown(int x, int y) {
     if (!DrawMode) return;
     ButtonHeld = true;
     DragCancelled = false;
     Stroke = {};
     const Cell cell = PixelToCell(x, y);
+    if (ActiveTool == SelectionTool) return SelectionTool(*this, cell.Col, cell.Row, ToolPhase::Press);
     BeginStep(ToolName(ActiveTool));
     ActiveTool(*this, cell.Col, cell.Row, ToolPhase::Press);
 }
 
 std::string Editor::PointerMove(int x, int y) {
     const Cell cell = PixelToCell(x, y);
-    if (DrawMode && ButtonHeld) {
+    if (DrawMode && ButtonHeld && ActiveTool == SelectionTool) {
+        SelectionTool(*this, cell.Col, cell.Row, ToolPhase::Move);
+    } else if (DrawMode && ButtonHeld) {
         ContinueStep(ToolName(ActiveTool));
         ActiveTool(*this, cell.Col, cell.Row, ToolPhase::Move);
     }
@@ -62,6 +69,7 @@ void Editor::PointerUp(int x, int y, bool arrowHead) {
     ButtonHeld = false;
     if (std::exchange(DragCancelled, false)) return;
     const Cell cell = PixelToCell(x, y);
+    if (ActiveTool == SelectionTool) return SelectionTool(*this, cell.Col, cell.Row, ToolPhase::Release);
     ContinueStep(ToolName(ActiveTool));
     Stroke.ArrowHead = arrowHead;
     ActiveTool(*this, cell.Col, cell.Row, ToolPhase::Release);
@@ -76,7 +84,11 @@ void Editor::FocusLost() {
 
 bool Editor::CancelDrag() {
     if (!DrawMode || !ButtonHeld) return false;
-    if (Picture.ChangeOpen()) Picture.CancelChange();
+    if (ActiveTool == SelectionTool) {
+        CancelSelectionDrag(*this);
+    } else if (Picture.ChangeOpen()) {
+        Picture.CancelChange();
+    }
     ButtonHeld = false;
     DragCancelled = true;
     return true;
@@ -91,7 +103,7 @@ void Editor::ChooseDrawMode() {
 }
 
 void Editor::ChooseTextMode() {
-    EndStep();
+    DropSelection(*this);
     DrawMode = false;
     ButtonHeld = false;
 }
@@ -108,16 +120,36 @@ void Editor::ContinueStep(std::string_view name) {
 }
 
 void Editor::EndStep() {
+    if (Select.Floating) LandFloating();
     if (Picture.ChangeOpen()) Steps.Push(Picture.EndChange());
 }
 
+void Editor::LandFloating() {
+    FloatingBlock block = std::move(*Select.Floating);
+    Select.Floating.reset();
+    if (!Picture.ChangeOpen()) Picture.BeginChange(block.Lifted ? "Déplacer" : "Coller");
+    LandBlock(Picture, block.Content, block.At, Select.Transparent);
+    const CellBox landed = BoxAt(block.At, block.Content.Cols, block.Content.Rows);
+    Select.Box = ClipToGrid(landed, Picture.GridCols, Picture.GridRows);
+}
+
+// The selection is dropped: the cells under it are no longer what was selected. A pasted
+// block still floating has written nothing yet: an undo only takes it away.
 void Editor::Undo() {
+    if (Select.Floating && !Select.Floating->Lifted) {
+        CancelFloatingBlock(*this);
+        return;
+    }
     EndStep();
+    Select.Box = {};
     Steps.Undo(Picture);
 }
 
+// Landing a block would leave nothing to redo.
 void Editor::Redo() {
+    if (Select.Floating) return;
     EndStep();
+    Select.Box = {};
     Steps.Redo(Picture);
 }
 

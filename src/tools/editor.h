@@ -8,6 +8,7 @@
 #include "canvas/history.h"
 #include "tools/ascii_stroke.h"
 #include "tools/cell_geometry.h"
+#include "tools/selection.h"
 #include "tools/text_mode.h"
 
 namespace viv {
@@ -48,6 +49,8 @@ class Editor {
     // (ascii_tools.h), on the same cells.
     bool AsciiStyle = false;
     AsciiStroke Stroke;
+    // The Sélection tool's selection and floating block (selection_tool.h).
+    Selection Select;
 
     // Pointer events over the canvas, in pixels from its top-left corner (the first
     // cell of the grid). Buttons play no part, and modifiers only this one: arrowHead
@@ -70,7 +73,8 @@ class Editor {
     void BeginStep(std::string_view name);
     // Goes on with the open step if it has this name; else opens one.
     void ContinueStep(std::string_view name);
-    // Closes the open step, if any, and keeps it in the history.
+    // Closes the open step, if any, and keeps it in the history. A floating block lands
+    // first, as part of it: whatever comes next works on the picture with the block in it.
     void EndStep();
     void Undo();
     void Redo();
@@ -79,6 +83,11 @@ class Editor {
     bool Modified() const;
     // The picture is now the one on disk.
     void MarkSaved();
+
+  private:
+    // Writes the floating block into the picture, in the open step or in one of its own,
+    // and selects the cells it landed on.
+    void LandFloating();
 };
 
 std::string StatusText(Cell cell);

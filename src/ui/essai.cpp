@@ -163,7 +163,7 @@ void TForm1::createControls() {
 
 void TForm1::createToolButtons() {
     QWidget* client = centralWidget();
-    auto* tools = new QButtonGroup(this);
+    auto* tools = ToolButtons = new QButtonGroup(this);
     butdroite = toolButton(client, tools, QRect(8, 80, 33, 33), "butdroite", "straight_line");
     butcourbe = toolButton(client, tools, QRect(40, 80, 33, 33), "butcourbe", "free_curve");
     butcourbe->setChecked(true);
@@ -260,7 +260,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             refreshPicture();
             return true;
         }
-        if (watched == tab && chooseToolByKey(key)) return true;
+        if (watched == tab && (chooseToolByKey(key) || handleSelectionKey(key))) return true;
         if (plainEscape && !dragging) {
             BitBtn1->click();
             return true;
@@ -310,13 +310,14 @@ void TForm1::boutdessClick() {
 void TForm1::bouttextClick() {
     Model.ChooseTextMode();
     tab->setReadOnly(false);
-    updateEditActions();
+    refreshPicture();
 }
 
 void TForm1::refreshPicture() {
     const bool changed = !Model.Picture.Dirty().Empty;
     if (changed) QuitAgreed = false;
     tab->refreshChanged();
+    showSelection();
     updateEditActions();
     tellRecovery(changed);
 }
@@ -330,20 +331,20 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::butcourbeClick() {
-    Model.ActiveTool = viv::FreehandTool;
+    chooseTool(viv::FreehandTool);
 }
 void TForm1::butdroiteClick() {
-    Model.ActiveTool = viv::LineTool;
+    chooseTool(viv::LineTool);
 }
 void TForm1::butrectClick() {
-    Model.ActiveTool = viv::RectangleTool;
+    chooseTool(viv::RectangleTool);
 }
 void TForm1::SpeedButton1Click() {
-    Model.ActiveTool = viv::CircleTool;
+    chooseTool(viv::CircleTool);
 }
 void TForm1::SpeedButton2Click() {
-    Model.ActiveTool = viv::BlockTool;
+    chooseTool(viv::BlockTool);
 }
 void TForm1::SpeedButton3Click() {
-    Model.ActiveTool = viv::FillTool;
+    chooseTool(viv::FillTool);
 }

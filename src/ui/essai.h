@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include "tools/block.h"
 #include "tools/editor.h"
 #include "ui/picture_export.h"
 
@@ -49,6 +50,7 @@ class TForm1 : public QMainWindow {
     QToolButton* SpeedButton1;
     QToolButton* SpeedButton2;
     QToolButton* SpeedButton3;
+    QButtonGroup* ToolButtons;
     QFrame* Bevel2;
     SizeBox* SpinEdit1;
     SizeBox* SpinEdit2;
@@ -68,6 +70,11 @@ class TForm1 : public QMainWindow {
     QMenu* Edition1;
     QAction* Annuler1;
     QAction* Retablir1;
+    QAction* Selection1;
+    QAction* CollageTransparent1;
+    QAction* RetournerH1;
+    QAction* RetournerV1;
+    QAction* Pivoter1;
     QAction* TraitsAscii1;
     QAction* TableCaracteres1;
     QMenu* Aide1;
@@ -110,6 +117,12 @@ class TForm1 : public QMainWindow {
     // The history: undo and redo of the picture's steps.
     void Annuler1Click();
     void Retablir1Click();
+
+    // The selection: the Sélection tool (also key S), Collage transparent (key T) and the
+    // turns (keys H, V, O), on the canvas in draw mode.
+    void Selection1Click();
+    void CollageTransparent1Click(bool on);
+    void turnSelection(viv::BlockTurn turn);
 
     // The drawing aids: the ASCII line style (also key A on the canvas in draw mode) and
     // the character table, whose click sets the brush in draw mode and types at the caret
@@ -183,6 +196,20 @@ class TForm1 : public QMainWindow {
     void showFigurePreview(viv::Cell at);
     // P, L, R, B, C, G on the canvas in draw mode: the tool's button goes down.
     bool chooseToolByKey(const QKeyEvent* key);
+    void createSelectionItems();
+    // Another tool drops the selection; the buttons and the Sélection item show the choice.
+    void chooseTool(viv::Tool tool);
+    void showToolChoice();
+    // The selection's outline and its floating block above the picture.
+    void showSelection();
+    // The selection's keys on the canvas in draw mode: the arrows, Enter, Delete, Esc with a
+    // block floating, Ctrl+A, Ctrl+C, Ctrl+X, Ctrl+V. True when the key was taken.
+    bool handleSelectionKey(const QKeyEvent* key);
+    // Ctrl+C: true when something was selected and went to the clipboard.
+    bool copySelection();
+    void pasteClipboard();
+    // A beep and the reason in the status bar.
+    void refuse(const QString& message);
     // After every change of the picture: repaints what changed and brings the Édition
     // menu up to date.
     void refreshPicture();

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "tools/commands.h"
+#include "tools/selection_tool.h"
 #include "ui/brush_box.h"
 #include "ui/confirm_box.h"
 #include "ui/essai.h"
@@ -53,6 +54,8 @@ void TForm1::SpinEdit1Change() {
     const std::optional<int> cols = sizeInRange(*SpinEdit1, kMinCols, kMaxCols);
     if (!cols) return;
     Model.Picture.GridCols = *cols;
+    viv::FitSelectionToGrid(Model);
+    refreshPicture();
     tab->resize((*cols + 1) * viv::kCellWidth, tab->height());
     // From 75 columns on the window keeps its width and cuts the canvas off.
     const int w = (*cols + 1) * viv::kCellWidth + 95;
@@ -63,6 +66,8 @@ void TForm1::SpinEdit2Change() {
     const std::optional<int> rows = sizeInRange(*SpinEdit2, kMinRows, kMaxRows);
     if (!rows) return;
     Model.Picture.GridRows = *rows;
+    viv::FitSelectionToGrid(Model);
+    refreshPicture();
     tab->resize(tab->width(), (*rows + 1) * viv::kCellHeight);
     // From 34 rows on the window keeps its height.
     const int h = (*rows + 1) * viv::kCellHeight + 80;

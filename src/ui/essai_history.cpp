@@ -52,6 +52,7 @@ void TForm1::createEditMenu() {
     Retablir1->setShortcuts({QKeySequence(Qt::ControlModifier | Qt::Key_Y),
                              QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z)});
     keepHistoryKeysFromLineEdits();
+    createSelectionItems();
     createAidsItems();
 }
 
@@ -65,13 +66,22 @@ void TForm1::keepHistoryKeysFromLineEdits() {
 }
 
 void TForm1::updateEditActions() {
-    const bool canUndo = Model.Steps.CanUndo() || Model.Picture.ChangeTouched();
-    const std::string& undoName =
-        Model.Picture.ChangeTouched() ? Model.Picture.OpenChangeName() : Model.Steps.UndoName();
+    // The selection and its turns belong to draw mode; text mode has its own selection.
+    for (QAction* item : {Selection1, CollageTransparent1, RetournerH1, RetournerV1, Pivoter1}) {
+        item->setEnabled(Model.DrawMode);
+    }
+    // A pasted block that floats is the next thing an undo takes away.
+    static const std::string kPasteStep = "Coller";
+    const bool pasteFloats = Model.Select.Floating && !Model.Select.Floating->Lifted;
+    const bool canUndo = Model.Steps.CanUndo() || Model.Picture.ChangeTouched() || pasteFloats;
+    const std::string& undoName = pasteFloats                    ? kPasteStep
+                                  : Model.Picture.ChangeTouched() ? Model.Picture.OpenChangeName()
+                                                                  : Model.Steps.UndoName();
     Annuler1->setEnabled(canUndo);
     Annuler1->setText(withStepName(QStringLiteral("Annuler"), canUndo ? undoName : std::string()));
     // A step still open is closed by the next undo, which drops what could be redone.
-    const bool canRedo = Model.Steps.CanRedo() && !Model.Picture.ChangeTouched();
+    const bool canRedo =
+        Model.Steps.CanRedo() && !Model.Picture.ChangeTouched() && !Model.Select.Floating;
     Retablir1->setEnabled(canRedo);
     Retablir1->setText(
         withStepName(QStringLiteral("Rétablir"), canRedo ? Model.Steps.RedoName() : std::string()));

@@ -14,7 +14,7 @@ bool TForm1::figureDragUnderWay() const {
 
 void TForm1::showFigurePreview(viv::Cell at) {
     if (!figureDragUnderWay()) {
-        if (tab->hasOverlay()) tab->setOverlay({}, 0);
+        showSelection();  // a floating block, or nothing
         return;
     }
     if (Model.AsciiStyle) {

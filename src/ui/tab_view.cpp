@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -83,6 +84,13 @@ QPoint TabView::gridPoint(QPointF widgetPos) const {
     return pixel - contentsRect().topLeft() + Offset;
 }
 
+std::optional<viv::Cell> TabView::cellUnderPointer() const {
+    const QPoint pointer = mapFromGlobal(QCursor::pos());
+    if (!contentsRect().contains(pointer)) return std::nullopt;
+    const QPoint pixel = gridPoint(pointer);
+    return viv::PixelToCell(pixel.x(), pixel.y());
+}
+
 // The widget rectangle of a block of cells, cut to what is visible; empty when none is.
 QRect TabView::cellsRect(int firstRow, int lastRow, int firstCol, int lastCol) const {
     const QRect area = contentsRect();
@@ -160,7 +168,35 @@ void TabView::paintEvent(QPaintEvent* event) {
     if (area.isEmpty()) return;
     painter.setClipRect(area);
     paintCells(painter, area);
+    if (!Outline.isNull()) paintOutline(painter);
     if (showsCaret() && CaretOn) paintCaret(painter);
+}
+
+void TabView::setSelectionOutline(const QRect& cells) {
+    if (cells == Outline) return;
+    updateOutlineCells(Outline);
+    Outline = cells;
+    updateOutlineCells(Outline);
+}
+
+// The outline runs just inside the box's edge cells: only those need painting again.
+void TabView::updateOutlineCells(const QRect& cells) {
+    if (cells.isNull()) return;
+    update(cellsRect(cells.top(), cells.top(), cells.left(), cells.right()));
+    update(cellsRect(cells.bottom(), cells.bottom(), cells.left(), cells.right()));
+    update(cellsRect(cells.top(), cells.bottom(), cells.left(), cells.left()));
+    update(cellsRect(cells.top(), cells.bottom(), cells.right(), cells.right()));
+}
+
+// Black and white dashes: seen on any glyph and on the highlighted overlay alike.
+void TabView::paintOutline(QPainter& painter) {
+    const QPoint origin = contentsRect().topLeft() - Offset;
+    const QRect box(origin.x() + viv::CellLeft(Outline.left()), origin.y() + viv::CellTop(Outline.top()),
+                    Outline.width() * kCellWidth - 1, Outline.height() * kCellHeight - 1);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(box);
+    painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    painter.drawRect(box);
 }
 
 // Composes the cells under `area` from the glyph cache into one image, then draws that

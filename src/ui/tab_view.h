@@ -49,6 +49,15 @@ class TabView : public QFrame {
     // The glyph the overlay shows in a cell, -1 where it shows none.
     int overlayGlyphAt(int col, int row) const;
 
+    // The selection's dashed outline along the edge of a box of cells (x column, y row),
+    // above the picture and the overlay; a null rect shows none. Repaints only the border
+    // cells of the old and the new box.
+    void setSelectionOutline(const QRect& cells);
+    QRect selectionOutline() const { return Outline; }
+
+    // The cell under the mouse pointer, when the pointer is over the cells' area.
+    std::optional<viv::Cell> cellUnderPointer() const;
+
     // The scroll offset in pixels: the grid cell under the control's top-left corner
     // is (offset.x / 8, offset.y / 15).
     QPoint scrollOffset() const;
@@ -108,6 +117,8 @@ class TabView : public QFrame {
     QRect caretRectAt(viv::TextPos caret) const;
     void paintCells(QPainter& painter, const QRect& area);
     void paintCaret(QPainter& painter);
+    void paintOutline(QPainter& painter);
+    void updateOutlineCells(const QRect& cells);
 
     bool handleNavigation(QKeyEvent* event);
     bool handleEditing(QKeyEvent* event);
@@ -139,4 +150,5 @@ class TabView : public QFrame {
     // glyph of each cell plus one, 0 where it covers none.
     QRect OverlayBox;
     std::vector<uint16_t> OverlayGlyphs;
+    QRect Outline;  // the selection, in cells
 };

@@ -102,12 +102,10 @@ void AidsWindowTest::cleanup() {
 
 void AidsWindowTest::editMenuEndsWithTheAidsAfterASeparator() {
     const QList<QAction*> items = Form->Edition1->actions();
-    QCOMPARE(items.size(), 5);
-    QCOMPARE(items.at(0), Form->Annuler1);
-    QCOMPARE(items.at(1), Form->Retablir1);
-    QVERIFY(items.at(2)->isSeparator());
-    QCOMPARE(items.at(3), Form->TraitsAscii1);
-    QCOMPARE(items.at(4), Form->TableCaracteres1);
+    QVERIFY(items.size() >= 3);
+    QVERIFY(items.at(items.size() - 3)->isSeparator());
+    QCOMPARE(items.at(items.size() - 2), Form->TraitsAscii1);
+    QCOMPARE(items.at(items.size() - 1), Form->TableCaracteres1);
     QCOMPARE(Form->TraitsAscii1->text(), QStringLiteral("Traits ASCII"));
     QCOMPARE(Form->TableCaracteres1->text(), QStringLiteral("Table des caractères..."));
     QVERIFY(Form->TraitsAscii1->isCheckable());

@@ -1,0 +1,250 @@
+#include "tools/block.h"
+
+#include <algorithm>
+
+#include "canvas/cp1252.h"
+
+namespace viv {
+
+CellBox BoxBetween(Cell a, Cell b) {
+    return {std::min(a.Col, b.Col), std::min(a.Row, b.Row), std::max(a.Col, b.Col),
+            std::max(a.Row, b.Row)};
+}
+
+CellBox ClipToGrid(const CellBox& box, int cols, int rows) {
+    CellBox clipped{std::max(box.Left, 0), std::max(box.Top, 0), std::min(box.Right, cols - 1),
+                    std::min(box.Bottom, rows - 1)};
+    return clipped.Empty() ? CellBox{} : clipped;
+}
+
+CellBox BoxAt(Cell at, int cols, int rows) {
+    return {at.Col, at.Row, at.Col + cols - 1, at.Row + rows - 1};
+}
+
+Block EmptyBlock(int cols, int rows) {
+    Block block;
+    block.Cols = std::max(cols, 0);
+    block.Rows = std::max(rows, 0);
+    const size_t cells = static_cast<size_t>(block.Cols) * static_cast<size_t>(block.Rows);
+    block.Bytes.assign(cells, ' ');
+    block.Held.assign(cells, 0);
+    return block;
+}
+
+Block CopyCells(const Canvas& picture, const CellBox& box) {
+    Block block = EmptyBlock(box.Cols(), box.Rows());
+    for (int r = 0; r < block.Rows; ++r) {
+        const std::string& line = picture.Lines().Get(box.Top + r);
+        const int held = std::clamp(static_cast<int>(line.size()) - box.Left, 0, block.Cols);
+        const size_t first = block.Index(0, r);
+        std::copy_n(line.begin() + box.Left, held, block.Bytes.begin() + static_cast<long>(first));
+        std::fill_n(block.Held.begin() + static_cast<long>(first), held, 1);
+    }
+    return block;
+}
+
+void VacateCells(Canvas& picture, const CellBox& box) {
+    for (int row = box.Top; row <= box.Bottom; ++row) {
+        const int length = static_cast<int>(picture.Lines().Get(row).size());
+        for (int col = box.Left; col <= box.Right && col < length; ++col) {
+            picture.PlotCell(col, row, " ");
+        }
+    }
+}
+
+void LandBlock(Canvas& picture, const Block& block, Cell at, bool transparent) {
+    // Only the rows and columns inside the grid are visited: a pasted block may be far
+    // larger than it.
+    const int firstRow = std::max(0, -at.Row);
+    const int lastRow = std::min(block.Rows, picture.GridRows - at.Row);
+    const int firstCol = std::max(0, -at.Col);
+    const int lastCol = std::min(block.Cols, picture.GridCols - at.Col);
+    for (int r = firstRow; r < lastRow; ++r) {
+        for (int c = firstCol; c < lastCol; ++c) {
+            const size_t i = block.Index(c, r);
+            if (block.Held[i] == 0 || (transparent && block.Bytes[i] == ' ')) continue;
+            picture.PlotCell(at.Col + c, at.Row + r, std::string_view(&block.Bytes[i], 1));
+        }
+    }
+}
+
+void RewriteCells(Canvas& picture, const CellBox& cleared, const Block& block, Cell at) {
+    const CellBox written = BoxAt(at, block.Cols, block.Rows);
+    const int firstRow = std::min(cleared.Empty() ? written.Top : cleared.Top, written.Top);
+    const int lastRow = std::max(cleared.Bottom, written.Bottom);
+    std::string bytes;
+    std::vector<unsigned char> held;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const std::string& line = picture.Lines().Get(row);
+        const size_t width = std::max({line.size(), static_cast<size_t>(cleared.Right + 1),
+                                       static_cast<size_t>(written.Right + 1)});
+        bytes.assign(line);
+        bytes.resize(width, ' ');
+        held.assign(line.size(), 1);
+        held.resize(width, 0);
+        if (row >= cleared.Top && row <= cleared.Bottom) {
+            std::fill(held.begin() + cleared.Left, held.begin() + cleared.Right + 1, 0);
+        }
+        if (row >= written.Top && row <= written.Bottom) {
+            const size_t from = block.Index(0, row - at.Row);
+            std::copy_n(block.Bytes.begin() + static_cast<long>(from), block.Cols,
+                        bytes.begin() + at.Col);
+            std::copy_n(block.Held.begin() + static_cast<long>(from), block.Cols,
+                        held.begin() + at.Col);
+        }
+        size_t end = width;
+        while (end > 0 && held[end - 1] == 0) --end;
+        // Only the cells that differ are written; the line is cut from its end when shorter.
+        for (size_t col = 0; col < end; ++col) {
+            const char byte = held[col] != 0 ? bytes[col] : ' ';
+            if (col < line.size() && line[col] == byte) continue;
+            picture.PlotCell(static_cast<int>(col), row, std::string_view(&byte, 1));
+        }
+        for (size_t length = picture.Lines().Get(row).size(); length > end; --length) {
+            picture.PlotCell(static_cast<int>(length - 1), row, "");
+        }
+    }
+}
+
+unsigned char TurnedByte(unsigned char byte, BlockTurn turn) {
+    struct Pair {
+        unsigned char A;
+        unsigned char B;
+    };
+    static constexpr Pair kMirror[] = {{'/', '\\'}, {'(', ')'}, {'[', ']'},
+                                       {'{', '}'},  {'<', '>'}, {0xAB, 0xBB}};  // « »
+    static constexpr Pair kUpsideDown[] = {{'/', '\\'}};
+    static constexpr Pair kQuarter[] = {{'-', '|'}, {'/', '\\'}};
+    const auto swapIn = [byte](const auto& pairs) {
+        for (const Pair& pair : pairs) {
+            if (byte == pair.A) return pair.B;
+            if (byte == pair.B) return pair.A;
+        }
+        return byte;
+    };
+    switch (turn) {
+        case BlockTurn::FlipHorizontally:
+            return swapIn(kMirror);
+        case BlockTurn::FlipVertically:
+            return swapIn(kUpsideDown);
+        case BlockTurn::QuarterClockwise:
+            return swapIn(kQuarter);
+    }
+    return byte;
+}
+
+Block TurnBlock(const Block& block, BlockTurn turn) {
+    const bool quarter = turn == BlockTurn::QuarterClockwise;
+    Block turned = quarter ? EmptyBlock(block.Rows, block.Cols) : EmptyBlock(block.Cols, block.Rows);
+    unsigned char bytes[256];
+    for (int b = 0; b < 256; ++b) bytes[b] = TurnedByte(static_cast<unsigned char>(b), turn);
+    for (int r = 0; r < block.Rows; ++r) {
+        for (int c = 0; c < block.Cols; ++c) {
+            // Clockwise, the left column becomes the top row, read from the bottom up:
+            //   ab      ca
+            //   cd  ->  db
+            int toCol = c, toRow = r;
+            if (turn == BlockTurn::FlipHorizontally) toCol = block.Cols - 1 - c;
+            if (turn == BlockTurn::FlipVertically) toRow = block.Rows - 1 - r;
+            if (quarter) {
+                toCol = block.Rows - 1 - r;
+                toRow = c;
+            }
+            const size_t from = block.Index(c, r);
+            const size_t to = turned.Index(toCol, toRow);
+            turned.Bytes[to] = static_cast<char>(bytes[static_cast<unsigned char>(block.Bytes[from])]);
+            turned.Held[to] = block.Held[from];
+        }
+    }
+    return turned;
+}
+
+namespace {
+
+// Row r's bytes up to its last held cell, a space for each cell before it that holds none.
+std::string RowText(const Block& block, int r) {
+    int end = block.Cols;
+    while (end > 0 && !block.Holds(end - 1, r)) --end;
+    std::string row = block.Bytes.substr(block.Index(0, r), static_cast<size_t>(end));
+    for (int c = 0; c < end; ++c) {
+        if (!block.Holds(c, r)) row[static_cast<size_t>(c)] = ' ';
+    }
+    return row;
+}
+
+void AppendUtf8(std::string& out, char32_t ch) {
+    if (ch < 0x80) {
+        out += static_cast<char>(ch);
+    } else if (ch < 0x800) {
+        out += static_cast<char>(0xC0 | (ch >> 6));
+        out += static_cast<char>(0x80 | (ch & 0x3F));
+    } else {  // every Windows-1252 character lies in the Basic Multilingual Plane
+        out += static_cast<char>(0xE0 | (ch >> 12));
+        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (ch & 0x3F));
+    }
+}
+
+Block BlockFromRows(const std::vector<std::string>& rows) {
+    size_t cols = 0;
+    for (const std::string& row : rows) cols = std::max(cols, row.size());
+    Block block = EmptyBlock(static_cast<int>(cols), static_cast<int>(rows.size()));
+    for (int r = 0; r < block.Rows; ++r) {
+        const std::string& row = rows[static_cast<size_t>(r)];
+        const size_t first = block.Index(0, r);
+        block.Bytes.replace(first, row.size(), row);
+        std::fill_n(block.Held.begin() + static_cast<long>(first), row.size(), 1);
+    }
+    return block;
+}
+
+}  // namespace
+
+std::string BlockBytes(const Block& block) {
+    std::string bytes;
+    for (int r = 0; r < block.Rows; ++r) {
+        if (r > 0) bytes += '\n';
+        bytes += RowText(block, r);
+    }
+    return bytes;
+}
+
+std::string BlockUtf8(const Block& block) {
+    std::string text;
+    for (const char byte : BlockBytes(block)) {
+        AppendUtf8(text, Cp1252ToUnicode(static_cast<unsigned char>(byte)));
+    }
+    return text;
+}
+
+Block BlockFromBytes(std::string_view bytes) {
+    std::vector<std::string> rows;
+    size_t start = 0;
+    for (size_t end = bytes.find('\n'); end != std::string_view::npos;
+         start = end + 1, end = bytes.find('\n', start)) {
+        rows.emplace_back(bytes.substr(start, end - start));
+    }
+    rows.emplace_back(bytes.substr(start));
+    return BlockFromRows(rows);
+}
+
+PastedText BlockFromText(std::u32string_view text) {
+    PastedText pasted;
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (const char32_t ch : text) {
+        const std::optional<unsigned char> byte = UnicodeToCp1252(ch);
+        if (!byte) {
+            if (pasted.RefusedCount++ == 0) pasted.Refused = ch;
+            continue;
+        }
+        bytes += static_cast<char>(*byte);
+    }
+    if (!pasted.Accepted()) return pasted;
+    std::vector<std::string> rows = SplitLines(bytes);
+    if (rows.size() > 1 && rows.back().empty()) rows.pop_back();
+    pasted.Content = BlockFromRows(rows);
+    return pasted;
+}
+
+}  // namespace viv

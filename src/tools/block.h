@@ -1,0 +1,105 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "canvas/canvas.h"
+#include "tools/cell_geometry.h"
+
+namespace viv {
+
+// A rectangle of grid cells, both corners included; empty when Right < Left or
+// Bottom < Top.
+struct CellBox {
+    int Left = 0;
+    int Top = 0;
+    int Right = -1;
+    int Bottom = -1;
+
+    bool Empty() const { return Right < Left || Bottom < Top; }
+    int Cols() const { return Empty() ? 0 : Right - Left + 1; }
+    int Rows() const { return Empty() ? 0 : Bottom - Top + 1; }
+    bool Contains(Cell cell) const {
+        return cell.Col >= Left && cell.Col <= Right && cell.Row >= Top && cell.Row <= Bottom;
+    }
+    friend bool operator==(const CellBox&, const CellBox&) = default;
+};
+
+// The box with these two cells at opposite corners, in either order.
+CellBox BoxBetween(Cell a, Cell b);
+// The part of box inside a grid of cols x rows cells (perhaps empty).
+CellBox ClipToGrid(const CellBox& box, int cols, int rows);
+// The box of rows x cols cells whose top-left cell is at.
+CellBox BoxAt(Cell at, int cols, int rows);
+
+// A rectangle cut out of a picture, Cols x Rows cells row by row. As in the picture, a
+// cell may hold nothing, which is not a space: it never covers what lies under the block.
+// A flip or a turn can bring such cells anywhere in the block.
+struct Block {
+    int Cols = 0;
+    int Rows = 0;
+    std::string Bytes;                // the byte of each cell; a space where it holds none
+    std::vector<unsigned char> Held;  // 1 where the cell holds its byte
+
+    bool Empty() const { return Cols == 0 || Rows == 0; }
+    size_t Index(int col, int row) const {
+        return static_cast<size_t>(row) * static_cast<size_t>(Cols) + static_cast<size_t>(col);
+    }
+    bool Holds(int col, int row) const { return Held[Index(col, row)] != 0; }
+    unsigned char ByteAt(int col, int row) const {
+        return static_cast<unsigned char>(Bytes[Index(col, row)]);
+    }
+    friend bool operator==(const Block&, const Block&) = default;
+};
+
+// A block of cols x rows cells that hold nothing.
+Block EmptyBlock(int cols, int rows);
+
+// The picture's bytes in box (which must lie inside the grid).
+Block CopyCells(const Canvas& picture, const CellBox& box);
+// Every cell of box that holds a byte becomes a space; cells past a line's end stay
+// nothing. What a moved or deleted block leaves behind.
+void VacateCells(Canvas& picture, const CellBox& box);
+// Writes the block with its top-left cell at `at`: each cell that holds a byte, clipped
+// to the grid; a cell holding nothing leaves what lies under it. With transparent, a
+// space leaves it too.
+void LandBlock(Canvas& picture, const Block& block, Cell at, bool transparent);
+
+// Rewrites cells in place, exactly: the cells of cleared come to hold nothing, then the
+// block's cells at `at` hold what the block's hold, bytes and nothing alike. A line then
+// ends at its last cell holding a byte, and a cell holding nothing before that is a
+// space. Both boxes must lie inside the grid. What a turn in place writes.
+void RewriteCells(Canvas& picture, const CellBox& cleared, const Block& block, Cell at);
+
+// The three turns of the Édition menu; the characters turn with the drawing.
+enum class BlockTurn { FlipHorizontally, FlipVertically, QuarterClockwise };
+// The block turned: a horizontal flip swaps "/" and "\", "(" and ")", "[" and "]", "{" and
+// "}", "<" and ">", "«" and "»"; a vertical flip swaps "/" and "\"; the clockwise quarter
+// turn swaps "-" and "|", "/" and "\" (its columns become rows).
+Block TurnBlock(const Block& block, BlockTurn turn);
+// The character a cell's byte becomes under a turn.
+unsigned char TurnedByte(unsigned char byte, BlockTurn turn);
+
+// The clipboard's forms of a block: its bytes with LF between rows (Windows-1252, exact)
+// and the same text in UTF-8. A row ends after its last cell that holds a byte; a cell
+// holding nothing before that one goes out as a space.
+std::string BlockBytes(const Block& block);
+std::string BlockUtf8(const Block& block);
+// The block of bytes split at each LF (the exact form above): as wide as its longest
+// row, the cells past a shorter row's end holding nothing.
+Block BlockFromBytes(std::string_view bytes);
+
+// Text pasted from another program, as a block: each character converted to
+// Windows-1252; CR LF, LF and a lone CR end a row, and a final line break adds none.
+// When some characters have no byte, nothing is converted: the first such character and
+// how many there are.
+struct PastedText {
+    Block Content;
+    char32_t Refused = 0;
+    int RefusedCount = 0;
+    bool Accepted() const { return RefusedCount == 0; }
+};
+PastedText BlockFromText(std::u32string_view text);
+
+}  // namespace viv

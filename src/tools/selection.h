@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "tools/block.h"
+
+namespace viv {
+
+// A block above the picture, not yet part of it: a pasted one, or the content of the
+// selection while it moves. It lands (is written into the picture, Landing) when dropped.
+struct FloatingBlock {
+    Block Content;
+    Cell At;  // its top-left cell; it may lie partly outside the grid
+    // Lifted out of the picture by a move: the cells it left were vacated in the step
+    // still open, and Origin is where it came from. Else pasted: nothing written yet.
+    bool Lifted = false;
+    CellBox Origin;
+};
+
+// The Sélection tool's state: the selected cells, the block floating over them, and the
+// drag under way.
+struct Selection {
+    CellBox Box;  // inside the grid; empty when nothing is selected
+    std::optional<FloatingBlock> Floating;
+    // Collage transparent: the spaces of a floating block do not cover the cells under it.
+    bool Transparent = false;
+
+    enum class DragKind { None, Selecting, MovingBlock };
+    DragKind Drag = DragKind::None;
+    Cell PressCell;
+    bool LeftPressCell = false;  // a press and release in one cell is a click, not a box
+    Cell StartAt;                // the floating block's place at the press
+    bool LandAtRelease = false;  // the drag lifted the block; the release drops it
+    CellBox BoxBeforeDrag;
+};
+
+}  // namespace viv

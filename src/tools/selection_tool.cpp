@@ -1,0 +1,267 @@
+#include "tools/selection_tool.h"
+
+#include <utility>
+
+namespace viv {
+
+namespace {
+
+constexpr const char* kMoveStep = "Déplacer";
+
+using DragKind = Selection::DragKind;
+
+CellBox WholeGrid(const Canvas& picture) {
+    return ClipToGrid({0, 0, picture.GridCols - 1, picture.GridRows - 1}, picture.GridCols,
+                      picture.GridRows);
+}
+
+CellBox FloatingBox(const FloatingBlock& block) {
+    return BoxAt(block.At, block.Content.Cols, block.Content.Rows);
+}
+
+// The selection follows the floating block: the part of it inside the grid.
+void SelectFloatingBlock(Editor& editor) {
+    editor.Select.Box =
+        ClipToGrid(FloatingBox(*editor.Select.Floating), editor.Picture.GridCols, editor.Picture.GridRows);
+}
+
+// The selected cells leave the picture and float where they were, in a "Déplacer" step that
+// stays open until the block lands.
+void Lift(Editor& editor) {
+    Selection& select = editor.Select;
+    editor.BeginStep(kMoveStep);
+    FloatingBlock block;
+    block.Content = CopyCells(editor.Picture, select.Box);
+    block.At = {select.Box.Left, select.Box.Top};
+    block.Lifted = true;
+    block.Origin = select.Box;
+    VacateCells(editor.Picture, select.Box);
+    select.Floating = std::move(block);
+}
+
+void Press(Editor& editor, Cell cell) {
+    Selection& select = editor.Select;
+    select.BoxBeforeDrag = select.Box;
+    select.PressCell = cell;
+    select.LeftPressCell = false;
+    if (select.Box.Contains(cell)) {
+        select.LandAtRelease = !select.Floating;
+        if (!select.Floating) Lift(editor);
+        select.StartAt = select.Floating->At;
+        select.Drag = DragKind::MovingBlock;
+        return;
+    }
+    // A click outside: a floating block lands, and nothing stays selected.
+    editor.EndStep();
+    select.Box = {};
+    select.Drag = DragKind::Selecting;
+}
+
+void DragTo(Editor& editor, Cell cell) {
+    Selection& select = editor.Select;
+    if (cell != select.PressCell) select.LeftPressCell = true;
+    if (select.Drag == DragKind::Selecting) {
+        select.Box = select.LeftPressCell ? ClipToGrid(BoxBetween(select.PressCell, cell),
+                                                       editor.Picture.GridCols, editor.Picture.GridRows)
+                                          : CellBox{};
+    } else if (select.Drag == DragKind::MovingBlock) {
+        select.Floating->At = {select.StartAt.Col + cell.Col - select.PressCell.Col,
+                               select.StartAt.Row + cell.Row - select.PressCell.Row};
+        SelectFloatingBlock(editor);
+    }
+}
+
+}  // namespace
+
+void SelectionTool(Editor& editor, int col, int row, ToolPhase phase) {
+    Selection& select = editor.Select;
+    const Cell cell{col, row};
+    switch (phase) {
+        case ToolPhase::Press:
+            Press(editor, cell);
+            return;
+        case ToolPhase::Move:
+            DragTo(editor, cell);
+            return;
+        case ToolPhase::Release:
+            DragTo(editor, cell);
+            if (select.Drag == DragKind::MovingBlock && select.LandAtRelease) editor.EndStep();
+            select.Drag = DragKind::None;
+            return;
+    }
+}
+
+void CancelSelectionDrag(Editor& editor) {
+    Selection& select = editor.Select;
+    if (select.Drag == DragKind::MovingBlock) {
+        if (select.LandAtRelease) {
+            editor.Picture.CancelChange();
+            select.Floating.reset();
+        } else {
+            select.Floating->At = select.StartAt;
+        }
+    }
+    select.Box = select.BoxBeforeDrag;
+    select.Drag = DragKind::None;
+}
+
+void SelectWholeGrid(Editor& editor) {
+    editor.EndStep();
+    editor.ActiveTool = SelectionTool;
+    editor.Select.Box = WholeGrid(editor.Picture);
+}
+
+void DropSelection(Editor& editor) {
+    editor.EndStep();
+    editor.Select.Box = {};
+    editor.Select.Drag = DragKind::None;
+}
+
+void FitSelectionToGrid(Editor& editor) {
+    Selection& select = editor.Select;
+    if (select.Floating) {
+        // A block that no longer meets the grid lands (writing nothing) rather than
+        // floating out of reach.
+        SelectFloatingBlock(editor);
+        if (select.Box.Empty()) editor.EndStep();
+        return;
+    }
+    select.Box = ClipToGrid(select.Box, editor.Picture.GridCols, editor.Picture.GridRows);
+}
+
+bool MoveSelection(Editor& editor, int colStep, int rowStep) {
+    Selection& select = editor.Select;
+    if (select.Box.Empty() || select.Drag != DragKind::None) return false;
+    const Cell from = select.Floating ? select.Floating->At : Cell{select.Box.Left, select.Box.Top};
+    const Cell to{from.Col + colStep, from.Row + rowStep};
+    const int cols = select.Floating ? select.Floating->Content.Cols : select.Box.Cols();
+    const int rows = select.Floating ? select.Floating->Content.Rows : select.Box.Rows();
+    if (ClipToGrid(BoxAt(to, cols, rows), editor.Picture.GridCols, editor.Picture.GridRows).Empty()) {
+        return false;
+    }
+    if (!select.Floating) Lift(editor);
+    select.Floating->At = to;
+    SelectFloatingBlock(editor);
+    return true;
+}
+
+bool LandFloatingBlock(Editor& editor) {
+    if (!editor.Select.Floating || editor.Select.Drag != DragKind::None) return false;
+    editor.EndStep();
+    return true;
+}
+
+bool CancelFloatingBlock(Editor& editor) {
+    Selection& select = editor.Select;
+    if (!select.Floating || select.Drag != DragKind::None) return false;
+    if (select.Floating->Lifted) {
+        editor.Picture.CancelChange();
+        select.Box = select.Floating->Origin;
+    } else {
+        select.Box = {};
+    }
+    select.Floating.reset();
+    return true;
+}
+
+std::optional<Block> CopySelection(const Editor& editor) {
+    const Selection& select = editor.Select;
+    if (select.Floating) return select.Floating->Content;
+    if (select.Box.Empty()) return std::nullopt;
+    return CopyCells(editor.Picture, select.Box);
+}
+
+bool DeleteSelection(Editor& editor, std::string_view stepName) {
+    Selection& select = editor.Select;
+    if (select.Box.Empty() || select.Drag != DragKind::None) return false;
+    CellBox vacated = select.Box;
+    if (select.Floating) {
+        // The block's own step goes: a moved block's only trace is then the cells it left,
+        // under this step's name; a pasted one leaves none.
+        const bool lifted = select.Floating->Lifted;
+        vacated = select.Floating->Origin;
+        if (lifted) editor.Picture.CancelChange();
+        select.Floating.reset();
+        select.Box = {};
+        if (!lifted) return true;
+    }
+    editor.BeginStep(stepName);
+    VacateCells(editor.Picture, vacated);
+    editor.EndStep();
+    return true;
+}
+
+void PasteBlock(Editor& editor, Block block, Cell at) {
+    if (block.Empty()) return;
+    editor.EndStep();
+    editor.ActiveTool = SelectionTool;
+    Selection& select = editor.Select;
+    select.Floating = FloatingBlock{std::move(block), at, false, {}};
+    SelectFloatingBlock(editor);
+}
+
+const char* TurnName(BlockTurn turn) {
+    switch (turn) {
+        case BlockTurn::FlipHorizontally:
+            return "Retourner horizontalement";
+        case BlockTurn::FlipVertically:
+            return "Retourner verticalement";
+        case BlockTurn::QuarterClockwise:
+            return "Pivoter d'un quart de tour";
+    }
+    return "";
+}
+
+bool TurnSelection(Editor& editor, BlockTurn turn) {
+    Selection& select = editor.Select;
+    Canvas& picture = editor.Picture;
+    if (select.Drag != DragKind::None) return false;
+    const auto fits = [&picture](const CellBox& box) {
+        return box.Left >= 0 && box.Top >= 0 && box.Right < picture.GridCols &&
+               box.Bottom < picture.GridRows;
+    };
+    if (select.Floating) {
+        FloatingBlock& block = *select.Floating;
+        Block turned = TurnBlock(block.Content, turn);
+        if (turn == BlockTurn::QuarterClockwise && !fits(BoxAt(block.At, turned.Cols, turned.Rows))) {
+            return false;
+        }
+        block.Content = std::move(turned);
+        SelectFloatingBlock(editor);
+        return true;
+    }
+    const CellBox box = select.Box.Empty() ? WholeGrid(picture) : select.Box;
+    if (box.Empty()) return false;
+    const Block turned = TurnBlock(CopyCells(picture, box), turn);
+    const Cell at{box.Left, box.Top};
+    const CellBox target = BoxAt(at, turned.Cols, turned.Rows);
+    if (!fits(target)) return false;
+    editor.BeginStep(TurnName(turn));
+    RewriteCells(picture, box, turned, at);
+    editor.EndStep();
+    if (!select.Box.Empty()) select.Box = target;
+    return true;
+}
+
+std::vector<PreviewCell> FloatingCells(const Editor& editor) {
+    std::vector<PreviewCell> cells;
+    const Selection& select = editor.Select;
+    if (!select.Floating) return cells;
+    const FloatingBlock& block = *select.Floating;
+    const Block& content = block.Content;
+    const CellBox shown =
+        ClipToGrid(FloatingBox(block), editor.Picture.GridCols, editor.Picture.GridRows);
+    for (int row = shown.Top; row <= shown.Bottom; ++row) {
+        for (int col = shown.Left; col <= shown.Right; ++col) {
+            const int c = col - block.At.Col;
+            const int r = row - block.At.Row;
+            if (!content.Holds(c, r)) continue;
+            const unsigned char byte = content.ByteAt(c, r);
+            if (select.Transparent && byte == ' ') continue;
+            cells.push_back({{col, row}, byte});
+        }
+    }
+    return cells;
+}
+
+}  // namespace viv

@@ -1,0 +1,367 @@
+// The Sélection tool and what acts on a selection: selecting, moving by drag and by the
+// arrow keys, deleting, cutting, pasting opaque and transparent, the turns; each change one
+// step that undo and redo replay exactly.
+#include "tools/selection_tool.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/picture.h"
+
+namespace viv {
+namespace {
+
+using Lines = std::vector<std::string>;
+using test::PictureOf;
+
+// Rows of a block with "~" for a cell that holds nothing.
+std::string Show(const Block& block) {
+    std::string shown;
+    for (int r = 0; r < block.Rows; ++r) {
+        if (r > 0) shown += '\n';
+        for (int c = 0; c < block.Cols; ++c) {
+            shown += block.Holds(c, r) ? static_cast<char>(block.ByteAt(c, r)) : '~';
+        }
+    }
+    return shown;
+}
+
+std::string Show(const Lines& lines) {
+    std::string picture;
+    for (size_t i = 0; i < lines.size(); ++i) picture += (i > 0 ? "\n" : "") + lines[i];
+    return picture;
+}
+
+// A block from rows written with "~" for cells holding nothing.
+Block BlockOf(const Lines& rows) {
+    Block block = EmptyBlock(rows.empty() ? 0 : static_cast<int>(rows[0].size()),
+                             static_cast<int>(rows.size()));
+    for (int r = 0; r < block.Rows; ++r) {
+        for (int c = 0; c < block.Cols; ++c) {
+            const char ch = rows[static_cast<size_t>(r)][static_cast<size_t>(c)];
+            if (ch == '~') continue;
+            block.Bytes[block.Index(c, r)] = ch;
+            block.Held[block.Index(c, r)] = 1;
+        }
+    }
+    return block;
+}
+
+TEST(TurnBlock, TurnsCellsAndCharacters) {
+    struct Case {
+        const char* name;
+        Lines rows;
+        BlockTurn turn;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"HorizontalSwapsMirroredPairs", {"/(<[{\xAB", "ab~~~~"}, BlockTurn::FlipHorizontally,
+         "\xBB}]>)\\\n~~~~ba"},
+        {"HorizontalKeepsTheRest", {"-|^v"}, BlockTurn::FlipHorizontally, "v^|-"},
+        {"VerticalSwapsSlashesOnly", {"/(", "\\~"}, BlockTurn::FlipVertically, "/~\n\\("},
+        {"VerticalKeepsBrackets", {"<^", "v>"}, BlockTurn::FlipVertically, "v>\n<^"},
+        // Clockwise: the left column, read upward, becomes the top row.
+        {"QuarterTurnsClockwise", {"ab", "cd", "e~"}, BlockTurn::QuarterClockwise, "eca\n~db"},
+        {"QuarterSwapsDashBarAndSlashes", {"-|/\\("}, BlockTurn::QuarterClockwise, "|\n-\n\\\n/\n("},
+        {"QuarterOfOneCell", {"x"}, BlockTurn::QuarterClockwise, "x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Show(TurnBlock(BlockOf(c.rows), c.turn)), c.expected);
+    }
+}
+
+TEST(TurnBlock, FourQuarterTurnsAndTwoFlipsGiveTheBlockBack) {
+    const Block block = BlockOf({"/-(ab", "|~~\\c", "<>x~~"});
+    Block turned = block;
+    for (int i = 0; i < 4; ++i) turned = TurnBlock(turned, BlockTurn::QuarterClockwise);
+    EXPECT_EQ(Show(turned), Show(block));
+    for (const BlockTurn flip : {BlockTurn::FlipHorizontally, BlockTurn::FlipVertically}) {
+        EXPECT_EQ(Show(TurnBlock(TurnBlock(block, flip), flip)), Show(block));
+    }
+}
+
+TEST(BlockClipboard, ExactBytesAndUtf8) {
+    // Every byte but LF survives the exact form, the five undefined ones and NUL included.
+    std::string all;
+    for (int b = 0; b < 256; ++b) {
+        if (b != '\n') all += static_cast<char>(b);
+    }
+    const Block wide = BlockFromBytes(all + "\nab");
+    EXPECT_EQ(wide.Cols, 255);
+    EXPECT_EQ(BlockBytes(wide), all + "\nab");
+    EXPECT_FALSE(wide.Holds(2, 1)) << "past a short row's end the block holds nothing";
+
+    // A row ends after its last held cell; a cell holding nothing before it is a space.
+    EXPECT_EQ(BlockBytes(BlockOf({"~a~~", "~~~~", "b~c~"})), " a\n\nb c");
+    EXPECT_EQ(BlockUtf8(BlockFromBytes("\xE9\x80\n\x81|")), "\u00E9\u20AC\n\u0081|");
+}
+
+TEST(BlockClipboard, TextFromOtherPrograms) {
+    const PastedText crlf = BlockFromText(U"\u00E9\u20AC\r\nab\rc\n");
+    ASSERT_TRUE(crlf.Accepted());
+    EXPECT_EQ(Show(crlf.Content), "\xE9\x80\nab\nc~") << "a final line break adds no row";
+
+    const PastedText refused = BlockFromText(U"a\u2713b\n\u2713\u00E9\u2500");
+    EXPECT_FALSE(refused.Accepted());
+    EXPECT_EQ(refused.Refused, U'\u2713') << "the first character the code page lacks";
+    EXPECT_EQ(refused.RefusedCount, 3);
+    EXPECT_TRUE(refused.Content.Empty());
+
+    EXPECT_TRUE(BlockFromText(U"").Content.Empty());
+}
+
+// --- The tool on a picture -------------------------------------------------------------------
+
+// An 8 x 4 grid over a picture whose lines end at different columns.
+class SelectionOnPicture : public testing::Test {
+  protected:
+    void SetUp() override {
+        editor.Picture.GridCols = 8;
+        editor.Picture.GridRows = 4;
+        editor.Picture.ReplaceLines(kStart);
+        editor.ActiveTool = SelectionTool;
+    }
+
+    // A fresh editor on the same picture, for the next case of a table.
+    void Restart() {
+        editor = Editor();
+        SetUp();
+    }
+
+    void Drag(Cell from, Cell to) {
+        editor.PointerDown(CellLeft(from.Col), CellTop(from.Row));
+        editor.PointerMove(CellLeft(to.Col), CellTop(to.Row));
+        editor.PointerUp(CellLeft(to.Col), CellTop(to.Row));
+    }
+
+    // The step just made: its name, and undo and redo give the exact bytes each side.
+    void ExpectOneStep(const char* name, const Lines& after) {
+        EXPECT_FALSE(editor.Picture.ChangeOpen());
+        ASSERT_TRUE(editor.Steps.CanUndo());
+        EXPECT_EQ(editor.Steps.UndoName(), name);
+        editor.Undo();
+        EXPECT_EQ(PictureOf(editor.Picture), Show(kStart)) << "after undo";
+        EXPECT_FALSE(editor.Steps.CanUndo()) << "one step only";
+        editor.Redo();
+        EXPECT_EQ(PictureOf(editor.Picture), Show(after)) << "after redo";
+    }
+
+    const Lines kStart = {"ab/cd", "x(y)", "", "1234567"};
+    Editor editor;
+};
+
+TEST_F(SelectionOnPicture, DragSelectsTheBoxClippedToTheGrid) {
+    Drag({6, 2}, {1, 1});
+    EXPECT_EQ(editor.Select.Box, (CellBox{1, 1, 6, 2}));
+    Drag({5, 3}, {20, 9});
+    EXPECT_EQ(editor.Select.Box, (CellBox{5, 3, 7, 3}));
+    Drag({-3, -3}, {-1, 5});
+    EXPECT_TRUE(editor.Select.Box.Empty()) << "a box left of the grid selects nothing";
+    EXPECT_EQ(PictureOf(editor.Picture), Show(kStart));
+    EXPECT_FALSE(editor.Steps.CanUndo()) << "selecting is no step";
+}
+
+TEST_F(SelectionOnPicture, AClickOutsideDropsTheSelection) {
+    Drag({0, 0}, {1, 1});
+    Drag({5, 3}, {5, 3});
+    EXPECT_TRUE(editor.Select.Box.Empty());
+    SelectWholeGrid(editor);
+    EXPECT_EQ(editor.Select.Box, (CellBox{0, 0, 7, 3}));
+}
+
+TEST_F(SelectionOnPicture, DragFromInsideMovesAndLandsAtTheRelease) {
+    Drag({0, 0}, {1, 1});
+    Drag({0, 0}, {3, 2});
+    // The cells left become spaces; the block lands over row 2 (empty) and row 3.
+    const Lines after = {"  /cd", "  y)", "   ab", "123x(67"};
+    EXPECT_EQ(PictureOf(editor.Picture), Show(after));
+    EXPECT_FALSE(editor.Select.Floating);
+    EXPECT_EQ(editor.Select.Box, (CellBox{3, 2, 4, 3}));
+    ExpectOneStep("Déplacer", after);
+}
+
+TEST_F(SelectionOnPicture, CellsPastALineEndStayNothingWhenLeft) {
+    Drag({2, 1}, {5, 2});  // row 1 ends at column 3; row 2 is empty
+    Drag({2, 1}, {2, 3});
+    const Lines after = {"ab/cd", "x(  ", "", "12y)567"};
+    EXPECT_EQ(PictureOf(editor.Picture), Show(after));
+    ExpectOneStep("Déplacer", after);
+}
+
+TEST_F(SelectionOnPicture, ArrowKeysFloatTheBlockUntilEnter) {
+    Drag({0, 0}, {1, 0});
+    ASSERT_TRUE(MoveSelection(editor, 1, 0));
+    ASSERT_TRUE(MoveSelection(editor, 1, 0));
+    ASSERT_TRUE(MoveSelection(editor, 0, 1));
+    ASSERT_TRUE(editor.Select.Floating);
+    // The "d" under the block is kept while it floats over it.
+    EXPECT_EQ(PictureOf(editor.Picture), Show({"  /cd", "x(y)", "", "1234567"}));
+    EXPECT_EQ(editor.Select.Box, (CellBox{2, 1, 3, 1}));
+    ASSERT_TRUE(MoveSelection(editor, 0, -1));
+    ASSERT_TRUE(LandFloatingBlock(editor));
+    const Lines after = {"  abd", "x(y)", "", "1234567"};
+    EXPECT_EQ(PictureOf(editor.Picture), Show(after));
+    EXPECT_EQ(editor.Select.Box, (CellBox{2, 0, 3, 0})) << "the landed block stays selected";
+    ExpectOneStep("Déplacer", after);
+}
+
+TEST_F(SelectionOnPicture, ArrowKeysKeepTheBlockOnTheGrid) {
+    EXPECT_FALSE(MoveSelection(editor, 1, 0)) << "nothing selected";
+    Drag({0, 0}, {1, 0});
+    EXPECT_TRUE(MoveSelection(editor, -1, 0)) << "partly off the grid is allowed";
+    EXPECT_EQ(editor.Select.Box, (CellBox{0, 0, 0, 0}));
+    EXPECT_FALSE(MoveSelection(editor, -1, 0)) << "wholly off the grid is not";
+    ASSERT_TRUE(LandFloatingBlock(editor));
+    EXPECT_EQ(PictureOf(editor.Picture), Show({"b /cd", "x(y)", "", "1234567"}));
+}
+
+TEST_F(SelectionOnPicture, EscapeTakesBackAMoveExactly) {
+    Drag({0, 0}, {2, 1});
+    ASSERT_TRUE(MoveSelection(editor, 2, 2));
+    ASSERT_TRUE(CancelFloatingBlock(editor));
+    EXPECT_EQ(PictureOf(editor.Picture), Show(kStart));
+    EXPECT_EQ(editor.Select.Box, (CellBox{0, 0, 2, 1})) << "selected where it came from";
+
+    // Esc while the drag holds the button.
+    editor.PointerDown(CellLeft(1), CellTop(1));
+    editor.PointerMove(CellLeft(4), CellTop(2));
+    ASSERT_TRUE(editor.CancelDrag());
+    editor.PointerUp(CellLeft(4), CellTop(2));
+    EXPECT_EQ(PictureOf(editor.Picture), Show(kStart));
+    EXPECT_EQ(editor.Select.Box, (CellBox{0, 0, 2, 1}));
+    EXPECT_FALSE(editor.Select.Floating);
+    EXPECT_FALSE(editor.Steps.CanUndo());
+    EXPECT_FALSE(editor.Modified());
+}
+
+TEST_F(SelectionOnPicture, DeleteAndCutLeaveSpaces) {
+    for (const char* name : {"Supprimer", "Couper"}) {
+        SCOPED_TRACE(name);
+        Restart();
+        Drag({1, 0}, {4, 2});
+        const std::optional<Block> copied = CopySelection(editor);
+        ASSERT_TRUE(copied);
+        EXPECT_EQ(Show(*copied), "b/cd\n(y)~\n~~~~");
+        ASSERT_TRUE(DeleteSelection(editor, name));
+        const Lines after = {"a    ", "x   ", "", "1234567"};
+        EXPECT_EQ(PictureOf(editor.Picture), Show(after));
+        ExpectOneStep(name, after);
+    }
+}
+
+TEST_F(SelectionOnPicture, DeletingAMovedBlockVacatesOnlyWhereItCameFrom) {
+    Drag({0, 0}, {1, 0});
+    ASSERT_TRUE(MoveSelection(editor, 0, 3));
+    ASSERT_TRUE(DeleteSelection(editor, "Supprimer"));
+    const Lines after = {"  /cd", "x(y)", "", "1234567"};
+    EXPECT_EQ(PictureOf(editor.Picture), Show(after));
+    EXPECT_FALSE(editor.Select.Floating);
+    ExpectOneStep("Supprimer", after);
+}
+
+TEST_F(SelectionOnPicture, PastedBlockFloatsUntilDropped) {
+    editor.ActiveTool = FreehandTool;
+    PasteBlock(editor, BlockFromBytes("p q\nrs"), {1, 2});
+    EXPECT_EQ(editor.ActiveTool, &SelectionTool);
+    EXPECT_EQ(editor.Select.Box, (CellBox{1, 2, 3, 3}));
+    EXPECT_EQ(PictureOf(editor.Picture), Show(kStart)) << "nothing written while it floats";
+    // A drag from inside moves it, and it floats on.
+    Drag({2, 2}, {3, 1});
+    ASSERT_TRUE(editor.Select.Floating);
+    EXPECT_EQ(editor.Select.Floating->At, (Cell{2, 1}));
+    // A click outside lands it and selects nothing.
+    Drag({7, 0}, {7, 0});
+    EXPECT_FALSE(editor.Select.Floating);
+    EXPECT_TRUE(editor.Select.Box.Empty());
+    const Lines after = {"ab/cd", "x(p q", "  rs", "1234567"};
+    EXPECT_EQ(PictureOf(editor.Picture), Show(after));
+    ExpectOneStep("Coller", after);
+}
+
+TEST_F(SelectionOnPicture, TransparentPasteKeepsWhatLiesUnderSpaces) {
+    editor.Select.Transparent = true;
+    PasteBlock(editor, BlockFromBytes("p q\n r"), {0, 0});
+    const std::vector<PreviewCell> shown = FloatingCells(editor);
+    EXPECT_EQ(shown, (std::vector<PreviewCell>{{{0, 0}, 'p'}, {{2, 0}, 'q'}, {{1, 1}, 'r'}}));
+    ASSERT_TRUE(LandFloatingBlock(editor));
+    const Lines after = {"pbqcd", "xry)", "", "1234567"};
+    EXPECT_EQ(PictureOf(editor.Picture), Show(after));
+    ExpectOneStep("Coller", after);
+}
+
+TEST_F(SelectionOnPicture, EscapeCancelsAPasteAndAPastedBlockIsClippedToTheGrid) {
+    PasteBlock(editor, BlockFromBytes("123456789"), {5, 3});
+    EXPECT_EQ(FloatingCells(editor).size(), 3u) << "only the cells inside the grid show";
+    ASSERT_TRUE(CancelFloatingBlock(editor));
+    EXPECT_FALSE(editor.Select.Floating);
+    EXPECT_TRUE(editor.Select.Box.Empty());
+    EXPECT_FALSE(editor.Modified());
+
+    PasteBlock(editor, BlockFromBytes("123456789"), {5, 3});
+    editor.EndStep();  // any other action lands it first
+    EXPECT_EQ(PictureOf(editor.Picture), Show({"ab/cd", "x(y)", "", "12345123"}));
+}
+
+TEST_F(SelectionOnPicture, TurnsTheSelectionInPlace) {
+    struct Case {
+        const char* name;
+        CellBox box;  // empty: the whole grid
+        BlockTurn turn;
+        Lines after;
+    };
+    const Case cases[] = {
+        {"FlipHorizontally", {0, 0, 4, 1}, BlockTurn::FlipHorizontally,
+         {"dc\\ba", " (y)x", "", "1234567"}},
+        {"FlipVertically", {0, 1, 1, 3}, BlockTurn::FlipVertically,
+         {"ab/cd", "12y)", "", "x(34567"}},
+        {"QuarterTurn", {1, 0, 2, 1}, BlockTurn::QuarterClockwise,
+         {"a(bcd", "xy\\)", "", "1234567"}},
+        {"WholeGridFlipVertically", {}, BlockTurn::FlipVertically,
+         {"1234567", "", "x(y)", "ab\\cd"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        editor.Select.Box = c.box;
+        ASSERT_TRUE(TurnSelection(editor, c.turn));
+        EXPECT_EQ(PictureOf(editor.Picture), Show(c.after));
+        ExpectOneStep(TurnName(c.turn), c.after);
+    }
+}
+
+TEST_F(SelectionOnPicture, ATurnThatWouldNotFitChangesNothing) {
+    editor.Select.Box = {6, 0, 7, 2};  // 2 x 3 at the right edge: turned 3 x 2
+    EXPECT_FALSE(TurnSelection(editor, BlockTurn::QuarterClockwise));
+    editor.Select.Box = {};
+    EXPECT_FALSE(TurnSelection(editor, BlockTurn::QuarterClockwise)) << "8 x 4 grid";
+    EXPECT_EQ(PictureOf(editor.Picture), Show(kStart));
+    EXPECT_FALSE(editor.Steps.CanUndo());
+    EXPECT_FALSE(editor.Modified());
+}
+
+TEST_F(SelectionOnPicture, TurnsAFloatingBlockWithoutWriting) {
+    PasteBlock(editor, BlockFromBytes("ab\n/-"), {0, 0});
+    ASSERT_TRUE(TurnSelection(editor, BlockTurn::QuarterClockwise));
+    EXPECT_EQ(editor.Select.Box, (CellBox{0, 0, 1, 1}));
+    EXPECT_EQ(PictureOf(editor.Picture), Show(kStart));
+    ASSERT_TRUE(LandFloatingBlock(editor));
+    EXPECT_EQ(PictureOf(editor.Picture), Show({"\\a/cd", "|by)", "", "1234567"}));
+}
+
+TEST_F(SelectionOnPicture, OtherToolsAndModesLandTheBlock) {
+    Drag({0, 0}, {1, 0});
+    ASSERT_TRUE(MoveSelection(editor, 0, 2));
+    editor.ChooseTextMode();
+    EXPECT_FALSE(editor.Select.Floating);
+    EXPECT_TRUE(editor.Select.Box.Empty());
+    EXPECT_EQ(PictureOf(editor.Picture), Show({"  /cd", "x(y)", "ab", "1234567"}));
+    editor.Undo();
+    EXPECT_EQ(PictureOf(editor.Picture), Show(kStart));
+}
+
+}  // namespace
+}  // namespace viv
