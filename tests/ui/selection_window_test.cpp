@@ -1,0 +1,245 @@
+// The Sélection tool through the real main window: its Édition items and keys, the outline
+// and the floating block above the picture, the block clipboard in both its forms, and the
+// refusals with their status messages.
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "support/message_box_answerer.h"
+#include "tools/commands.h"
+#include "tools/selection_tool.h"
+#include "ui/essai.h"
+#include "ui/tab_view.h"
+
+class SelectionWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        Form = std::make_unique<TForm1>();
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        Form->tab->setFocus();
+        viv::OpenPicture(Form->Model, {"ab/cd", "x(y)", "", "\x81\xE9-|"});
+        Form->Model.MarkSaved();
+        Form->Annuler1->trigger();  // a no-op that repaints, as any menu item does
+        QApplication::clipboard()->clear();
+    }
+    void cleanup() {
+        QTest::mouseRelease(Form->tab, Qt::RightButton);  // Qt remembers held buttons
+        Form->Model.MarkSaved();
+        Form.reset();
+    }
+
+    void editMenuHoldsTheSelectionItems();
+    void keySChoosesTheToolAndNoButtonStaysDown();
+    void singleKeysTypeInTextMode();
+    void dragSelectsWithAnOutlineAndCtrlASelectsTheGrid();
+    void copyGivesTextAndExactBytes();
+    void pastedTextFloatsAtThePointerUntilEnter();
+    void exactBytesComeBackThroughThePrivateType();
+    void pasteOfTextTheCodePageLacksIsRefused();
+    void arrowsMoveEscapeCancelsDeleteBlanks();
+    void turnKeysAndARefusedTurn();
+    void escapeWithoutABlockIsStillClear();
+
+  private:
+    QPoint cellPoint(int col, int row) const {
+        return Form->tab->contentsRect().topLeft() + QPoint(col * 8 + 4, row * 15 + 7);
+    }
+    void rightDrag(QPoint from, QPoint to) {
+        QTest::mousePress(Form->tab, Qt::RightButton, {}, cellPoint(from.x(), from.y()));
+        QTest::mouseMove(Form->tab, cellPoint(to.x(), to.y()));
+        QTest::mouseRelease(Form->tab, Qt::RightButton, {}, cellPoint(to.x(), to.y()));
+    }
+    QByteArray line(int row) const {
+        return QByteArray::fromStdString(Form->Model.Picture.Lines().Get(row));
+    }
+
+    std::unique_ptr<TForm1> Form;
+};
+
+void SelectionWindowTest::editMenuHoldsTheSelectionItems() {
+    struct Item {
+        QAction* Action;
+        const char* Text;
+        Qt::Key Key;
+        bool Checkable;
+    };
+    const Item expected[] = {
+        {Form->Selection1, "Sélection", Qt::Key_S, true},
+        {Form->CollageTransparent1, "Collage transparent", Qt::Key_T, true},
+        {Form->RetournerH1, "Retourner horizontalement", Qt::Key_H, false},
+        {Form->RetournerV1, "Retourner verticalement", Qt::Key_V, false},
+        {Form->Pivoter1, "Pivoter d'un quart de tour", Qt::Key_O, false},
+    };
+    const QList<QAction*> items = Form->Edition1->actions();
+    for (const Item& item : expected) {
+        QVERIFY(items.contains(item.Action));
+        QCOMPARE(item.Action->text(), QString::fromUtf8(item.Text));
+        QCOMPARE(item.Action->shortcut(), QKeySequence(item.Key));
+        QCOMPARE(item.Action->isCheckable(), item.Checkable);
+    }
+    QVERIFY(items.indexOf(Form->Selection1) > items.indexOf(Form->Retablir1));
+    QVERIFY(items.indexOf(Form->Pivoter1) < items.indexOf(Form->TraitsAscii1));
+}
+
+void SelectionWindowTest::keySChoosesTheToolAndNoButtonStaysDown() {
+    QTest::keyClick(Form->tab, Qt::Key_S);
+    QVERIFY(Form->Selection1->isChecked());
+    QCOMPARE(Form->ToolButtons->checkedButton(), nullptr);
+    QVERIFY(Form->Model.ActiveTool == &viv::SelectionTool);
+
+    rightDrag({0, 0}, {1, 1});
+    QVERIFY(!Form->tab->selectionOutline().isNull());
+    QTest::keyClick(Form->tab, Qt::Key_L);
+    QVERIFY(!Form->Selection1->isChecked());
+    QVERIFY(Form->butdroite->isChecked());
+    QVERIFY2(Form->tab->selectionOutline().isNull(), "another tool drops the selection");
+
+    Form->Selection1->trigger();
+    QVERIFY(Form->Selection1->isChecked());
+    QCOMPARE(Form->ToolButtons->checkedButton(), nullptr);
+}
+
+void SelectionWindowTest::singleKeysTypeInTextMode() {
+    Form->bouttext->click();
+    Form->tab->setFocus();
+    QTest::keyClicks(Form->tab, "sthvo");
+    QCOMPARE(line(0), QByteArray("sthvoab/cd"));
+    QVERIFY(!Form->Selection1->isChecked());
+    QVERIFY(!Form->CollageTransparent1->isChecked());
+    QVERIFY(!Form->Pivoter1->isEnabled());
+}
+
+void SelectionWindowTest::dragSelectsWithAnOutlineAndCtrlASelectsTheGrid() {
+    QTest::keyClick(Form->tab, Qt::Key_S);
+    rightDrag({5, 3}, {2, 1});
+    QCOMPARE(Form->tab->selectionOutline(), QRect(2, 1, 4, 3));
+    QCOMPARE(Form->Annuler1->text(), QStringLiteral("Annuler : Ouvrir"));  // selecting is no step
+    rightDrag({40, 10}, {40, 10});
+    QVERIFY2(Form->tab->selectionOutline().isNull(), "a click outside drops it");
+
+    QTest::keyClick(Form->tab, Qt::Key_P);
+    QTest::keyClick(Form->tab, Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(Form->Selection1->isChecked());
+    QCOMPARE(Form->tab->selectionOutline(), QRect(0, 0, 60, 20));
+}
+
+void SelectionWindowTest::copyGivesTextAndExactBytes() {
+    QTest::keyClick(Form->tab, Qt::Key_S);
+    rightDrag({0, 2}, {3, 3});
+    QTest::keyClick(Form->tab, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    QVERIFY(data);
+    QCOMPARE(data->text(), QString::fromUtf8("\n\u0081\u00E9-|"));
+    QCOMPARE(data->data(QStringLiteral("application/x-vivurovad-cells")), QByteArray("\n\x81\xE9-|"));
+    QCOMPARE(line(3), QByteArray("\x81\xE9-|"));  // a copy changes nothing
+    QCOMPARE(Form->Annuler1->text(), QStringLiteral("Annuler : Ouvrir"));
+}
+
+void SelectionWindowTest::pastedTextFloatsAtThePointerUntilEnter() {
+    QApplication::clipboard()->setText(QStringLiteral("é/\r\n y\r\n"));
+    QTest::mouseMove(Form->tab, cellPoint(6, 1));
+    QTest::keyClick(Form->tab, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(Form->Selection1->isChecked());
+    QCOMPARE(Form->tab->overlayGlyphAt(6, 1), 0xE9);
+    QCOMPARE(Form->tab->overlayGlyphAt(7, 1), int('/'));
+    QCOMPARE(Form->tab->overlayGlyphAt(7, 2), int('y'));
+    QCOMPARE(Form->tab->selectionOutline(), QRect(6, 1, 2, 2));
+    QCOMPARE(line(1), QByteArray("x(y)"));  // nothing written while it floats
+    QCOMPARE(Form->Annuler1->text(), QStringLiteral("Annuler : Coller"));
+
+    QTest::keyClick(Form->tab, Qt::Key_H);  // turns the floating block
+    QCOMPARE(Form->tab->overlayGlyphAt(6, 1), int('\\'));
+    QTest::keyClick(Form->tab, Qt::Key_Return);
+    QVERIFY(!Form->tab->hasOverlay());
+    QCOMPARE(line(1), QByteArray("x(y)  \\\xE9"));
+    QCOMPARE(line(2), QByteArray("      y "));  // the flipped row's space lands too
+    QCOMPARE(Form->Annuler1->text(), QStringLiteral("Annuler : Coller"));
+    Form->Annuler1->trigger();
+    QCOMPARE(line(1), QByteArray("x(y)"));
+    QCOMPARE(line(2), QByteArray());
+}
+
+void SelectionWindowTest::exactBytesComeBackThroughThePrivateType() {
+    auto* data = new QMimeData;
+    data->setText(QStringLiteral("not this"));
+    data->setData(QStringLiteral("application/x-vivurovad-cells"), QByteArray("\x8D\x90\n\x9D"));
+    QApplication::clipboard()->setMimeData(data);
+    QTest::mouseMove(Form.get(), QPoint(1, 1));  // off the canvas: the grid's first cell
+    QTest::keyClick(Form->tab, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(Form->tab, Qt::Key_Return);
+    QCOMPARE(line(0), QByteArray("\x8D\x90/cd"));
+    QCOMPARE(line(1), QByteArray("\x9D(y)"));
+}
+
+void SelectionWindowTest::pasteOfTextTheCodePageLacksIsRefused() {
+    QApplication::clipboard()->setText(QStringLiteral("a\u2713b\u2713\u2500"));
+    QTest::keyClick(Form->tab, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(!Form->Model.Select.Floating);
+    QVERIFY(!Form->tab->hasOverlay());
+    QCOMPARE(Form->StatusBar1->currentMessage(),
+             QStringLiteral("Collage impossible : « \u2713 » (U+2713) n'existe pas en "
+                            "Windows-1252 ; 3 caractères refusés"));
+}
+
+void SelectionWindowTest::arrowsMoveEscapeCancelsDeleteBlanks() {
+    QTest::keyClick(Form->tab, Qt::Key_S);
+    rightDrag({0, 0}, {1, 1});
+    QTest::keyClick(Form->tab, Qt::Key_Right);
+    QTest::keyClick(Form->tab, Qt::Key_Down);
+    QCOMPARE(Form->tab->selectionOutline(), QRect(1, 1, 2, 2));
+    QCOMPARE(Form->tab->overlayGlyphAt(1, 1), int('a'));
+    QCOMPARE(line(0), QByteArray("  /cd"));
+    QTest::keyClick(Form->tab, Qt::Key_Escape);
+    QCOMPARE(line(0), QByteArray("ab/cd"));
+    QCOMPARE(Form->tab->selectionOutline(), QRect(0, 0, 2, 2));
+    QCOMPARE(Form->Annuler1->text(), QStringLiteral("Annuler : Ouvrir"));
+
+    QTest::keyClick(Form->tab, Qt::Key_Delete);
+    QCOMPARE(line(0), QByteArray("  /cd"));
+    QCOMPARE(line(1), QByteArray("  y)"));
+    QCOMPARE(Form->Annuler1->text(), QStringLiteral("Annuler : Supprimer"));
+
+    QTest::keyClick(Form->tab, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("  \n  "));
+    QCOMPARE(Form->Annuler1->text(), QStringLiteral("Annuler : Supprimer"));  // nothing changed
+}
+
+void SelectionWindowTest::turnKeysAndARefusedTurn() {
+    QTest::keyClick(Form->tab, Qt::Key_S);
+    rightDrag({0, 0}, {4, 1});
+    QTest::keyClick(Form->tab, Qt::Key_H);
+    QCOMPARE(line(0), QByteArray("dc\\ba"));
+    QCOMPARE(line(1), QByteArray(" (y)x"));
+    QCOMPARE(Form->Annuler1->text(), QStringLiteral("Annuler : Retourner horizontalement"));
+    QTest::keyClick(Form->tab, Qt::Key_V);
+    QCOMPARE(line(0), QByteArray(" (y)x"));
+    QCOMPARE(line(1), QByteArray("dc/ba"));
+
+    rightDrag({30, 10}, {30, 10});  // nothing selected: the whole 60 x 20 grid, which a
+    QTest::keyClick(Form->tab, Qt::Key_O);  // quarter turn cannot hold
+    QCOMPARE(Form->StatusBar1->currentMessage(),
+             QStringLiteral("Pivoter d'un quart de tour impossible : le bloc tourné sortirait "
+                            "de la grille"));
+    QCOMPARE(Form->Annuler1->text(), QStringLiteral("Annuler : Retourner verticalement"));
+}
+
+void SelectionWindowTest::escapeWithoutABlockIsStillClear() {
+    QTest::keyClick(Form->tab, Qt::Key_S);
+    rightDrag({0, 0}, {1, 1});
+    MessageBoxAnswerer answerer(QMessageBox::Cancel);
+    QTest::keyClick(Form->tab, Qt::Key_Escape);
+    QCOMPARE(answerer.Boxes.size(), qsizetype(1));
+}
+
+QTEST_MAIN(SelectionWindowTest)
+#include "selection_window_test.moc"
