@@ -1,0 +1,89 @@
+"""The Sélection tool in the real program under Xvfb, driven by real X events: a diagonal
+drawn in the ASCII style, selected with a drag after the key S, copied with Ctrl+C, pasted
+with Ctrl+V at the pointer, flipped with H while it floats, landed with Enter, moved one
+cell with the Right arrow and landed again; then saved through the real dialog and compared
+byte for byte. Esc cancels a moved block on the way."""
+
+import os
+import sys
+import time
+import unittest
+
+from x_session import CELL_HEIGHT, CELL_WIDTH, XSession
+
+PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "vivurovad"
+
+
+def picture(rows):
+    """The saved bytes of a 20-row picture whose first rows are given."""
+    lines = list(rows) + [""] * (20 - len(rows))
+    return "\r\n".join(lines).encode("cp1252")
+
+
+class SelectionWithRealEvents(unittest.TestCase):
+    def setUp(self):
+        self.session = XSession(PROGRAM)
+        self.addCleanup(self.session.close)
+        self.grid = self.session.screenshot().find_white_area(400, 250)
+        self.client = (self.grid[0] - 82, self.grid[1] - 10)
+
+    def centre(self, col, row):
+        return (self.grid[0] + col * CELL_WIDTH + CELL_WIDTH // 2,
+                self.grid[1] + row * CELL_HEIGHT + 7)
+
+    def drag(self, start, end):
+        self.session.drag(self.centre(*start), self.centre(*end), button=3, steps=4)
+
+    def keys_over(self, cell, *keys):
+        self.session.move(*self.centre(*cell))
+        self.session.keys(*keys)
+        time.sleep(0.4)
+
+    def overlay_ink(self, col, row, cols, rows):
+        """Coloured pixels over cells: the floating block shows in the highlight colours,
+        the picture and the selection's outline in black, white and greys."""
+        shot = self.session.screenshot()
+        left, top = self.grid[0] + col * CELL_WIDTH, self.grid[1] + row * CELL_HEIGHT
+        count = 0
+        for y in range(top, top + rows * CELL_HEIGHT):
+            for x in range(left, left + cols * CELL_WIDTH):
+                red, green, blue = shot.rgb(x, y)
+                if max(red, green, blue) - min(red, green, blue) > 40:
+                    count += 1
+        return count
+
+    def test_select_copy_paste_flip_move_and_save(self):
+        session = self.session
+        self.keys_over((40, 15), "a")  # the ASCII style: the diagonal is drawn in "\"
+        session.click(self.client[0] + 24, self.client[1] + 96)  # Ligne
+        self.drag((2, 1), (5, 4))
+
+        self.keys_over((40, 15), "s")
+        self.drag((1, 1), (6, 4))
+        self.keys_over((40, 15), "ctrl+c")
+
+        # Esc takes back a move: the arrow lifts the block, Esc puts it back.
+        self.keys_over((40, 15), "Down", "Escape")
+        self.assertEqual(self.overlay_ink(1, 1, 6, 5), 0, "Esc left the moved block floating")
+
+        self.keys_over((20, 2), "ctrl+v")
+        self.assertGreater(self.overlay_ink(20, 2, 6, 4), 0, "the pasted block does not show")
+        self.keys_over((20, 2), "h", "Return")
+        self.assertEqual(self.overlay_ink(20, 2, 6, 4), 0, "the landed block still floats")
+        self.keys_over((40, 15), "Right", "Return")
+
+        saved = session.save_as(os.path.join(session.home, "selection.txt"))
+        # The copied block is as wide as its longest row (5 cells): flipped, each "\\"
+        # becomes a "/" mirrored in those 5 cells, with the spaces that preceded it after it.
+        self.assertEqual(saved, picture([
+            "",
+            "  \\",
+            "   \\" + " " * 20 + "/ ",
+            "    \\" + " " * 18 + "/  ",
+            "     \\" + " " * 16 + "/   ",
+            " " * 21 + "/    ",
+        ]))
+
+
+if __name__ == "__main__":
+    unittest.main()
