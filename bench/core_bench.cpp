@@ -11,6 +11,7 @@
 
 #include "tools/commands.h"
 #include "tools/editor.h"
+#include "tools/selection_tool.h"
 #include "tools/shapes.h"
 
 namespace {
@@ -268,5 +269,77 @@ void BM_SplitTwentyMegabytes(benchmark::State& state) {
 BENCHMARK(BM_SplitTwentyMegabytes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// --- Blocks: moving, pasting and turning the largest grid's worth of cells, each one step ---
+
+// A picture whose every cell holds a byte and whose rows differ, so that a turn changes
+// every cell of it.
+const std::vector<std::string>& VariedGrid() {
+    static const std::vector<std::string> lines = [] {
+        const std::string pattern = "ab/cd(e-f|g<h";
+        std::vector<std::string> rows(kRows);
+        for (int r = 0; r < kRows; ++r) {
+            for (int c = 0; c < kCols; ++c) rows[r] += pattern[(r + c) % pattern.size()];
+        }
+        return rows;
+    }();
+    return lines;
+}
+
+viv::Editor VariedGridEditor() {
+    viv::Editor editor = LargestGridEditor();
+    editor.Picture.ReplaceLines(VariedGrid());
+    editor.ActiveTool = viv::SelectionTool;
+    return editor;
+}
+
+// The whole grid selected, lifted one cell to the right and landed: every cell vacated and
+// written again.
+void BM_MoveBlock100x50(benchmark::State& state) {
+    viv::Editor editor = VariedGridEditor();
+    for (auto _ : state) {
+        editor.Select.Box = {0, 0, kCols - 1, kRows - 1};
+        viv::MoveSelection(editor, 1, 0);
+        viv::LandFloatingBlock(editor);
+        benchmark::DoNotOptimize(editor.Picture.Lines().All().data());
+        editor.Picture.TakeDirty();
+    }
+}
+BENCHMARK(BM_MoveBlock100x50);
+
+void BM_PasteBlock100x50(benchmark::State& state) {
+    viv::Editor editor = VariedGridEditor();
+    const viv::Block block = viv::CopyCells(editor.Picture, {0, 0, kCols - 1, kRows - 1});
+    int shift = 0;
+    for (auto _ : state) {
+        viv::PasteBlock(editor, block, {shift++ % 2, 0});
+        viv::LandFloatingBlock(editor);
+        benchmark::DoNotOptimize(editor.Picture.Lines().All().data());
+        editor.Picture.TakeDirty();
+    }
+}
+BENCHMARK(BM_PasteBlock100x50);
+
+void BM_FlipBlock100x50(benchmark::State& state) {
+    viv::Editor editor = VariedGridEditor();
+    for (auto _ : state) {
+        viv::TurnSelection(editor, viv::BlockTurn::FlipHorizontally);
+        benchmark::DoNotOptimize(editor.Picture.Lines().All().data());
+        editor.Picture.TakeDirty();
+    }
+}
+BENCHMARK(BM_FlipBlock100x50);
+
+// A quarter turn needs a square to stay on the 100 x 50 grid: 50 x 50, half the cells.
+void BM_QuarterTurnBlock50x50(benchmark::State& state) {
+    viv::Editor editor = VariedGridEditor();
+    editor.Select.Box = {0, 0, kRows - 1, kRows - 1};
+    for (auto _ : state) {
+        viv::TurnSelection(editor, viv::BlockTurn::QuarterClockwise);
+        benchmark::DoNotOptimize(editor.Picture.Lines().All().data());
+        editor.Picture.TakeDirty();
+    }
+}
+BENCHMARK(BM_QuarterTurnBlock50x50);
 
 BENCHMARK_MAIN();
