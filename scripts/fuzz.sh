@@ -16,7 +16,7 @@ symbolizer=/usr/lib/llvm-14/bin/llvm-symbolizer
 [ -x "$symbolizer" ] && export ASAN_SYMBOLIZER_PATH="$symbolizer"
 
 status=0
-for target in file_roundtrip operations recovery_file; do
+for target in file_roundtrip operations recovery_file selection; do
     work="$build/run/$target"
     rm -rf "$work"
     mkdir -p "$work/corpus" "$work/artifacts"

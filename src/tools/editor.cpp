@@ -127,6 +127,8 @@ void Editor::EndStep() {
 void Editor::LandFloating() {
     FloatingBlock block = std::move(*Select.Floating);
     Select.Floating.reset();
+    // A drag that was moving it (an undo with the button held) moves nothing more.
+    Select.Drag = Selection::DragKind::None;
     if (!Picture.ChangeOpen()) Picture.BeginChange(block.Lifted ? "Déplacer" : "Coller");
     LandBlock(Picture, block.Content, block.At, Select.Transparent);
     const CellBox landed = BoxAt(block.At, block.Content.Cols, block.Content.Rows);

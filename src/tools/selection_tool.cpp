@@ -1,5 +1,6 @@
 #include "tools/selection_tool.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace viv {
@@ -17,6 +18,13 @@ CellBox WholeGrid(const Canvas& picture) {
 
 CellBox FloatingBox(const FloatingBlock& block) {
     return BoxAt(block.At, block.Content.Cols, block.Content.Rows);
+}
+
+// The nearest place to `at` where a block of cols x rows cells keeps at least one cell on
+// the grid: a block dragged or pasted far away stays within reach.
+Cell KeptOnGrid(Cell at, int cols, int rows, const Canvas& picture) {
+    return {std::clamp(at.Col, 1 - cols, picture.GridCols - 1),
+            std::clamp(at.Row, 1 - rows, picture.GridRows - 1)};
 }
 
 // The selection follows the floating block: the part of it inside the grid.
@@ -65,8 +73,10 @@ void DragTo(Editor& editor, Cell cell) {
                                                        editor.Picture.GridCols, editor.Picture.GridRows)
                                           : CellBox{};
     } else if (select.Drag == DragKind::MovingBlock) {
-        select.Floating->At = {select.StartAt.Col + cell.Col - select.PressCell.Col,
-                               select.StartAt.Row + cell.Row - select.PressCell.Row};
+        const Block& content = select.Floating->Content;
+        select.Floating->At = KeptOnGrid({select.StartAt.Col + cell.Col - select.PressCell.Col,
+                                          select.StartAt.Row + cell.Row - select.PressCell.Row},
+                                         content.Cols, content.Rows, editor.Picture);
         SelectFloatingBlock(editor);
     }
 }
@@ -101,11 +111,14 @@ void CancelSelectionDrag(Editor& editor) {
             select.Floating->At = select.StartAt;
         }
     }
-    select.Box = select.BoxBeforeDrag;
+    // The grid may have shrunk since: what was selected is kept only on the grid.
+    select.Box = ClipToGrid(select.BoxBeforeDrag, editor.Picture.GridCols, editor.Picture.GridRows);
+    if (select.Floating) FitSelectionToGrid(editor);
     select.Drag = DragKind::None;
 }
 
 void SelectWholeGrid(Editor& editor) {
+    if (!editor.DrawMode) return;
     editor.EndStep();
     editor.ActiveTool = SelectionTool;
     editor.Select.Box = WholeGrid(editor.Picture);
@@ -131,7 +144,7 @@ void FitSelectionToGrid(Editor& editor) {
 
 bool MoveSelection(Editor& editor, int colStep, int rowStep) {
     Selection& select = editor.Select;
-    if (select.Box.Empty() || select.Drag != DragKind::None) return false;
+    if (!editor.DrawMode || select.Box.Empty() || select.Drag != DragKind::None) return false;
     const Cell from = select.Floating ? select.Floating->At : Cell{select.Box.Left, select.Box.Top};
     const Cell to{from.Col + colStep, from.Row + rowStep};
     const int cols = select.Floating ? select.Floating->Content.Cols : select.Box.Cols();
@@ -156,7 +169,7 @@ bool CancelFloatingBlock(Editor& editor) {
     if (!select.Floating || select.Drag != DragKind::None) return false;
     if (select.Floating->Lifted) {
         editor.Picture.CancelChange();
-        select.Box = select.Floating->Origin;
+        select.Box = ClipToGrid(select.Floating->Origin, editor.Picture.GridCols, editor.Picture.GridRows);
     } else {
         select.Box = {};
     }
@@ -173,7 +186,7 @@ std::optional<Block> CopySelection(const Editor& editor) {
 
 bool DeleteSelection(Editor& editor, std::string_view stepName) {
     Selection& select = editor.Select;
-    if (select.Box.Empty() || select.Drag != DragKind::None) return false;
+    if (!editor.DrawMode || select.Box.Empty() || select.Drag != DragKind::None) return false;
     CellBox vacated = select.Box;
     if (select.Floating) {
         // The block's own step goes: a moved block's only trace is then the cells it left,
@@ -192,10 +205,12 @@ bool DeleteSelection(Editor& editor, std::string_view stepName) {
 }
 
 void PasteBlock(Editor& editor, Block block, Cell at) {
-    if (block.Empty()) return;
+    if (!editor.DrawMode || block.Empty()) return;
     editor.EndStep();
     editor.ActiveTool = SelectionTool;
     Selection& select = editor.Select;
+    at = {std::clamp(at.Col, 0, editor.Picture.GridCols - 1),
+          std::clamp(at.Row, 0, editor.Picture.GridRows - 1)};
     select.Floating = FloatingBlock{std::move(block), at, false, {}};
     SelectFloatingBlock(editor);
 }
@@ -215,7 +230,7 @@ const char* TurnName(BlockTurn turn) {
 bool TurnSelection(Editor& editor, BlockTurn turn) {
     Selection& select = editor.Select;
     Canvas& picture = editor.Picture;
-    if (select.Drag != DragKind::None) return false;
+    if (!editor.DrawMode || select.Drag != DragKind::None) return false;
     const auto fits = [&picture](const CellBox& box) {
         return box.Left >= 0 && box.Top >= 0 && box.Right < picture.GridCols &&
                box.Bottom < picture.GridRows;

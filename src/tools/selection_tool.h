@@ -11,13 +11,15 @@ namespace viv {
 
 // The seventh tool, Sélection, and what acts on its selection: moving, the clipboard's
 // blocks, deleting and the turns. Every change to the picture is one step; selecting, and
-// a pasted block floating, change nothing.
+// a pasted block floating, change nothing. All of it belongs to draw mode: in text mode
+// these do nothing.
 //
 // A drag from outside the selection selects the box from the press cell to the release
 // cell, clipped to the grid; a click outside (press and release in one cell) only drops
 // the selection. A drag from inside moves the content as a floating block that lands at
 // the release (one step "Déplacer"); a drag from inside a block that floated already
-// (pasted, or moved by the arrow keys) moves it and it floats on.
+// (pasted, or moved by the arrow keys) moves it and it floats on. A dragged block keeps at
+// least one cell on the grid.
 void SelectionTool(Editor& editor, int col, int row, ToolPhase phase);
 
 // Esc during a selection drag: the selection and any block are as at the press.
@@ -46,8 +48,8 @@ std::optional<Block> CopySelection(const Editor& editor);
 // them: a moved block's cells are vacated where it came from, a pasted one is dropped.
 // False when nothing is selected.
 bool DeleteSelection(Editor& editor, std::string_view stepName);
-// Ctrl+V: the block floats with its top-left cell at `at` and is selected; the tool
-// becomes Sélection. An empty block pastes nothing.
+// Ctrl+V: the block floats with its top-left cell at `at` (brought onto the grid) and is
+// selected; the tool becomes Sélection. An empty block pastes nothing.
 void PasteBlock(Editor& editor, Block block, Cell at);
 
 // Retourner horizontalement, Retourner verticalement, Pivoter d'un quart de tour: on the

@@ -186,13 +186,7 @@ void TForm1::pasteClipboard() {
         block = std::move(pasted.Content);
     }
     if (block.Empty()) return;
-    // At the cell under the pointer, kept on the grid; the first cell when the pointer is
-    // elsewhere.
-    viv::Cell at;
-    if (const std::optional<viv::Cell> pointer = tab->cellUnderPointer()) {
-        at = {std::clamp(pointer->Col, 0, Model.Picture.GridCols - 1),
-              std::clamp(pointer->Row, 0, Model.Picture.GridRows - 1)};
-    }
-    viv::PasteBlock(Model, std::move(block), at);
+    // At the cell under the pointer; the grid's first cell when the pointer is elsewhere.
+    viv::PasteBlock(Model, std::move(block), tab->cellUnderPointer().value_or(viv::Cell{}));
     showToolChoice();
 }

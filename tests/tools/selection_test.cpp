@@ -352,6 +352,31 @@ TEST_F(SelectionOnPicture, TurnsAFloatingBlockWithoutWriting) {
     EXPECT_EQ(PictureOf(editor.Picture), Show({"\\a/cd", "|by)", "", "1234567"}));
 }
 
+TEST_F(SelectionOnPicture, AnUndoWithTheButtonHeldEndsTheMove) {
+    Drag({0, 0}, {1, 0});
+    editor.PointerDown(CellLeft(0), CellTop(0));
+    editor.PointerMove(CellLeft(2), CellTop(2));
+    editor.Undo();  // lands the block, then takes the move back
+    EXPECT_EQ(PictureOf(editor.Picture), Show(kStart));
+    editor.PointerMove(CellLeft(4), CellTop(3));
+    editor.PointerUp(CellLeft(4), CellTop(3));
+    EXPECT_EQ(PictureOf(editor.Picture), Show(kStart));
+    EXPECT_FALSE(editor.Select.Floating);
+    EXPECT_FALSE(editor.Picture.ChangeOpen());
+}
+
+TEST_F(SelectionOnPicture, BlocksStayWithinReachOfTheGrid) {
+    PasteBlock(editor, BlockFromBytes("pq\nrs"), {30, -9});
+    ASSERT_TRUE(editor.Select.Floating);
+    EXPECT_EQ(editor.Select.Floating->At, (Cell{7, 0})) << "pasted onto the grid";
+    Drag({7, 0}, {-40, 60});
+    EXPECT_EQ(editor.Select.Floating->At, (Cell{-1, 3})) << "one cell still on the grid";
+    EXPECT_EQ(editor.Select.Box, (CellBox{0, 3, 0, 3}));
+    editor.ChooseTextMode();
+    PasteBlock(editor, BlockFromBytes("pq"), {0, 0});
+    EXPECT_FALSE(editor.Select.Floating) << "no block in text mode";
+}
+
 TEST_F(SelectionOnPicture, OtherToolsAndModesLandTheBlock) {
     Drag({0, 0}, {1, 0});
     ASSERT_TRUE(MoveSelection(editor, 0, 2));
