@@ -139,7 +139,8 @@ class Session {
             case Op::Paste: {
                 const std::string bytes =
                     in.ConsumeBool() ? Clipboard : in.ConsumeRandomLengthString(200);
-                if (!Model.ButtonHeld) viv::PasteBlock(Model, viv::BlockFromBytes(bytes), AnyCell(in));
+                if (!Model.ButtonHeld)
+                    viv::PasteBlock(Model, viv::BlockFromBytes(bytes), AnyCell(in));
                 break;
             }
             case Op::Turn: {
@@ -210,19 +211,20 @@ class Session {
     void CheckSelection() const {
         const viv::Selection& select = Model.Select;
         const viv::Canvas& picture = Model.Picture;
-        Expect(select.Box.Empty() || (select.Box.Left >= 0 && select.Box.Top >= 0 &&
-                                      select.Box.Right < picture.GridCols &&
-                                      select.Box.Bottom < picture.GridRows),
+        Expect(select.Box.Empty() ||
+                   (select.Box.Left >= 0 && select.Box.Top >= 0 &&
+                    select.Box.Right < picture.GridCols && select.Box.Bottom < picture.GridRows),
                "the selection left the grid");
         if (select.Floating) {
             const viv::FloatingBlock& block = *select.Floating;
-            const viv::CellBox shown = viv::ClipToGrid(
-                viv::BoxAt(block.At, block.Content.Cols, block.Content.Rows), picture.GridCols,
-                picture.GridRows);
+            const viv::CellBox shown =
+                viv::ClipToGrid(viv::BoxAt(block.At, block.Content.Cols, block.Content.Rows),
+                                picture.GridCols, picture.GridRows);
             Expect(select.Box == shown, "the selection is not the floating block's cells");
             Expect(!shown.Empty(), "a block floats off the grid");
-            Expect(!block.Lifted || (picture.ChangeOpen() && picture.OpenChangeName() == "Déplacer"),
-                   "a moved block without its open step");
+            Expect(
+                !block.Lifted || (picture.ChangeOpen() && picture.OpenChangeName() == "Déplacer"),
+                "a moved block without its open step");
             Expect(Model.DrawMode, "a block floats in text mode");
         } else if (!Model.ButtonHeld) {
             Expect(!picture.ChangeOpen(), "a step stayed open with no block and no drag");

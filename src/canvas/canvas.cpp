@@ -27,6 +27,26 @@ void Canvas::WriteCell(int col, int row, std::string_view text) {
     Changes.AddCells(row, firstCol, lastCol);
 }
 
+void Canvas::PlotSpan(int col, int row, std::string_view bytes) {
+    if (row < 0 || row >= GridRows) return;
+    const int first = std::max(col, 0);
+    const int end = static_cast<int>(std::min<long long>(
+        static_cast<long long>(col) + static_cast<long long>(bytes.size()), GridCols));
+    if (first >= end) return;
+    if (PlotObserver) {
+        for (int c = first; c < end; ++c) PlotObserver(c, row);
+    }
+    if (NeedsRemembering(row)) Remember(row);
+    while (Store.Count() < row + 1) Store.Append({});
+    std::string& line = Store.LineRef(row);
+    const size_t at = static_cast<size_t>(first);
+    const size_t count = static_cast<size_t>(end - first);
+    const size_t oldLength = line.size();
+    if (oldLength < at + count) line.resize(at + count, ' ');
+    line.replace(at, count, bytes.substr(static_cast<size_t>(first - col), count));
+    Changes.AddCells(row, static_cast<int>(std::min(oldLength, at)), end - 1);
+}
+
 void Canvas::ResetCanvas(int padCol) {
     // Clearing leaves one empty line; the plot of nothing into the grid's last row then
     // adds the rows above it and pads that row up to padCol.

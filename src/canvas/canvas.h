@@ -76,6 +76,12 @@ class Canvas {
     // PlotCell would: for the tools that write thousands of cells at once (brush_run.h).
     template <typename CellOf>
     void PlotRun(int n, CellOf cellAt);
+    // Writes bytes into the cells of line row from column col on, one byte a cell, exactly
+    // as that many PlotCell calls from left to right would: cells outside the grid are
+    // dropped, a short line is padded with spaces, a missing one added. For blocks of
+    // cells (a moved, pasted or turned block): one remembered line and one changed area
+    // for the whole span.
+    void PlotSpan(int col, int row, std::string_view bytes);
     // Writes the one-byte brush into the cells of line row, below column cols, for which
     // marked(col) holds: a fill's cells, found beforehand. The line must exist and reach
     // every marked column.

@@ -44,11 +44,13 @@ Block CopyCells(const Canvas& picture, const CellBox& box) {
 }
 
 void VacateCells(Canvas& picture, const CellBox& box) {
+    const std::string spaces(static_cast<size_t>(box.Cols()), ' ');
     for (int row = box.Top; row <= box.Bottom; ++row) {
         const int length = static_cast<int>(picture.Lines().Get(row).size());
-        for (int col = box.Left; col <= box.Right && col < length; ++col) {
-            picture.PlotCell(col, row, " ");
-        }
+        const int count = std::min(box.Right + 1, length) - box.Left;
+        if (count > 0)
+            picture.PlotSpan(box.Left, row,
+                             std::string_view(spaces).substr(0, static_cast<size_t>(count)));
     }
 }
 
@@ -59,11 +61,23 @@ void LandBlock(Canvas& picture, const Block& block, Cell at, bool transparent) {
     const int lastRow = std::min(block.Rows, picture.GridRows - at.Row);
     const int firstCol = std::max(0, -at.Col);
     const int lastCol = std::min(block.Cols, picture.GridCols - at.Col);
+    const auto covers = [&block, transparent](size_t i) {
+        return block.Held[i] != 0 && !(transparent && block.Bytes[i] == ' ');
+    };
+    // Each run of covering cells of a row is one span.
     for (int r = firstRow; r < lastRow; ++r) {
-        for (int c = firstCol; c < lastCol; ++c) {
-            const size_t i = block.Index(c, r);
-            if (block.Held[i] == 0 || (transparent && block.Bytes[i] == ' ')) continue;
-            picture.PlotCell(at.Col + c, at.Row + r, std::string_view(&block.Bytes[i], 1));
+        const size_t rowStart = block.Index(0, r);
+        for (int c = firstCol; c < lastCol;) {
+            if (!covers(rowStart + static_cast<size_t>(c))) {
+                ++c;
+                continue;
+            }
+            const int runStart = c;
+            while (c < lastCol && covers(rowStart + static_cast<size_t>(c))) ++c;
+            picture.PlotSpan(at.Col + runStart, at.Row + r,
+                             std::string_view(block.Bytes)
+                                 .substr(rowStart + static_cast<size_t>(runStart),
+                                         static_cast<size_t>(c - runStart)));
         }
     }
 }
@@ -75,7 +89,7 @@ void RewriteCells(Canvas& picture, const CellBox& cleared, const Block& block, C
     std::string bytes;
     std::vector<unsigned char> held;
     for (int row = firstRow; row <= lastRow; ++row) {
-        const std::string& line = picture.Lines().Get(row);
+        const std::string line = picture.Lines().Get(row);  // a copy: writes may move the lines
         const size_t width = std::max({line.size(), static_cast<size_t>(cleared.Right + 1),
                                        static_cast<size_t>(written.Right + 1)});
         bytes.assign(line);
@@ -94,11 +108,23 @@ void RewriteCells(Canvas& picture, const CellBox& cleared, const Block& block, C
         }
         size_t end = width;
         while (end > 0 && held[end - 1] == 0) --end;
-        // Only the cells that differ are written; the line is cut from its end when shorter.
+        // Only the runs of cells that differ are written; the line is cut from its end when
+        // shorter.
         for (size_t col = 0; col < end; ++col) {
-            const char byte = held[col] != 0 ? bytes[col] : ' ';
-            if (col < line.size() && line[col] == byte) continue;
-            picture.PlotCell(static_cast<int>(col), row, std::string_view(&byte, 1));
+            if (held[col] == 0) bytes[col] = ' ';
+        }
+        const auto same = [&line, &bytes](size_t col) {
+            return col < line.size() && line[col] == bytes[col];
+        };
+        for (size_t col = 0; col < end;) {
+            if (same(col)) {
+                ++col;
+                continue;
+            }
+            const size_t runStart = col;
+            while (col < end && !same(col)) ++col;
+            picture.PlotSpan(static_cast<int>(runStart), row,
+                             std::string_view(bytes).substr(runStart, col - runStart));
         }
         for (size_t length = picture.Lines().Get(row).size(); length > end; --length) {
             picture.PlotCell(static_cast<int>(length - 1), row, "");
@@ -135,7 +161,8 @@ unsigned char TurnedByte(unsigned char byte, BlockTurn turn) {
 
 Block TurnBlock(const Block& block, BlockTurn turn) {
     const bool quarter = turn == BlockTurn::QuarterClockwise;
-    Block turned = quarter ? EmptyBlock(block.Rows, block.Cols) : EmptyBlock(block.Cols, block.Rows);
+    Block turned =
+        quarter ? EmptyBlock(block.Rows, block.Cols) : EmptyBlock(block.Cols, block.Rows);
     unsigned char bytes[256];
     for (int b = 0; b < 256; ++b) bytes[b] = TurnedByte(static_cast<unsigned char>(b), turn);
     for (int r = 0; r < block.Rows; ++r) {
@@ -152,7 +179,8 @@ Block TurnBlock(const Block& block, BlockTurn turn) {
             }
             const size_t from = block.Index(c, r);
             const size_t to = turned.Index(toCol, toRow);
-            turned.Bytes[to] = static_cast<char>(bytes[static_cast<unsigned char>(block.Bytes[from])]);
+            turned.Bytes[to] =
+                static_cast<char>(bytes[static_cast<unsigned char>(block.Bytes[from])]);
             turned.Held[to] = block.Held[from];
         }
     }

@@ -48,7 +48,8 @@ void Editor::PointerDown(int x, int y) {
     DragCancelled = false;
     Stroke = {};
     const Cell cell = PixelToCell(x, y);
-    if (ActiveTool == SelectionTool) return SelectionTool(*this, cell.Col, cell.Row, ToolPhase::Press);
+    if (ActiveTool == SelectionTool)
+        return SelectionTool(*this, cell.Col, cell.Row, ToolPhase::Press);
     BeginStep(ToolName(ActiveTool));
     ActiveTool(*this, cell.Col, cell.Row, ToolPhase::Press);
 }
@@ -69,7 +70,8 @@ void Editor::PointerUp(int x, int y, bool arrowHead) {
     ButtonHeld = false;
     if (std::exchange(DragCancelled, false)) return;
     const Cell cell = PixelToCell(x, y);
-    if (ActiveTool == SelectionTool) return SelectionTool(*this, cell.Col, cell.Row, ToolPhase::Release);
+    if (ActiveTool == SelectionTool)
+        return SelectionTool(*this, cell.Col, cell.Row, ToolPhase::Release);
     ContinueStep(ToolName(ActiveTool));
     Stroke.ArrowHead = arrowHead;
     ActiveTool(*this, cell.Col, cell.Row, ToolPhase::Release);

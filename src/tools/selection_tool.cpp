@@ -29,8 +29,8 @@ Cell KeptOnGrid(Cell at, int cols, int rows, const Canvas& picture) {
 
 // The selection follows the floating block: the part of it inside the grid.
 void SelectFloatingBlock(Editor& editor) {
-    editor.Select.Box =
-        ClipToGrid(FloatingBox(*editor.Select.Floating), editor.Picture.GridCols, editor.Picture.GridRows);
+    editor.Select.Box = ClipToGrid(FloatingBox(*editor.Select.Floating), editor.Picture.GridCols,
+                                   editor.Picture.GridRows);
 }
 
 // The selected cells leave the picture and float where they were, in a "Déplacer" step that
@@ -69,9 +69,10 @@ void DragTo(Editor& editor, Cell cell) {
     Selection& select = editor.Select;
     if (cell != select.PressCell) select.LeftPressCell = true;
     if (select.Drag == DragKind::Selecting) {
-        select.Box = select.LeftPressCell ? ClipToGrid(BoxBetween(select.PressCell, cell),
-                                                       editor.Picture.GridCols, editor.Picture.GridRows)
-                                          : CellBox{};
+        select.Box = select.LeftPressCell
+                         ? ClipToGrid(BoxBetween(select.PressCell, cell), editor.Picture.GridCols,
+                                      editor.Picture.GridRows)
+                         : CellBox{};
     } else if (select.Drag == DragKind::MovingBlock) {
         const Block& content = select.Floating->Content;
         select.Floating->At = KeptOnGrid({select.StartAt.Col + cell.Col - select.PressCell.Col,
@@ -149,7 +150,8 @@ bool MoveSelection(Editor& editor, int colStep, int rowStep) {
     const Cell to{from.Col + colStep, from.Row + rowStep};
     const int cols = select.Floating ? select.Floating->Content.Cols : select.Box.Cols();
     const int rows = select.Floating ? select.Floating->Content.Rows : select.Box.Rows();
-    if (ClipToGrid(BoxAt(to, cols, rows), editor.Picture.GridCols, editor.Picture.GridRows).Empty()) {
+    if (ClipToGrid(BoxAt(to, cols, rows), editor.Picture.GridCols, editor.Picture.GridRows)
+            .Empty()) {
         return false;
     }
     if (!select.Floating) Lift(editor);
@@ -169,7 +171,8 @@ bool CancelFloatingBlock(Editor& editor) {
     if (!select.Floating || select.Drag != DragKind::None) return false;
     if (select.Floating->Lifted) {
         editor.Picture.CancelChange();
-        select.Box = ClipToGrid(select.Floating->Origin, editor.Picture.GridCols, editor.Picture.GridRows);
+        select.Box =
+            ClipToGrid(select.Floating->Origin, editor.Picture.GridCols, editor.Picture.GridRows);
     } else {
         select.Box = {};
     }
@@ -238,7 +241,8 @@ bool TurnSelection(Editor& editor, BlockTurn turn) {
     if (select.Floating) {
         FloatingBlock& block = *select.Floating;
         Block turned = TurnBlock(block.Content, turn);
-        if (turn == BlockTurn::QuarterClockwise && !fits(BoxAt(block.At, turned.Cols, turned.Rows))) {
+        if (turn == BlockTurn::QuarterClockwise &&
+            !fits(BoxAt(block.At, turned.Cols, turned.Rows))) {
             return false;
         }
         block.Content = std::move(turned);

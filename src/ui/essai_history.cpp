@@ -74,7 +74,7 @@ void TForm1::updateEditActions() {
     static const std::string kPasteStep = "Coller";
     const bool pasteFloats = Model.Select.Floating && !Model.Select.Floating->Lifted;
     const bool canUndo = Model.Steps.CanUndo() || Model.Picture.ChangeTouched() || pasteFloats;
-    const std::string& undoName = pasteFloats                    ? kPasteStep
+    const std::string& undoName = pasteFloats                     ? kPasteStep
                                   : Model.Picture.ChangeTouched() ? Model.Picture.OpenChangeName()
                                                                   : Model.Steps.UndoName();
     Annuler1->setEnabled(canUndo);

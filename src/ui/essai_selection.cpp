@@ -30,7 +30,9 @@ void giveCanvasKey(QAction* action, Qt::Key key, QWidget* canvas) {
 
 QString refusedPasteMessage(const viv::PastedText& pasted) {
     const QString character = QString::fromUcs4(&pasted.Refused, 1);
-    const QString code = QStringLiteral("U+%1").arg(static_cast<uint>(pasted.Refused), 4, 16, QLatin1Char('0')).toUpper();
+    const QString code = QStringLiteral("U+%1")
+                             .arg(static_cast<uint>(pasted.Refused), 4, 16, QLatin1Char('0'))
+                             .toUpper();
     const QString count = pasted.RefusedCount == 1
                               ? QStringLiteral("1 caractère refusé")
                               : QStringLiteral("%1 caractères refusés").arg(pasted.RefusedCount);
@@ -154,7 +156,10 @@ bool TForm1::handleSelectionKey(const QKeyEvent* key) {
         static constexpr struct {
             Qt::Key Key;
             int Col, Row;
-        } kArrows[] = {{Qt::Key_Left, -1, 0}, {Qt::Key_Right, 1, 0}, {Qt::Key_Up, 0, -1}, {Qt::Key_Down, 0, 1}};
+        } kArrows[] = {{Qt::Key_Left, -1, 0},
+                       {Qt::Key_Right, 1, 0},
+                       {Qt::Key_Up, 0, -1},
+                       {Qt::Key_Down, 0, 1}};
         const auto arrow = std::find_if(std::begin(kArrows), std::end(kArrows),
                                         [key](const auto& a) { return a.Key == key->key(); });
         if (arrow == std::end(kArrows) || Model.Select.Box.Empty()) return false;

@@ -191,8 +191,9 @@ void TabView::updateOutlineCells(const QRect& cells) {
 // Black and white dashes: seen on any glyph and on the highlighted overlay alike.
 void TabView::paintOutline(QPainter& painter) {
     const QPoint origin = contentsRect().topLeft() - Offset;
-    const QRect box(origin.x() + viv::CellLeft(Outline.left()), origin.y() + viv::CellTop(Outline.top()),
-                    Outline.width() * kCellWidth - 1, Outline.height() * kCellHeight - 1);
+    const QRect box(origin.x() + viv::CellLeft(Outline.left()),
+                    origin.y() + viv::CellTop(Outline.top()), Outline.width() * kCellWidth - 1,
+                    Outline.height() * kCellHeight - 1);
     painter.setPen(QPen(Qt::white, 1));
     painter.drawRect(box);
     painter.setPen(QPen(Qt::black, 1, Qt::DashLine));

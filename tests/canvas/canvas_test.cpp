@@ -103,6 +103,54 @@ TEST(PlotCell, ReportsTheCellsItChanged) {
     EXPECT_TRUE(canvas.TakeDirty().Empty);
 }
 
+// A span writes what the same bytes written cell by cell would, reports the same plots, and
+// its changed area covers every changed cell; inside a change, undo gives the bytes back.
+TEST(PlotSpan, WritesAsPlotCellByCell) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        int col, row;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"WithinALine", {"abcdef"}, 1, 0, "XYZ"},
+        {"PastTheLineEnd", {"abc"}, 2, 0, "XYZ"},
+        {"PaddedFromTheEnd", {"ab"}, 4, 0, "XY"},
+        {"OnAMissingLine", {"ab"}, 1, 3, "XY"},
+        {"LeftOfTheGrid", {"abcdef"}, -2, 0, "XYZW"},
+        {"RightOfTheGrid", {"abcdef"}, 6, 0, "XYZW"},
+        {"WhollyOutside", {"abcdef"}, 8, 0, "XY"},
+        {"RowOutside", {"abcdef"}, 0, 4, "XY"},
+        {"LineLongerThanTheGrid", {"abcdefghijkl"}, 5, 0, "XYZ"},
+        {"Empty", {"abc"}, 1, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas byCell, bySpan;
+        for (Canvas* canvas : {&byCell, &bySpan}) {
+            canvas->GridCols = 8;
+            canvas->GridRows = 4;
+            canvas->ReplaceLines(c.lines);
+            canvas->TakeDirty();
+        }
+        test::PlotRecorder cellPlots(byCell), spanPlots(bySpan);
+        for (size_t i = 0; i < c.bytes.size(); ++i) {
+            byCell.PlotCell(c.col + static_cast<int>(i), c.row, c.bytes.substr(i, 1));
+        }
+        bySpan.BeginChange("Coller");
+        bySpan.PlotSpan(c.col, c.row, c.bytes);
+        Change step = bySpan.EndChange();
+        EXPECT_EQ(test::PictureOf(bySpan), test::PictureOf(byCell));
+        EXPECT_EQ(spanPlots.Plots, cellPlots.Plots);
+        test::ExpectCovers(bySpan.TakeDirty(), c.lines, bySpan.Lines().All());
+        const std::vector<std::string> after = bySpan.Lines().All();
+        bySpan.Undo(step);
+        EXPECT_EQ(bySpan.Lines().All(), c.lines);
+        bySpan.Redo(step);
+        EXPECT_EQ(bySpan.Lines().All(), after);
+    }
+}
+
 TEST(CellAt, ReadsOneCharacterOrNothing) {
     Canvas canvas;
     canvas.ReplaceLines({"ab ", ""});

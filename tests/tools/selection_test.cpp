@@ -1,8 +1,6 @@
 // The Sélection tool and what acts on a selection: selecting, moving by drag and by the
 // arrow keys, deleting, cutting, pasting opaque and transparent, the turns; each change one
 // step that undo and redo replay exactly.
-#include "tools/selection_tool.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "support/picture.h"
+#include "tools/selection_tool.h"
 
 namespace viv {
 namespace {
@@ -58,14 +57,19 @@ TEST(TurnBlock, TurnsCellsAndCharacters) {
         const char* expected;
     };
     const Case cases[] = {
-        {"HorizontalSwapsMirroredPairs", {"/(<[{\xAB", "ab~~~~"}, BlockTurn::FlipHorizontally,
+        {"HorizontalSwapsMirroredPairs",
+         {"/(<[{\xAB", "ab~~~~"},
+         BlockTurn::FlipHorizontally,
          "\xBB}]>)\\\n~~~~ba"},
         {"HorizontalKeepsTheRest", {"-|^v"}, BlockTurn::FlipHorizontally, "v^|-"},
         {"VerticalSwapsSlashesOnly", {"/(", "\\~"}, BlockTurn::FlipVertically, "/~\n\\("},
         {"VerticalKeepsBrackets", {"<^", "v>"}, BlockTurn::FlipVertically, "v>\n<^"},
         // Clockwise: the left column, read upward, becomes the top row.
         {"QuarterTurnsClockwise", {"ab", "cd", "e~"}, BlockTurn::QuarterClockwise, "eca\n~db"},
-        {"QuarterSwapsDashBarAndSlashes", {"-|/\\("}, BlockTurn::QuarterClockwise, "|\n-\n\\\n/\n("},
+        {"QuarterSwapsDashBarAndSlashes",
+         {"-|/\\("},
+         BlockTurn::QuarterClockwise,
+         "|\n-\n\\\n/\n("},
         {"QuarterOfOneCell", {"x"}, BlockTurn::QuarterClockwise, "x"},
     };
     for (const Case& c : cases) {
@@ -314,13 +318,21 @@ TEST_F(SelectionOnPicture, TurnsTheSelectionInPlace) {
         Lines after;
     };
     const Case cases[] = {
-        {"FlipHorizontally", {0, 0, 4, 1}, BlockTurn::FlipHorizontally,
+        {"FlipHorizontally",
+         {0, 0, 4, 1},
+         BlockTurn::FlipHorizontally,
          {"dc\\ba", " (y)x", "", "1234567"}},
-        {"FlipVertically", {0, 1, 1, 3}, BlockTurn::FlipVertically,
+        {"FlipVertically",
+         {0, 1, 1, 3},
+         BlockTurn::FlipVertically,
          {"ab/cd", "12y)", "", "x(34567"}},
-        {"QuarterTurn", {1, 0, 2, 1}, BlockTurn::QuarterClockwise,
+        {"QuarterTurn",
+         {1, 0, 2, 1},
+         BlockTurn::QuarterClockwise,
          {"a(bcd", "xy\\)", "", "1234567"}},
-        {"WholeGridFlipVertically", {}, BlockTurn::FlipVertically,
+        {"WholeGridFlipVertically",
+         {},
+         BlockTurn::FlipVertically,
          {"1234567", "", "x(y)", "ab\\cd"}},
     };
     for (const Case& c : cases) {

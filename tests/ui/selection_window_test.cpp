@@ -140,7 +140,8 @@ void SelectionWindowTest::copyGivesTextAndExactBytes() {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     QVERIFY(data);
     QCOMPARE(data->text(), QString::fromUtf8("\n\u0081\u00E9-|"));
-    QCOMPARE(data->data(QStringLiteral("application/x-vivurovad-cells")), QByteArray("\n\x81\xE9-|"));
+    QCOMPARE(data->data(QStringLiteral("application/x-vivurovad-cells")),
+             QByteArray("\n\x81\xE9-|"));
     QCOMPARE(line(3), QByteArray("\x81\xE9-|"));  // a copy changes nothing
     QCOMPARE(Form->Annuler1->text(), QStringLiteral("Annuler : Ouvrir"));
 }
@@ -225,7 +226,7 @@ void SelectionWindowTest::turnKeysAndARefusedTurn() {
     QCOMPARE(line(0), QByteArray(" (y)x"));
     QCOMPARE(line(1), QByteArray("dc/ba"));
 
-    rightDrag({30, 10}, {30, 10});  // nothing selected: the whole 60 x 20 grid, which a
+    rightDrag({30, 10}, {30, 10});          // nothing selected: the whole 60 x 20 grid, which a
     QTest::keyClick(Form->tab, Qt::Key_O);  // quarter turn cannot hold
     QCOMPARE(Form->StatusBar1->currentMessage(),
              QStringLiteral("Pivoter d'un quart de tour impossible : le bloc tourné sortirait "
