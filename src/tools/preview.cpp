@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "tools/selection_tool.h"
 #include "tools/shapes.h"
 
 namespace viv {
@@ -72,9 +73,18 @@ std::vector<PreviewCell> AsciiFigurePreview(const Editor& editor, Cell at, bool 
 }
 
 std::string FigureSizeText(const Editor& editor, Cell at) {
-    if (!IsFigureTool(editor.ActiveTool)) return {};
+    const Selection& select = editor.Select;
+    if (editor.ActiveTool == SelectionTool) {
+        if (select.Drag != Selection::DragKind::Selecting || select.Box.Empty()) return {};
+    } else if (!IsFigureTool(editor.ActiveTool)) {
+        return {};
+    }
     int width = std::abs(at.Col - editor.Anchor.Col) + 1;
     int height = std::abs(at.Row - editor.Anchor.Row) + 1;
+    if (editor.ActiveTool == SelectionTool) {
+        width = select.Box.Cols();
+        height = select.Box.Rows();
+    }
     if (editor.ActiveTool == CircleTool) {
         // The outline reaches 2r columns and r rows each side of its centre, the anchor.
         const int r = CircleRadius(editor.Anchor.Col - at.Col, editor.Anchor.Row - at.Row);

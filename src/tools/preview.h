@@ -32,7 +32,8 @@ struct PreviewCell {
 std::vector<PreviewCell> AsciiFigurePreview(const Editor& editor, Cell at, bool arrowHead);
 
 // "  (15 x 4)": the size in cells of the figure from the anchor to `at` (a circle's whole
-// outline), for the status text during a figure drag; "" for the other tools.
+// outline), for the status text during a figure drag; during a Sélection drag that selects,
+// the selected box's; "" otherwise.
 std::string FigureSizeText(const Editor& editor, Cell at);
 
 }  // namespace viv

@@ -277,7 +277,7 @@ void TForm1::tabMouseDown(int x, int y) {
 
 void TForm1::tabMouseMove(int x, int y) {
     std::string text = Model.PointerMove(x, y);
-    if (figureDragUnderWay()) text += viv::FigureSizeText(Model, viv::PixelToCell(x, y));
+    if (Model.DrawMode && Model.ButtonHeld) text += viv::FigureSizeText(Model, viv::PixelToCell(x, y));
     const QString status = QString::fromStdString(text);
     if (StatusBar1->currentMessage() != status) StatusBar1->showMessage(status);
     showFigurePreview(viv::PixelToCell(x, y));

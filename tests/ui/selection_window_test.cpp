@@ -121,7 +121,10 @@ void SelectionWindowTest::singleKeysTypeInTextMode() {
 
 void SelectionWindowTest::dragSelectsWithAnOutlineAndCtrlASelectsTheGrid() {
     QTest::keyClick(Form->tab, Qt::Key_S);
-    rightDrag({5, 3}, {2, 1});
+    QTest::mousePress(Form->tab, Qt::RightButton, {}, cellPoint(5, 3));
+    QTest::mouseMove(Form->tab, cellPoint(2, 1));
+    QCOMPARE(Form->StatusBar1->currentMessage(), QStringLiteral("X: 2 Y: 1  (4 x 3)"));
+    QTest::mouseRelease(Form->tab, Qt::RightButton, {}, cellPoint(2, 1));
     QCOMPARE(Form->tab->selectionOutline(), QRect(2, 1, 4, 3));
     QCOMPARE(Form->Annuler1->text(), QStringLiteral("Annuler : Ouvrir"));  // selecting is no step
     rightDrag({40, 10}, {40, 10});
