@@ -2,7 +2,9 @@
 drawn in the ASCII style, selected with a drag after the key S, copied with Ctrl+C, pasted
 with Ctrl+V at the pointer, flipped with H while it floats, landed with Enter, moved one
 cell with the Right arrow and landed again; then saved through the real dialog and compared
-byte for byte. Esc cancels a moved block on the way."""
+byte for byte. Esc cancels a moved block on the way. And a box cut with Ctrl+X, pasted
+see-through (T) over a line, turned a quarter (O) while it floats and landed by a click
+outside."""
 
 import os
 import sys
@@ -82,6 +84,36 @@ class SelectionWithRealEvents(unittest.TestCase):
             "    \\" + " " * 18 + "/  ",
             "     \\" + " " * 16 + "/   ",
             " " * 21 + "/    ",
+        ]))
+
+    def test_cut_transparent_paste_quarter_turn_and_save(self):
+        session = self.session
+        self.keys_over((40, 15), "a")
+        session.click(self.client[0] + 24, self.client[1] + 128)  # Rectangle
+        self.drag((2, 1), (6, 3))
+        session.click(self.client[0] + 24, self.client[1] + 96)  # Ligne
+        self.drag((10, 11), (20, 11))
+
+        self.keys_over((40, 15), "s")
+        self.drag((2, 1), (6, 3))
+        self.keys_over((40, 15), "ctrl+x", "t")
+        self.keys_over((12, 10), "ctrl+v", "o")  # the 5 x 3 box turns to 3 x 5
+        session.click(*self.centre(40, 15), button=3)  # a click outside lands it
+        time.sleep(0.4)
+
+        saved = session.save_as(os.path.join(session.home, "collage.txt"))
+        # The cut leaves spaces; the box's spaces let the line under it show through.
+        self.assertEqual(saved, picture([
+            "",
+            " " * 7,
+            " " * 7,
+            " " * 7,
+            "", "", "", "", "", "",
+            " " * 12 + "+-+",
+            " " * 10 + "--|-|------",
+            " " * 12 + "| |",
+            " " * 12 + "| |",
+            " " * 12 + "+-+",
         ]))
 
 
