@@ -102,7 +102,8 @@ TForm1::~TForm1() {
 void TForm1::FormCreate() {
     Model.ButtonHeld = false;
     Model.DrawMode = true;
-    Model.Picture.Brush = "=";
+    // Assigned as a string: GCC 12 warns falsely (-Wrestrict) on assigning the literal here.
+    Model.Picture.Brush = std::string("=");
     Model.Picture.GridRows = viv::Canvas::kStartRows;
     Model.Picture.GridCols = viv::Canvas::kStartCols;
     Model.Picture.ResetCanvas(0);
@@ -277,7 +278,8 @@ void TForm1::tabMouseDown(int x, int y) {
 
 void TForm1::tabMouseMove(int x, int y) {
     std::string text = Model.PointerMove(x, y);
-    if (Model.DrawMode && Model.ButtonHeld) text += viv::FigureSizeText(Model, viv::PixelToCell(x, y));
+    if (Model.DrawMode && Model.ButtonHeld)
+        text += viv::FigureSizeText(Model, viv::PixelToCell(x, y));
     const QString status = QString::fromStdString(text);
     if (StatusBar1->currentMessage() != status) StatusBar1->showMessage(status);
     showFigurePreview(viv::PixelToCell(x, y));

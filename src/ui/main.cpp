@@ -64,12 +64,13 @@ int runWindow(int argc, char* argv[], const QString& file) {
 }
 
 // The export, the help, the version or a complaint about the command line: no window, and no
-// display needed. Only a PNG needs fonts and so a QGuiApplication, on the offscreen platform.
+// display needed. Only a PNG at a scale other than 1 needs fonts and so a QGuiApplication, on
+// the offscreen platform: at scale 1 the glyphs are built into the program.
 int runWithoutWindow(int argc, char* argv[], const CommandLine& early) {
     qInstallMessageHandler(keepQtNotesOffTheTerminal);
     std::unique_ptr<QCoreApplication> app;
     if (early.Do == CommandLine::Action::Export &&
-        exportFormatOfName(early.ExportTo) == ExportFormat::Png) {
+        exportFormatOfName(early.ExportTo) == ExportFormat::Png && early.Scale != u'1') {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {

@@ -11,7 +11,10 @@ namespace {
 
 // The PNG's bytes, or nothing when the image cannot be made.
 std::optional<std::string> pngOf(const std::vector<std::string>& lines, int scale) {
-    return pngBytes(renderPicture(lines, scale));
+    if (!pictureImageFits(lines, scale)) return std::nullopt;
+    const PictureRows rows(lines, scale);
+    return pngBytes(rows.width(), rows.height(), rows.grey(),
+                    [&rows](int y, QRgb* row) { rows.fill(y, row); });
 }
 
 }  // namespace

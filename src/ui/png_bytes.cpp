@@ -2,8 +2,10 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -27,28 +29,24 @@ void appendChunk(std::string& out, std::string_view type, std::string_view data)
 
 }  // namespace
 
-std::optional<std::string> pngBytes(const QImage& image) {
-    if (image.isNull()) return std::nullopt;
-    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
-    const bool grey = pixels.allGray();
-    const int width = pixels.width();
-    const int height = pixels.height();
+std::optional<std::string> pngBytes(int width, int height, bool grey, const PngRowSource& rowAt) {
+    if (width <= 0 || height <= 0) return std::nullopt;
     const size_t rowBytes = 1 + static_cast<size_t>(width) * (grey ? 1 : 3);
 
-    // The rows go to zlib one at a time, each made from the image's own row: no copy of the
-    // whole image, whose fresh pages cost more to touch than the compression.
+    // The rows go to zlib one at a time and the output comes back in pieces: on a machine
+    // where touching fresh memory is dear, a whole image or a worst-case output buffer costs
+    // more than the compression.
     z_stream zlib{};
     if (deflateInit(&zlib, Z_BEST_SPEED) != Z_OK) return std::nullopt;
-    std::string packed(deflateBound(&zlib, static_cast<uLong>(rowBytes * height)), '\0');
-    zlib.next_out = reinterpret_cast<Bytef*>(packed.data());
-    zlib.avail_out = static_cast<uInt>(packed.size());
+    std::string packed;
+    char piece[16384];
+    std::vector<QRgb> pixels(static_cast<size_t>(width));
     std::string row(rowBytes, '\0');  // starts with its filter byte, 0: no filter
     bool failed = false;
     for (int y = 0; y < height && !failed; ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        rowAt(y, pixels.data());
         char* to = row.data() + 1;
-        for (int x = 0; x < width; ++x) {
-            const QRgb pixel = from[x];
+        for (const QRgb pixel : pixels) {
             if (grey) {
                 *to++ = static_cast<char>(qBlue(pixel));
             } else {
@@ -59,10 +57,16 @@ std::optional<std::string> pngBytes(const QImage& image) {
         }
         zlib.next_in = reinterpret_cast<Bytef*>(row.data());
         zlib.avail_in = static_cast<uInt>(rowBytes);
-        failed = deflate(&zlib, y + 1 == height ? Z_FINISH : Z_NO_FLUSH) == Z_STREAM_ERROR;
+        const int flush = y + 1 == height ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            zlib.next_out = reinterpret_cast<Bytef*>(piece);
+            zlib.avail_out = sizeof piece;
+            const int result = deflate(&zlib, flush);
+            failed = result == Z_STREAM_ERROR;
+            packed.append(piece, sizeof piece - zlib.avail_out);
+        } while (!failed && zlib.avail_out == 0);
     }
-    const bool finished = !failed && zlib.avail_in == 0 && zlib.avail_out > 0;
-    packed.resize(zlib.total_out);
+    const bool finished = !failed && zlib.avail_in == 0;
     deflateEnd(&zlib);
     if (!finished) return std::nullopt;
 
@@ -78,4 +82,13 @@ std::optional<std::string> pngBytes(const QImage& image) {
     appendChunk(png, "IDAT", packed);
     appendChunk(png, "IEND", {});
     return png;
+}
+
+std::optional<std::string> pngBytes(const QImage& image) {
+    if (image.isNull()) return std::nullopt;
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    return pngBytes(pixels.width(), pixels.height(), pixels.allGray(), [&pixels](int y, QRgb* row) {
+        const auto* from = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        std::copy(from, from + pixels.width(), row);
+    });
 }

@@ -29,6 +29,12 @@ class TabGlyphs {
     // normal colours of those bytes alone, a fraction of the work; copyTo must then be asked
     // for nothing else (other glyphs are blank).
     void buildOnly(int scale, const Colours& colours, const std::bitset<256>& bytes);
+    // The glyphs built into the program at scale 1, black on white, in place of rendering
+    // them (built_in_glyphs.h): no fonts needed. As buildOnly with every byte.
+    void useBuiltIn();
+    // The normal colours' glyphs as built: 257 cells in a row, the bytes then the empty cell.
+    const QImage& normalAtlas() const { return Atlas[0]; }
+
     // Built whole (build) at that scale, in those colours.
     bool isBuiltFor(int scale, const Colours& colours) const {
         return Scale == scale && Built == colours && Whole;

@@ -12,6 +12,7 @@
 
 #include "support/program_run.h"
 #include "ui/picture_image.h"
+#include "ui/tab_view_glyphs.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ class CommandLineTest : public QObject {
     void exportsEachFormat_data();
     void exportsEachFormat();
     void replacesAnExistingFile();
+    void builtInGlyphsAreTheCanvasFontsAtScaleOne();
     void helpAndVersion_data();
     void helpAndVersion();
 
@@ -150,6 +152,18 @@ void CommandLineTest::checkPng(const QString& path, int scale) {
     QVERIFY(darkPixels(cellOf(image, scale, 2, 1)) > 10 * scale);
     // Every pixel as the canvas's glyphs draw it at that scale.
     QCOMPARE(image, renderPicture(kLines, scale).convertToFormat(QImage::Format_RGB32));
+}
+
+// The glyphs built into the program, which a scale-1 export copies, are those the canvas font
+// renders on this machine: the export looks as the window does.
+void CommandLineTest::builtInGlyphsAreTheCanvasFontsAtScaleOne() {
+    TabGlyphs builtIn;
+    builtIn.useBuiltIn();
+    TabGlyphs rendered;
+    rendered.buildOnly(1, {Qt::black, Qt::white, Qt::white, Qt::black}, std::bitset<256>().set());
+    QCOMPARE(builtIn.normalAtlas().size(), rendered.normalAtlas().size());
+    QCOMPARE(builtIn.normalAtlas(), rendered.normalAtlas());
+    QVERIFY(darkPixels(builtIn.normalAtlas()) > 1000);
 }
 
 void CommandLineTest::checkSvg(const QString& path) {
