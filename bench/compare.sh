@@ -3,6 +3,7 @@
 # written to docs/performance.md as one table:
 #  - our Google Benchmark programs (release build): the core on the largest grid, the
 #    canvas and the window under Qt's offscreen platform, big files;
+#  - the command line's exports next to `vivurovad --version` (bench/export_speed.sh);
 #  - startup to the first mapped window and idle resident memory, under one Xvfb
 #    server, of our program, of a minimal Qt 6 window (bench/minimal_window) and of
 #    KolourPaint; the start and idle memory of Emacs;
@@ -46,6 +47,9 @@ for program in core_bench ui_bench window_bench files_bench; do
         --benchmark_min_time=0.2 --benchmark_out="$work/$program.json" \
         --benchmark_out_format=json >/dev/null 2>>"$work/bench.log"
 done
+
+echo "== The command line's exports ($((runs * 3)) launches each)"
+EXPORT_SPEED_KEEP="$work/export" bench/export_speed.sh "$build/src/ui/vivurovad" $((runs * 3))
 
 echo "== Startup and idle memory under Xvfb ($runs launches each)"
 display=:$((90 + RANDOM % 9))

@@ -11,6 +11,9 @@
 # only: speed is judged by reading them, never by a test that fails on a slow machine. Exits
 # non-zero only when an export fails or writes something wrong.
 #
+# With EXPORT_SPEED_KEEP=DIR the launch times (microseconds, one a line) are also copied into
+# DIR, for bench/compare.sh's table.
+#
 # Usage: bench/export_speed.sh [PROGRAM] [RUNS]
 #   PROGRAM  default build/release/src/ui/vivurovad (cmake --preset release, then build it)
 #   RUNS     default 21 launches of each small command and 5 of the 20 MB export
@@ -96,6 +99,11 @@ source = open(work + "/big.txt", "rb").read()
 expected = source.decode("cp1252").replace("\r\n", "\n").rstrip("\n") + "\n"
 assert text == expected.encode("utf-8"), "big-utf8.txt is not the picture in UTF-8"
 PY
+
+if [ -n "${EXPORT_SPEED_KEEP:-}" ]; then
+    mkdir -p "$EXPORT_SPEED_KEEP"
+    cp "$work"/*.us "$EXPORT_SPEED_KEEP"/
+fi
 
 read -r version_median version_best < <(summary "$work/version.us")
 read -r drawing_median drawing_best < <(summary "$work/drawing.us")

@@ -2,7 +2,8 @@
 """Turns the measurements of bench/compare.sh into docs/performance.md (on stdout).
 
 Usage: performance_table.py WORK_DIR RUNS MACHINE_LINE
-WORK_DIR holds the benchmarks' JSON output, startup.txt, emacs.txt and artist.txt.
+WORK_DIR holds the benchmarks' JSON output, startup.txt, emacs.txt, artist.txt and, in
+export/, the command line's launch times (bench/export_speed.sh).
 """
 import json
 import statistics
@@ -42,6 +43,12 @@ def text_samples(path, column):
             if len(fields) > column:
                 samples.setdefault(fields[0], []).append(float(fields[column]))
     return samples
+
+
+def launch_samples(name):
+    """Wall times in seconds of the launches export_speed.sh kept (microseconds, one a line)."""
+    path = work / "export" / f"{name}.us"
+    return [float(v) * 1e-6 for v in path.read_text().split()] if path.exists() else None
 
 
 benches = bench_samples()
@@ -114,6 +121,14 @@ def under(limit, times_floor=None):
     return check
 
 
+def within(times_floor):
+    """A goal: within `times_floor` x the floor."""
+    def check(fig, floor_fig):
+        ok = floor_fig is not None and fig.median <= times_floor * floor_fig.median
+        return ok, f"≤ {times_floor}x floor"
+    return check
+
+
 def against(times_floor, peers):
     """A goal: within `times_floor` x the floor, and below every peer."""
     def check(fig, floor_fig):
@@ -155,6 +170,14 @@ row(core, "Yardstick, not ours: textbook breadth-first fill in C++",
     [("Emacs artist fill", emacs_fill)])
 row(core, "Circle of radius 50 (500 points)",
     figure(benches.get("BM_CircleRadius50")), floor, [], under(100e-6, 20))
+row(core, "Moving a selected 100 x 50 block one cell, one step (lift and land)",
+    figure(benches.get("BM_MoveBlock100x50")), floor, [], under(100e-6))
+row(core, "Pasting a 100 x 50 block and landing it, one step",
+    figure(benches.get("BM_PasteBlock100x50")), floor, [], under(100e-6))
+row(core, "Flipping a selected 100 x 50 block horizontally, one step",
+    figure(benches.get("BM_FlipBlock100x50")), floor, [], under(100e-6))
+row(core, "A quarter turn of a selected 50 x 50 block, one step",
+    figure(benches.get("BM_QuarterTurnBlock50x50")), floor)
 row(core, "One cell written into a 1,000,000-character line",
     figure(benches.get("BM_PlotIntoMillionCharacterLine")))
 row(core, "Splitting 20 MB of text into lines",
@@ -169,6 +192,10 @@ row(window, "Repainting the whole 100 x 50 grid",
     figure(benches.get("BM_FullGridRepaint")), None, [], under(2e-3))
 row(window, "Freehand move, from the pointer event to the repainted cell",
     figure(benches.get("BM_FreehandMove")), None, [], under(1e-3))
+row(window, "Preview move of a full-grid Pavé, from the pointer event to the repainted frame",
+    figure(benches.get("BM_PreviewMoveFullGridBlock")), None, [], under(1e-3))
+row(window, "Preview move of a circle of radius 50, likewise",
+    figure(benches.get("BM_PreviewMoveCircleRadius50")), None, [], under(1e-3))
 row(window, "Blanchir, from OK to the repainted frame",
     figure(benches.get("BM_BlanchirClickToFrame")), None, [], under(16e-3))
 row(window, "Blanchir with its question box, answered at once",
@@ -181,6 +208,16 @@ row(window, "Reading a file of one 5 MB line",
     figure(benches.get("BM_ReadOneLine5MB")), None, [], under(1.0))
 row(window, "Saving a 20 MB picture (with the sync to disk)",
     figure(benches.get("BM_SavePicture20MB")), None, [], under(1.0))
+
+command = "Command line, no display"
+version = figure(launch_samples("version"))
+row(command, "Floor: `vivurovad --version`, launch to exit", version, version)
+row(command, "`vivurovad --export out.png`, a 100 x 50 drawing",
+    figure(launch_samples("drawing")), version, [], within(1.5))
+row(command, "`vivurovad --export out.png`, 100 x 50 cells of every character",
+    figure(launch_samples("every")), version, [], within(1.5))
+row(command, "`vivurovad --export out.txt`, a 20 MB picture to UTF-8",
+    figure(launch_samples("text")), None, [], under(1.0))
 
 program = "Whole program, under Xvfb"
 start_peers = [("KolourPaint", kolourpaint_start), ("Emacs in a terminal", emacs_terminal_start)]
@@ -241,6 +278,10 @@ out.append("- Canvas and window: no floor or peer; the figures stand against the
            "what the command does next, up to a synchronous repaint of the canvas "
            "(`bench/window_bench.cpp`); the open figure stops at the first paint, before "
            "the question about fitting the picture to the grid.")
+out.append("- Command line: the floor is the same program printing its version, which "
+           "starts and ends with no work; launches of each command alternate, so that all see "
+           "the same machine (`bench/export_speed.sh`). The exports write as a save does, "
+           "synced to the disk.")
 out.append("- Whole program: the floor is `bench/minimal_window`, a Qt 6 main window with a "
            "menu and a status bar and nothing else, the least a Qt program can cost. The "
            "peers are KolourPaint and Emacs. Startup runs from the launch to the first "
