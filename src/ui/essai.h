@@ -228,5 +228,6 @@ class TForm1 : public QMainWindow {
     bool QuitAgreed = false;
     // Keeps a copy of an unsaved picture on the side, against a crash.
     RecoveryKeeper* Recovery = nullptr;
-    bool RecoveryDue = false;  // the keeper was last told of unsaved changes
+    bool RecoveryDue = false;                // the keeper was last told of unsaved changes
+    std::vector<std::string> RecoveryLines;  // the lines with a floating block landed
 };

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "tools/commands.h"
+#include "tools/selection_tool.h"
 #include "ui/essai.h"
 #include "ui/recovery_file.h"
 #include "ui/recovery_finder.h"
@@ -16,7 +17,12 @@ constexpr std::chrono::seconds kRecoveryInterval(10);
 
 void TForm1::startRecovery() {
     Recovery = new RecoveryKeeper(recoveryFolder(), kRecoveryInterval, this);
-    Recovery->setPictureSource([this] { return &Model.Picture.Lines().All(); });
+    // A block still floating is part of the picture the user sees: the copy holds it landed.
+    Recovery->setPictureSource([this] {
+        if (!Model.Select.Floating) return &Model.Picture.Lines().All();
+        RecoveryLines = viv::LinesWithFloatingBlock(Model);
+        return static_cast<const std::vector<std::string>*>(&RecoveryLines);
+    });
 }
 
 void TForm1::tellRecovery(bool changed) {

@@ -10,7 +10,7 @@ import sys
 import time
 import unittest
 
-from x_session import CELL_HEIGHT, CELL_WIDTH, XSession
+from x_session import XSession, cell_centre, saved_picture
 
 PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "vivurovad"
 
@@ -33,12 +33,6 @@ def wait_for_file(path, timeout=15.0):
     raise AssertionError("%s was never written" % path)
 
 
-def picture(rows):
-    """The saved bytes of a 20-row picture whose first rows are given."""
-    lines = list(rows) + [""] * (20 - len(rows))
-    return "\r\n".join(lines).encode("cp1252")
-
-
 class DrawingAidsWithRealEvents(unittest.TestCase):
     def setUp(self):
         self.session = XSession(PROGRAM)
@@ -49,8 +43,7 @@ class DrawingAidsWithRealEvents(unittest.TestCase):
         self.client = (self.grid[0] - 82, self.grid[1] - 10)
 
     def centre(self, col, row):
-        return (self.grid[0] + col * CELL_WIDTH + CELL_WIDTH // 2,
-                self.grid[1] + row * CELL_HEIGHT + 7)
+        return cell_centre(self.grid, col, row)
 
     def click_control(self, x, y):
         self.session.click(self.client[0] + x, self.client[1] + y)
@@ -162,7 +155,7 @@ class DrawingAidsWithRealEvents(unittest.TestCase):
         self.choose_tool("freehand")
         self.drag((20, 8), (24, 8))
 
-        self.assertEqual(self.save_as("boite.txt"), picture([
+        self.assertEqual(self.save_as("boite.txt"), saved_picture([
             "",
             "  +---------+",
             "  |         |",
@@ -199,7 +192,7 @@ class DrawingAidsWithRealEvents(unittest.TestCase):
         self.click_table(table, ord("A"))
         self.close_table_with_escape()
 
-        self.assertEqual(self.save_as("table.txt"), picture(["", "   \xe9\u20acA"]))
+        self.assertEqual(self.save_as("table.txt"), saved_picture(["", "   \xe9\u20acA"]))
 
 
 if __name__ == "__main__":

@@ -11,15 +11,9 @@ import sys
 import time
 import unittest
 
-from x_session import CELL_HEIGHT, CELL_WIDTH, XSession
+from x_session import CELL_HEIGHT, CELL_WIDTH, XSession, cell_centre, saved_picture
 
 PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "vivurovad"
-
-
-def picture(rows):
-    """The saved bytes of a 20-row picture whose first rows are given."""
-    lines = list(rows) + [""] * (20 - len(rows))
-    return "\r\n".join(lines).encode("cp1252")
 
 
 class SelectionWithRealEvents(unittest.TestCase):
@@ -30,8 +24,7 @@ class SelectionWithRealEvents(unittest.TestCase):
         self.client = (self.grid[0] - 82, self.grid[1] - 10)
 
     def centre(self, col, row):
-        return (self.grid[0] + col * CELL_WIDTH + CELL_WIDTH // 2,
-                self.grid[1] + row * CELL_HEIGHT + 7)
+        return cell_centre(self.grid, col, row)
 
     def drag(self, start, end):
         self.session.drag(self.centre(*start), self.centre(*end), button=3, steps=4)
@@ -77,7 +70,7 @@ class SelectionWithRealEvents(unittest.TestCase):
         saved = session.save_as(os.path.join(session.home, "selection.txt"))
         # The copied block is as wide as its longest row (5 cells): flipped, each "\\"
         # becomes a "/" mirrored in those 5 cells, with the spaces that preceded it after it.
-        self.assertEqual(saved, picture([
+        self.assertEqual(saved, saved_picture([
             "",
             "  \\",
             "   \\" + " " * 20 + "/ ",
@@ -103,7 +96,7 @@ class SelectionWithRealEvents(unittest.TestCase):
 
         saved = session.save_as(os.path.join(session.home, "collage.txt"))
         # The cut leaves spaces; the box's spaces let the line under it show through.
-        self.assertEqual(saved, picture([
+        self.assertEqual(saved, saved_picture([
             "",
             " " * 7,
             " " * 7,

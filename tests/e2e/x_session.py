@@ -14,6 +14,17 @@ CELL_WIDTH = 8
 CELL_HEIGHT = 15
 
 
+def cell_centre(grid, col, row):
+    """The screen point in the middle of a cell, from the grid's first pixel on screen."""
+    return (grid[0] + col * CELL_WIDTH + CELL_WIDTH // 2, grid[1] + row * CELL_HEIGHT + 7)
+
+
+def saved_picture(rows, grid_rows=20):
+    """The saved bytes of a picture of grid_rows lines whose first lines are given."""
+    lines = list(rows) + [""] * (grid_rows - len(rows))
+    return "\r\n".join(lines).encode("cp1252")
+
+
 class Screenshot:
     def __init__(self, ppm: bytes):
         # Binary PPM: "P6", width, height, maximum (with "#" comments between), one

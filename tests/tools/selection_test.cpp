@@ -297,6 +297,17 @@ TEST_F(SelectionOnPicture, TransparentPasteKeepsWhatLiesUnderSpaces) {
     ExpectOneStep("Coller", after);
 }
 
+TEST_F(SelectionOnPicture, ACrashCopyHoldsTheFloatingBlockLanded) {
+    EXPECT_EQ(LinesWithFloatingBlock(editor), kStart);
+    Drag({0, 0}, {1, 1});
+    ASSERT_TRUE(MoveSelection(editor, 3, 1));
+    editor.Select.Transparent = true;
+    const Lines copy = LinesWithFloatingBlock(editor);
+    EXPECT_NE(Show(copy), PictureOf(editor.Picture)) << "the lines alone miss the block";
+    ASSERT_TRUE(LandFloatingBlock(editor));
+    EXPECT_EQ(Show(copy), PictureOf(editor.Picture));
+}
+
 TEST_F(SelectionOnPicture, EscapeCancelsAPasteAndAPastedBlockIsClippedToTheGrid) {
     PasteBlock(editor, BlockFromBytes("123456789"), {5, 3});
     EXPECT_EQ(FloatingCells(editor).size(), 3u) << "only the cells inside the grid show";
