@@ -15,27 +15,19 @@
 #include <vector>
 
 #include "canvas/canvas.h"
+#include "fuzz_support.h"
 #include "ui/text_file.h"
 
 namespace {
 
-[[noreturn]] void Fail(const char* what) {
-    std::fprintf(stderr, "file_roundtrip_fuzzer: %s\n", what);
-    std::abort();
-}
-
-void Expect(bool holds, const char* what) {
-    if (!holds) Fail(what);
-}
+using fuzz::Expect;
+using fuzz::Fail;
 
 // One folder for the whole run, in memory where there is one: each save syncs to disk.
 class ScratchFolder {
   public:
     ScratchFolder() {
-        const char* base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : std::getenv("TMPDIR");
-        std::string pattern = std::string(base ? base : "/tmp") + "/vivurovad-fuzz-XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr) Fail("cannot make a scratch folder");
-        Path = pattern;
+        Path = fuzz::MakeScratchFolder();
         Input = Path + "/input.txt";
         Saved = Path + "/saved.txt";
     }
@@ -53,13 +45,6 @@ class ScratchFolder {
 ScratchFolder& Scratch() {
     static ScratchFolder folder;
     return folder;
-}
-
-void WriteBytes(const std::string& path, std::string_view bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) Fail("cannot write the input file");
-    const bool whole = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    if (std::fclose(file) != 0 || !whole) Fail("cannot write the input file");
 }
 
 std::string ReadBytes(const std::string& path) {
@@ -101,7 +86,7 @@ std::string WithoutBreaksOrNul(std::string_view bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const ScratchFolder& scratch = Scratch();
-    WriteBytes(scratch.Input, bytes);
+    fuzz::WriteBytes(scratch.Input, bytes);
 
     const LoadedPicture read = readPictureFile(QString::fromStdString(scratch.Input));
     Expect(read.Error.isEmpty(), "a regular file could not be read");

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "canvas/canvas_lines.h"
+#include "fuzz_support.h"
 #include "shadow_history.h"
 #include "tools/commands.h"
 #include "tools/shapes.h"
@@ -102,14 +103,7 @@ enum class Op : uint8_t {
 constexpr viv::Tool kTools[] = {viv::FreehandTool, viv::LineTool,   viv::RectangleTool,
                                 viv::BlockTool,    viv::CircleTool, viv::FillTool};
 
-[[noreturn]] void Fail(const char* what, long long a = 0, long long b = 0) {
-    std::fprintf(stderr, "operations_fuzzer: %s (%lld, %lld)\n", what, a, b);
-    std::abort();
-}
-
-void Expect(bool holds, const char* what, long long a = 0, long long b = 0) {
-    if (!holds) Fail(what, a, b);
-}
+using fuzz::Expect;
 
 // Mostly cells in and around the grid, where the tools do something, sometimes anywhere the
 // pointer can go.

@@ -21,27 +21,19 @@
 #include <vector>
 
 #include "canvas/canvas_lines.h"
+#include "fuzz_support.h"
 #include "ui/recovery_file.h"
 
 namespace {
 
-[[noreturn]] void Fail(const char* what) {
-    std::fprintf(stderr, "recovery_file_fuzzer: %s\n", what);
-    std::abort();
-}
-
-void Expect(bool holds, const char* what) {
-    if (!holds) Fail(what);
-}
+using fuzz::Expect;
+using fuzz::Fail;
 
 // One folder for the whole run, in memory where there is one: each write syncs to disk.
 class ScratchFolder {
   public:
     ScratchFolder() {
-        const char* base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : std::getenv("TMPDIR");
-        std::string pattern = std::string(base ? base : "/tmp") + "/vivurovad-fuzz-XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr) Fail("cannot make a scratch folder");
-        Path = QString::fromLocal8Bit(pattern.c_str());
+        Path = QString::fromLocal8Bit(fuzz::MakeScratchFolder().c_str());
         Names = RecoveryFileNames::fresh(Path);
     }
     ~ScratchFolder() {
@@ -60,10 +52,7 @@ ScratchFolder& Scratch() {
 }
 
 void WriteBytes(const QString& path, std::string_view bytes) {
-    std::FILE* file = std::fopen(path.toLocal8Bit().constData(), "wb");
-    if (file == nullptr) Fail("cannot write the input file");
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) Fail("short write");
-    if (std::fclose(file) != 0) Fail("cannot close the input file");
+    fuzz::WriteBytes(path.toLocal8Bit().toStdString(), bytes);
 }
 
 RecoveryContent WriteAndRead(const QString& sourceName, const QDateTime& written,

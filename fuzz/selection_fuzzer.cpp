@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "canvas/canvas_lines.h"
+#include "fuzz_support.h"
 #include "tools/editor.h"
 #include "tools/selection_tool.h"
 #include "tools/shapes.h"
@@ -24,14 +25,7 @@ using Lines = std::vector<std::string>;
 constexpr int kMaxOperations = 64;
 constexpr size_t kMaxPictureText = 400;
 
-[[noreturn]] void Fail(const char* what) {
-    std::fprintf(stderr, "selection_fuzzer: %s\n", what);
-    std::abort();
-}
-
-void Expect(bool holds, const char* what) {
-    if (!holds) Fail(what);
-}
+using fuzz::Expect;
 
 enum class Op : uint8_t {
     Press,
