@@ -10,7 +10,7 @@ import sys
 import time
 import unittest
 
-from x_session import XSession, cell_centre, saved_picture
+from x_session import XSession, cell_centre, saved_picture, wait_for_file
 
 PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "vivurovad"
 
@@ -20,17 +20,6 @@ TABLE_CODES = [code for code in range(0x20, 0x100)
                if code not in (0x7F, 0x81, 0x8D, 0x8F, 0x90, 0x9D)]
 TABLE_CELL = (22, 24)
 TABLE_MARGIN = 8
-
-
-def wait_for_file(path, timeout=15.0):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if os.path.exists(path):
-            time.sleep(0.3)  # the save replaces the file in one step; let it settle
-            with open(path, "rb") as f:
-                return f.read()
-        time.sleep(0.1)
-    raise AssertionError("%s was never written" % path)
 
 
 class DrawingAidsWithRealEvents(unittest.TestCase):

@@ -8,24 +8,13 @@ import sys
 import time
 import unittest
 
-from x_session import CELL_HEIGHT, CELL_WIDTH, XSession, line_cells
+from x_session import CELL_HEIGHT, CELL_WIDTH, XSession, line_cells, wait_for_file
 
 PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "vivurovad"
 # The keys from Nouveau to an item of the file menu: Nouveau, Ouvrir, Fichiers récents,
 # Enregistrer, Exporter..., Imprimer, Quitter.
 OUVRIR = ("Down",)
 ENREGISTRER = ("Up", "Up", "Up", "Up")
-
-
-def wait_for_file(path, timeout=15.0):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if os.path.exists(path):
-            time.sleep(0.3)  # the save replaces the file in one step; let it settle
-            with open(path, "rb") as f:
-                return f.read()
-        time.sleep(0.1)
-    raise AssertionError("%s was never written" % path)
 
 
 def wait_for_change(path, old, timeout=15.0):

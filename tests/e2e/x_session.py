@@ -19,6 +19,18 @@ def cell_centre(grid, col, row):
     return (grid[0] + col * CELL_WIDTH + CELL_WIDTH // 2, grid[1] + row * CELL_HEIGHT + 7)
 
 
+def wait_for_file(path, timeout=15.0):
+    """The bytes of a file once a save has put it in place."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if os.path.exists(path):
+            time.sleep(0.3)  # the save replaces the file in one step; let it settle
+            with open(path, "rb") as f:
+                return f.read()
+        time.sleep(0.1)
+    raise AssertionError("%s was never written" % path)
+
+
 def saved_picture(rows, grid_rows=20):
     """The saved bytes of a picture of grid_rows lines whose first lines are given."""
     lines = list(rows) + [""] * (grid_rows - len(rows))
@@ -270,10 +282,7 @@ class XSession:
         self.keys("ctrl+a")
         self.type_text(path)
         self.keys("Return")
-        self.wait_until(lambda: os.path.exists(path), "%s was never saved" % path, 15.0)
-        time.sleep(0.3)  # the save replaces the file in one step; let it settle
-        with open(path, "rb") as saved:
-            return saved.read()
+        return wait_for_file(path)
 
     def choose_quitter(self):
         """Fichier > Quitter from the keyboard (Up from the first item wraps to the last)."""
