@@ -7,9 +7,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/folder_files.h"
 #include "support/program_run.h"
 
 namespace {
+
+using support::entries;
 
 const QByteArray kKept = "une sortie d'avant, à garder\n";
 
@@ -21,11 +24,6 @@ QByteArray contentOf(const QString& path) {
 bool putFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QStringList entries(const QString& folder) {
-    return QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 }  // namespace

@@ -19,23 +19,16 @@
 #include <vector>
 
 #include "saved_pictures.h"
+#include "support/folder_files.h"
 #include "ui/text_file.h"
 
 namespace {
 
+using support::entries;
+using support::fileBytes;
+
 const char* gSaveLoop = nullptr;
 const char* gRefuseTmpfile = nullptr;
-
-std::string fileBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
-    return file.readAll().toStdString();
-}
-
-QStringList entries(const QString& dir) {
-    return QDir(dir).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 // What a file holds, named for a failure message.
 std::string nameOf(const std::string& bytes, const std::string (&pictures)[3]) {

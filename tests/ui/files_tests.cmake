@@ -1,6 +1,6 @@
 # Picture files and printing.
 add_executable(text_file_tests ${CMAKE_CURRENT_LIST_DIR}/text_file_test.cpp)
-target_link_libraries(text_file_tests PRIVATE vivurovad_ui GTest::gtest_main)
+target_link_libraries(text_file_tests PRIVATE vivurovad_ui test_support GTest::gtest_main)
 gtest_discover_tests(text_file_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}" TIMEOUT 60)
 
 qt_add_executable(picture_printer_tests ${CMAKE_CURRENT_LIST_DIR}/picture_printer_test.cpp)

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "recovery_probe_picture.h"
+#include "support/folder_files.h"
 #include "support/message_box_answerer.h"
 #include "ui/recovery_file.h"
 #include "ui/recovery_finder.h"
@@ -44,6 +45,9 @@ void PrintTo(const QString& text, std::ostream* out) {
 
 namespace {
 
+using support::entries;
+using support::fileBytes;
+
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using Lines = std::vector<std::string>;
@@ -52,19 +56,8 @@ constexpr auto kInterval = 200ms;
 // Long enough for any write on a busy machine; tests only wait this long when they fail.
 constexpr int kPatienceMs = 20000;
 
-QStringList entries(const QString& dir) {
-    return QDir(dir).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
 QStringList entriesEndingWith(const QString& dir, const QString& suffix) {
     return entries(dir).filter(QRegularExpression(QRegularExpression::escape(suffix) + '$'));
-}
-
-std::string fileBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
-    return file.readAll().toStdString();
 }
 
 void putBytes(const QString& path, const std::string& bytes) {

@@ -25,7 +25,12 @@ void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
 
+#include "support/folder_files.h"
+
 namespace {
+
+using support::entries;
+using support::fileBytes;
 
 using Lines = std::vector<std::string>;
 using namespace std::string_literals;
@@ -39,22 +44,11 @@ QString cannotCreate(const QString& path) {
     return "Ne peut créer le fichier " + path;
 }
 
-std::string fileBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
-    return file.readAll().toStdString();
-}
-
 void putBytes(const QString& path, const std::string& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_EQ(file.write(bytes.data(), static_cast<qint64>(bytes.size())),
               static_cast<qint64>(bytes.size()));
-}
-
-QStringList entries(const QString& dir) {
-    return QDir(dir).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // Runs job in a forked child, after setup there, and hands back its answer. A child killed by
