@@ -257,7 +257,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         // ButtonHeld, which stays set when a release lands outside the canvas.
         const bool dragging = QGuiApplication::mouseButtons() != Qt::NoButton;
         if (plainEscape && dragging && Model.CancelDrag()) {
-            showFigurePreview({});
             refreshPicture();
             return true;
         }
@@ -288,13 +287,11 @@ void TForm1::tabMouseMove(int x, int y) {
 
 void TForm1::tabMouseUp(int x, int y, Qt::KeyboardModifiers modifiers) {
     Model.PointerUp(x, y, modifiers.testFlag(Qt::ShiftModifier));
-    showFigurePreview(viv::PixelToCell(x, y));
     refreshPicture();
 }
 
 void TForm1::tabExit() {
     Model.FocusLost();
-    showFigurePreview({});
     refreshPicture();
 }
 

@@ -191,7 +191,7 @@ class TForm1 : public QMainWindow {
     // says the picture changed since the last call.
     void tellRecovery(bool changed);
     // The figure a release would draw, shown above the picture while a figure tool's
-    // button is held; taken away otherwise.
+    // button is held. Otherwise the overlay is the selection's, which refreshPicture shows.
     bool figureDragUnderWay() const;
     void showFigurePreview(viv::Cell at);
     // P, L, R, B, C, G on the canvas in draw mode: the tool's button goes down.

@@ -13,22 +13,15 @@ bool TForm1::figureDragUnderWay() const {
 }
 
 void TForm1::showFigurePreview(viv::Cell at) {
-    if (!figureDragUnderWay()) {
-        showSelection();  // a floating block, or nothing
-        return;
-    }
+    // Otherwise the overlay is the selection's, which refreshPicture shows after every
+    // caller.
+    if (!figureDragUnderWay()) return;
     if (Model.AsciiStyle) {
         // The release's Shift is not known yet: the head shows while Shift is held.
         const bool arrowHead = QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
         const std::vector<viv::PreviewCell> styled = viv::AsciiFigurePreview(Model, at, arrowHead);
         if (!styled.empty()) {
-            std::vector<viv::Cell> cells;
-            std::vector<int> glyphs;
-            for (const viv::PreviewCell& cell : styled) {
-                cells.push_back(cell.At);
-                glyphs.push_back(cell.Byte);
-            }
-            tab->setOverlay(cells, glyphs);
+            tab->setOverlay(styled);
             return;
         }
     }

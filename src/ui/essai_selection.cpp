@@ -111,19 +111,7 @@ void TForm1::showSelection() {
                                  : QRect(box.Left, box.Top, box.Cols(), box.Rows()));
     if (figureDragUnderWay()) return;  // the figure's preview holds the overlay
     const std::vector<viv::PreviewCell> floating = viv::FloatingCells(Model);
-    if (floating.empty()) {
-        if (tab->hasOverlay()) tab->setOverlay({}, 0);
-        return;
-    }
-    std::vector<viv::Cell> cells;
-    std::vector<int> glyphs;
-    cells.reserve(floating.size());
-    glyphs.reserve(floating.size());
-    for (const viv::PreviewCell& cell : floating) {
-        cells.push_back(cell.At);
-        glyphs.push_back(cell.Byte);
-    }
-    tab->setOverlay(cells, glyphs);
+    if (!floating.empty() || tab->hasOverlay()) tab->setOverlay(floating);
 }
 
 void TForm1::refuse(const QString& message) {

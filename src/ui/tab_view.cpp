@@ -126,17 +126,15 @@ void TabView::refreshChanged() {
     update(cellsRect(dirty.FirstRow, dirty.LastRow, dirty.FirstCol, dirty.LastCol));
 }
 
-void TabView::setOverlay(const std::vector<viv::Cell>& cells, int glyph) {
-    setOverlay(cells, std::vector<int>(cells.size(), glyph));
-}
-
-void TabView::setOverlay(const std::vector<viv::Cell>& cells, const std::vector<int>& glyphs) {
+template <typename CellAt, typename GlyphAt>
+void TabView::placeOverlay(size_t count, CellAt cellAt, GlyphAt glyphAt) {
     const QRect before = OverlayBox;
     OverlayGlyphs.clear();
     OverlayBox = {};
-    if (!cells.empty()) {
+    if (count > 0) {
         int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
-        for (const viv::Cell& cell : cells) {
+        for (size_t i = 0; i < count; ++i) {
+            const viv::Cell cell = cellAt(i);
             left = std::min(left, cell.Col);
             right = std::max(right, cell.Col);
             top = std::min(top, cell.Row);
@@ -144,14 +142,26 @@ void TabView::setOverlay(const std::vector<viv::Cell>& cells, const std::vector<
         }
         OverlayBox = QRect(QPoint(left, top), QPoint(right, bottom));
         OverlayGlyphs.assign(static_cast<size_t>(OverlayBox.width()) * OverlayBox.height(), 0);
-        for (size_t i = 0; i < cells.size(); ++i) {
-            OverlayGlyphs[static_cast<size_t>(cells[i].Row - top) * OverlayBox.width() +
-                          (cells[i].Col - left)] = static_cast<uint16_t>(glyphs[i] + 1);
+        for (size_t i = 0; i < count; ++i) {
+            const viv::Cell cell = cellAt(i);
+            OverlayGlyphs[static_cast<size_t>(cell.Row - top) * OverlayBox.width() +
+                          (cell.Col - left)] = static_cast<uint16_t>(glyphAt(i) + 1);
         }
     }
     for (const QRect& box : {before, OverlayBox}) {
         if (!box.isNull()) update(cellsRect(box.top(), box.bottom(), box.left(), box.right()));
     }
+}
+
+void TabView::setOverlay(const std::vector<viv::Cell>& cells, int glyph) {
+    placeOverlay(
+        cells.size(), [&cells](size_t i) { return cells[i]; }, [glyph](size_t) { return glyph; });
+}
+
+void TabView::setOverlay(const std::vector<viv::PreviewCell>& cells) {
+    placeOverlay(
+        cells.size(), [&cells](size_t i) { return cells[i].At; },
+        [&cells](size_t i) { return static_cast<int>(cells[i].Byte); });
 }
 
 int TabView::overlayGlyphAt(int col, int row) const {

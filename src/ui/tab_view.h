@@ -10,6 +10,7 @@
 
 #include "canvas/text_editing.h"
 #include "tools/editor.h"
+#include "tools/preview.h"
 #include "ui/tab_view_glyphs.h"
 
 // The canvas control `tab`: paints the editor's lines on an exact grid of 8 x 15-pixel
@@ -42,9 +43,9 @@ class TabView : public QFrame {
     // `glyph` in the highlight colours (a figure the release would draw). Repaints only
     // the old and the new overlay's area. An empty list takes the overlay away.
     void setOverlay(const std::vector<viv::Cell>& cells, int glyph);
-    // The same with a glyph for each cell: glyphs[i] for cells[i] (the ASCII style's
-    // characters). A cell listed twice shows its last glyph.
-    void setOverlay(const std::vector<viv::Cell>& cells, const std::vector<int>& glyphs);
+    // The same with each cell's own byte (the ASCII style's characters, a floating block).
+    // A cell listed twice shows its last byte.
+    void setOverlay(const std::vector<viv::PreviewCell>& cells);
     bool hasOverlay() const { return !OverlayGlyphs.empty(); }
     // The glyph the overlay shows in a cell, -1 where it shows none.
     int overlayGlyphAt(int col, int row) const;
@@ -118,6 +119,9 @@ class TabView : public QFrame {
     void paintCells(QPainter& painter, const QRect& area);
     void paintCaret(QPainter& painter);
     void paintOutline(QPainter& painter);
+    // Builds the overlay from count cells, cellAt(i) showing glyphAt(i).
+    template <typename CellAt, typename GlyphAt>
+    void placeOverlay(size_t count, CellAt cellAt, GlyphAt glyphAt);
     void updateOutlineCells(const QRect& cells);
 
     bool handleNavigation(QKeyEvent* event);
