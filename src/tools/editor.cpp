@@ -131,10 +131,9 @@ void Editor::LandFloating() {
     Select.Floating.reset();
     // A drag that was moving it (an undo with the button held) moves nothing more.
     Select.Drag = Selection::DragKind::None;
-    if (!Picture.ChangeOpen()) Picture.BeginChange(block.Lifted ? "Déplacer" : "Coller");
+    if (!Picture.ChangeOpen()) Picture.BeginChange(block.Lifted ? kMoveStepName : kPasteStepName);
     LandBlock(Picture, block.Content, block.At, Select.Transparent);
-    const CellBox landed = BoxAt(block.At, block.Content.Cols, block.Content.Rows);
-    Select.Box = ClipToGrid(landed, Picture.GridCols, Picture.GridRows);
+    Select.Box = ClipToGrid(block.Cells(), Picture.GridCols, Picture.GridRows);
 }
 
 // The selection is dropped: the cells under it are no longer what was selected. A pasted

@@ -6,6 +6,10 @@
 
 namespace viv {
 
+// The names of the steps that move a selection and that paste (in either mode).
+inline constexpr const char* kMoveStepName = "Déplacer";
+inline constexpr const char* kPasteStepName = "Coller";
+
 // A block above the picture, not yet part of it: a pasted one, or the content of the
 // selection while it moves. It lands (is written into the picture, Landing) when dropped.
 struct FloatingBlock {
@@ -15,6 +19,9 @@ struct FloatingBlock {
     // still open, and Origin is where it came from. Else pasted: nothing written yet.
     bool Lifted = false;
     CellBox Origin;
+
+    // The cells it covers, inside the grid or not.
+    CellBox Cells() const { return BoxAt(At, Content.Cols, Content.Rows); }
 };
 
 // The Sélection tool's state: the selected cells, the block floating over them, and the

@@ -7,17 +7,11 @@ namespace viv {
 
 namespace {
 
-constexpr const char* kMoveStep = "Déplacer";
-
 using DragKind = Selection::DragKind;
 
 CellBox WholeGrid(const Canvas& picture) {
     return ClipToGrid({0, 0, picture.GridCols - 1, picture.GridRows - 1}, picture.GridCols,
                       picture.GridRows);
-}
-
-CellBox FloatingBox(const FloatingBlock& block) {
-    return BoxAt(block.At, block.Content.Cols, block.Content.Rows);
 }
 
 // The nearest place to `at` where a block of cols x rows cells keeps at least one cell on
@@ -29,7 +23,7 @@ Cell KeptOnGrid(Cell at, int cols, int rows, const Canvas& picture) {
 
 // The selection follows the floating block: the part of it inside the grid.
 void SelectFloatingBlock(Editor& editor) {
-    editor.Select.Box = ClipToGrid(FloatingBox(*editor.Select.Floating), editor.Picture.GridCols,
+    editor.Select.Box = ClipToGrid(editor.Select.Floating->Cells(), editor.Picture.GridCols,
                                    editor.Picture.GridRows);
 }
 
@@ -37,7 +31,7 @@ void SelectFloatingBlock(Editor& editor) {
 // stays open until the block lands.
 void Lift(Editor& editor) {
     Selection& select = editor.Select;
-    editor.BeginStep(kMoveStep);
+    editor.BeginStep(kMoveStepName);
     FloatingBlock block;
     block.Content = CopyCells(editor.Picture, select.Box);
     block.At = {select.Box.Left, select.Box.Top};
@@ -146,14 +140,11 @@ void FitSelectionToGrid(Editor& editor) {
 bool MoveSelection(Editor& editor, int colStep, int rowStep) {
     Selection& select = editor.Select;
     if (!editor.DrawMode || select.Box.Empty() || select.Drag != DragKind::None) return false;
-    const Cell from = select.Floating ? select.Floating->At : Cell{select.Box.Left, select.Box.Top};
-    const Cell to{from.Col + colStep, from.Row + rowStep};
-    const int cols = select.Floating ? select.Floating->Content.Cols : select.Box.Cols();
-    const int rows = select.Floating ? select.Floating->Content.Rows : select.Box.Rows();
-    if (ClipToGrid(BoxAt(to, cols, rows), editor.Picture.GridCols, editor.Picture.GridRows)
-            .Empty()) {
-        return false;
-    }
+    // What moves: the floating block, else the selection, which a lift makes float as is.
+    const CellBox moving = select.Floating ? select.Floating->Cells() : select.Box;
+    const Cell to{moving.Left + colStep, moving.Top + rowStep};
+    const CellBox after = BoxAt(to, moving.Cols(), moving.Rows());
+    if (ClipToGrid(after, editor.Picture.GridCols, editor.Picture.GridRows).Empty()) return false;
     if (!select.Floating) Lift(editor);
     select.Floating->At = to;
     SelectFloatingBlock(editor);
@@ -280,7 +271,7 @@ std::vector<PreviewCell> FloatingCells(const Editor& editor) {
     const FloatingBlock& block = *select.Floating;
     const Block& content = block.Content;
     const CellBox shown =
-        ClipToGrid(FloatingBox(block), editor.Picture.GridCols, editor.Picture.GridRows);
+        ClipToGrid(block.Cells(), editor.Picture.GridCols, editor.Picture.GridRows);
     for (int row = shown.Top; row <= shown.Bottom; ++row) {
         for (int col = shown.Left; col <= shown.Right; ++col) {
             const int c = col - block.At.Col;

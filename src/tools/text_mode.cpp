@@ -54,7 +54,7 @@ EditStatus CutSelection(Editor& editor) {
 }
 
 EditStatus PasteBytes(Editor& editor, std::string_view bytes, int maxLength) {
-    editor.BeginStep("Coller");
+    editor.BeginStep(kPasteStepName);
     const EditStatus status =
         Land(editor, ReplaceRange(editor.Picture, editor.Text.Selection(), bytes, maxLength));
     editor.EndStep();

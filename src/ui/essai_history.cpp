@@ -71,7 +71,7 @@ void TForm1::updateEditActions() {
         item->setEnabled(Model.DrawMode);
     }
     // A pasted block that floats is the next thing an undo takes away.
-    static const std::string kPasteStep = "Coller";
+    static const std::string kPasteStep = viv::kPasteStepName;
     const bool pasteFloats = Model.Select.Floating && !Model.Select.Floating->Lifted;
     const bool canUndo = Model.Steps.CanUndo() || Model.Picture.ChangeTouched() || pasteFloats;
     const std::string& undoName = pasteFloats                     ? kPasteStep
