@@ -48,18 +48,14 @@ void Editor::PointerDown(int x, int y) {
     DragCancelled = false;
     Stroke = {};
     const Cell cell = PixelToCell(x, y);
-    if (ActiveTool == SelectionTool)
-        return SelectionTool(*this, cell.Col, cell.Row, ToolPhase::Press);
-    BeginStep(ToolName(ActiveTool));
+    if (ActiveTool != SelectionTool) BeginStep(ToolName(ActiveTool));
     ActiveTool(*this, cell.Col, cell.Row, ToolPhase::Press);
 }
 
 std::string Editor::PointerMove(int x, int y) {
     const Cell cell = PixelToCell(x, y);
-    if (DrawMode && ButtonHeld && ActiveTool == SelectionTool) {
-        SelectionTool(*this, cell.Col, cell.Row, ToolPhase::Move);
-    } else if (DrawMode && ButtonHeld) {
-        ContinueStep(ToolName(ActiveTool));
+    if (DrawMode && ButtonHeld) {
+        if (ActiveTool != SelectionTool) ContinueStep(ToolName(ActiveTool));
         ActiveTool(*this, cell.Col, cell.Row, ToolPhase::Move);
     }
     return StatusText(cell);

@@ -72,31 +72,33 @@ std::vector<PreviewCell> AsciiFigurePreview(const Editor& editor, Cell at, bool 
     return cells;
 }
 
-std::string FigureSizeText(const Editor& editor, Cell at) {
-    const Selection& select = editor.Select;
-    if (editor.ActiveTool == SelectionTool) {
-        if (select.Drag != Selection::DragKind::Selecting || select.Box.Empty()) return {};
-    } else if (!IsFigureTool(editor.ActiveTool)) {
-        return {};
-    }
-    int width = std::abs(at.Col - editor.Anchor.Col) + 1;
-    int height = std::abs(at.Row - editor.Anchor.Row) + 1;
-    if (editor.ActiveTool == SelectionTool) {
-        width = select.Box.Cols();
-        height = select.Box.Rows();
-    }
-    if (editor.ActiveTool == CircleTool) {
-        // The outline reaches 2r columns and r rows each side of its centre, the anchor.
-        const int r = CircleRadius(editor.Anchor.Col - at.Col, editor.Anchor.Row - at.Row);
-        width = 4 * r + 1;
-        height = 2 * r + 1;
-    }
+namespace {
+
+std::string SizeText(int width, int height) {
     std::string text = "  (";
     text += std::to_string(width);
     text += " x ";
     text += std::to_string(height);
     text += ')';
     return text;
+}
+
+}  // namespace
+
+std::string FigureSizeText(const Editor& editor, Cell at) {
+    if (editor.ActiveTool == SelectionTool) {
+        const Selection& select = editor.Select;
+        if (select.Drag != Selection::DragKind::Selecting || select.Box.Empty()) return {};
+        return SizeText(select.Box.Cols(), select.Box.Rows());
+    }
+    if (!IsFigureTool(editor.ActiveTool)) return {};
+    if (editor.ActiveTool == CircleTool) {
+        // The outline reaches 2r columns and r rows each side of its centre, the anchor.
+        const int r = CircleRadius(editor.Anchor.Col - at.Col, editor.Anchor.Row - at.Row);
+        return SizeText(4 * r + 1, 2 * r + 1);
+    }
+    return SizeText(std::abs(at.Col - editor.Anchor.Col) + 1,
+                    std::abs(at.Row - editor.Anchor.Row) + 1);
 }
 
 }  // namespace viv
