@@ -18,7 +18,8 @@ void BlankPicture(Editor& editor) {
     // are dropped. The brush is a space only while it runs.
     Canvas& picture = editor.Picture;
     editor.BeginStep("Blanchir");
-    std::string keptBrush = std::exchange(picture.Brush, " ");
+    // Exchanged for a string: GCC 12 warns falsely (-Wrestrict) on assigning the literal.
+    std::string keptBrush = std::exchange(picture.Brush, std::string(" "));
     BlockTool(editor, 0, 0, ToolPhase::Press);
     BlockTool(editor, picture.GridCols, picture.GridRows + 1, ToolPhase::Release);
     picture.Brush = std::move(keptBrush);
