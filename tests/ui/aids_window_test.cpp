@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "support/canvas_pointer.h"
 #include "ui/brush_box.h"
 #include "ui/character_cells.h"
 #include "ui/character_table.h"
@@ -60,14 +61,6 @@ class AidsWindowTest : public QObject {
     void escapeClosesTheTableAndItReopensInPlace();
 
   private:
-    QPoint cellPoint(int col, int row) const {
-        return Form->tab->contentsRect().topLeft() + QPoint(col * 8 + 4, row * 15 + 7);
-    }
-    void rightDrag(QPoint from, QPoint to, Qt::KeyboardModifiers atRelease = {}) {
-        QTest::mousePress(Form->tab, Qt::RightButton, {}, cellPoint(from.x(), from.y()));
-        QTest::mouseMove(Form->tab, cellPoint(to.x(), to.y()));
-        QTest::mouseRelease(Form->tab, Qt::RightButton, atRelease, cellPoint(to.x(), to.y()));
-    }
     QToolButton* button(const char* name) const {
         return Form->findChild<QToolButton*>(QLatin1String(name));
     }
@@ -154,7 +147,7 @@ void AidsWindowTest::statusBarShowsTheStyleBesideThePointerReadout() {
     QCOMPARE(status->text(), QStringLiteral("Traits ASCII"));
     QCOMPARE(status->parentWidget(), Form->StatusBar1);
 
-    hover(Form->tab, cellPoint(7, 3));
+    hover(Form->tab, support::cellPoint(Form->tab, 7, 3));
     QCOMPARE(Form->StatusBar1->currentMessage(), QStringLiteral("X: 7 Y: 3"));
     QVERIFY(status->isVisible());
     QCOMPARE(status->text(), QStringLiteral("Traits ASCII"));
@@ -168,15 +161,16 @@ void AidsWindowTest::statusBarShowsTheStyleBesideThePointerReadout() {
 void AidsWindowTest::strokesFollowTheStyleAndUndoExactly() {
     // Off: the brush, even with Shift.
     QTest::mouseClick(button("butdroite"), Qt::LeftButton);
-    rightDrag({1, 0}, {5, 0}, Qt::ShiftModifier);
+    support::rightDrag(Form->tab, {1, 0}, {5, 0}, Qt::ShiftModifier);
     QCOMPARE(line(0), QStringLiteral(" ====="));
 
     Form->TraitsAscii1->trigger();
     QTest::mouseClick(button("butrect"), Qt::LeftButton);
-    rightDrag({1, 2}, {5, 5});
+    support::rightDrag(Form->tab, {1, 2}, {5, 5});
     QTest::mouseClick(button("butdroite"), Qt::LeftButton);
-    rightDrag({5, 3}, {9, 3}, Qt::ShiftModifier);  // an arrow out of the box's side
-    rightDrag({3, 8}, {3, 5});                     // a line up into its bottom
+    support::rightDrag(Form->tab, {5, 3}, {9, 3},
+                       Qt::ShiftModifier);          // an arrow out of the box's side
+    support::rightDrag(Form->tab, {3, 8}, {3, 5});  // a line up into its bottom
     QStringList picture;
     for (int row = 2; row <= 8; ++row) picture.append(line(row));
     QCOMPARE(picture.join(u'\n'), QStringLiteral(" +---+\n"
@@ -197,26 +191,26 @@ void AidsWindowTest::strokesFollowTheStyleAndUndoExactly() {
 void AidsWindowTest::previewShowsTheStyleCharacters() {
     Form->TraitsAscii1->trigger();
     QTest::mouseClick(button("butrect"), Qt::LeftButton);
-    rightDrag({1, 2}, {5, 5});
+    support::rightDrag(Form->tab, {1, 2}, {5, 5});
     QTest::mouseClick(button("butdroite"), Qt::LeftButton);
-    QTest::mousePress(Form->tab, Qt::RightButton, {}, cellPoint(5, 3));
-    QTest::mouseMove(Form->tab, cellPoint(9, 3));
+    QTest::mousePress(Form->tab, Qt::RightButton, {}, support::cellPoint(Form->tab, 5, 3));
+    QTest::mouseMove(Form->tab, support::cellPoint(Form->tab, 9, 3));
     TabView* view = Form->tab;
     const QString shown = QString(QChar(view->overlayGlyphAt(5, 3))) +
                           QChar(view->overlayGlyphAt(6, 3)) + QChar(view->overlayGlyphAt(9, 3));
     QCOMPARE(shown, QStringLiteral("+--"));  // the join with the side, then the line
     QCOMPARE(view->overlayGlyphAt(10, 3), -1);
     QCOMPARE(line(3), QStringLiteral(" |   +"));  // only the press's mark has landed
-    QTest::mouseRelease(Form->tab, Qt::RightButton, {}, cellPoint(9, 3));
+    QTest::mouseRelease(Form->tab, Qt::RightButton, {}, support::cellPoint(Form->tab, 9, 3));
     QVERIFY(!view->hasOverlay());
     QCOMPARE(line(3), QStringLiteral(" |   +----"));
 
     // The block keeps the brush, in the preview as on release.
     QTest::mouseClick(button("SpeedButton2"), Qt::LeftButton);
-    QTest::mousePress(Form->tab, Qt::RightButton, {}, cellPoint(20, 2));
-    QTest::mouseMove(Form->tab, cellPoint(24, 4));
+    QTest::mousePress(Form->tab, Qt::RightButton, {}, support::cellPoint(Form->tab, 20, 2));
+    QTest::mouseMove(Form->tab, support::cellPoint(Form->tab, 24, 4));
     QCOMPARE(view->overlayGlyphAt(22, 3), int('='));
-    QTest::mouseRelease(Form->tab, Qt::RightButton, {}, cellPoint(24, 4));
+    QTest::mouseRelease(Form->tab, Qt::RightButton, {}, support::cellPoint(Form->tab, 24, 4));
 }
 
 void AidsWindowTest::tableOpensAsASmallWindowBesideTheMainOne() {
@@ -238,7 +232,7 @@ void AidsWindowTest::tableOpensAsASmallWindowBesideTheMainOne() {
     QVERIFY(table->width() < 400);
 
     // The main window goes on working while the table stays open.
-    rightDrag({2, 2}, {2, 2});
+    support::rightDrag(Form->tab, {2, 2}, {2, 2});
     QCOMPARE(line(2), QStringLiteral("  ="));
     QVERIFY(table->isVisible());
 }
@@ -309,7 +303,7 @@ void AidsWindowTest::clickInDrawModeMakesTheBrush() {
     QCOMPARE(Form->ComboBox1->currentText(), QStringLiteral("é"));
     QCOMPARE(bytes(Form->Model.Picture.Brush), QStringLiteral("\u00e9"));
     QVERIFY(Form->Model.Steps.UndoName().empty());  // choosing a brush changes no picture
-    rightDrag({4, 1}, {4, 1});
+    support::rightDrag(Form->tab, {4, 1}, {4, 1});
     QCOMPARE(line(1), QStringLiteral("    \u00e9"));
 
     // A character of the box's list is chosen there as an item.

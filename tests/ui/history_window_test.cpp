@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "support/canvas_pointer.h"
 #include "support/message_box_answerer.h"
 #include "ui/brush_box.h"
 #include "ui/essai.h"
@@ -92,14 +93,6 @@ class HistoryWindowTest : public QObject {
     void aFailedSaveCancelsTheQuit();
 
   private:
-    QPoint cellPoint(int col, int row) const {
-        return Form->tab->contentsRect().topLeft() + QPoint(col * 8 + 4, row * 15 + 7);
-    }
-    void rightDrag(QPoint from, QPoint to) {
-        QTest::mousePress(Form->tab, Qt::RightButton, {}, cellPoint(from.x(), from.y()));
-        QTest::mouseMove(Form->tab, cellPoint(to.x(), to.y()));
-        QTest::mouseRelease(Form->tab, Qt::RightButton, {}, cellPoint(to.x(), to.y()));
-    }
     QToolButton* button(const char* name) const {
         return Form->findChild<QToolButton*>(QLatin1String(name));
     }
@@ -181,7 +174,7 @@ void HistoryWindowTest::eachStepIsNamedInTheMenu() {
     } else {
         QTest::mouseClick(button(action.toLatin1().constData()), Qt::LeftButton);
         if (action == "SpeedButton3") Form->Model.Picture.ResetCanvas(1);  // room to spread
-        rightDrag({5, 5}, {9, 7});
+        support::rightDrag(Form->tab, {5, 5}, {9, 7});
     }
     QCOMPARE(Form->Annuler1->text(), "Annuler : " + name);
     QVERIFY(Form->Annuler1->isEnabled());
@@ -203,7 +196,7 @@ void HistoryWindowTest::undoAndRedoGiveBackTheExactBytes() {
     Form->Model.MarkSaved();
     Form->tab->refreshChanged();
     QTest::mouseClick(button("butdroite"), Qt::LeftButton);
-    rightDrag({0, 0}, {12, 4});
+    support::rightDrag(Form->tab, {0, 0}, {12, 4});
     QVERIFY(lines().Count() == 20 || lines().Count() == 5);
     const std::vector<std::string> drawn = lines().All();
 
@@ -229,7 +222,7 @@ void HistoryWindowTest::historyKeysWorkWhereverTheFocusIs_data() {
 
 void HistoryWindowTest::historyKeysWorkWhereverTheFocusIs() {
     QFETCH(QString, focus);
-    rightDrag({3, 3}, {3, 3});
+    support::rightDrag(Form->tab, {3, 3}, {3, 3});
     const std::vector<std::string> drawn = lines().All();
     auto* control = Form->centralWidget()->findChild<QWidget*>(focus);
     QVERIFY(control);
@@ -267,7 +260,7 @@ void HistoryWindowTest::typingInTextModeIsOneStepPerBurst() {
 }
 
 void HistoryWindowTest::quittingUnchangedAsksNothing() {
-    rightDrag({3, 3}, {3, 3});
+    support::rightDrag(Form->tab, {3, 3}, {3, 3});
     Form->Annuler1->trigger();  // back to the start: unchanged
     DialogAnswerer answerer(clickButton(QStringLiteral("Annuler")));
     QVERIFY(quit());
@@ -290,7 +283,7 @@ void HistoryWindowTest::quitGuardAnswers() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("dessin.txt"));
     QVERIFY(Form->savePicture(path));  // the picture has a file: Enregistrer saves there
-    rightDrag({4, 1}, {4, 1});
+    support::rightDrag(Form->tab, {4, 1}, {4, 1});
 
     DialogAnswerer answerer(clickButton(answer));
     QCOMPARE(quit(), quits);
@@ -309,7 +302,7 @@ void HistoryWindowTest::quitGuardAnswers() {
 }
 
 void HistoryWindowTest::aFailedSaveCancelsTheQuit() {
-    rightDrag({4, 1}, {4, 1});
+    support::rightDrag(Form->tab, {4, 1}, {4, 1});
     // No file yet: Enregistrer opens the save dialog; a folder that does not exist makes
     // the save fail, and the error box is answered.
     DialogAnswerer answerer([](QWidget* modal) {

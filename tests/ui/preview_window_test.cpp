@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "support/canvas_pointer.h"
 #include "support/message_box_answerer.h"
 #include "tools/shapes.h"
 #include "ui/essai.h"
@@ -34,9 +35,6 @@ class PreviewWindowTest : public QObject {
     void toolKeysTypeInTextMode();
 
   private:
-    QPoint cellPoint(int col, int row) const {
-        return Form->tab->contentsRect().topLeft() + QPoint(col * 8 + 4, row * 15 + 7);
-    }
     const viv::CanvasLines& lines() const { return Form->Model.Picture.Lines(); }
 
     std::unique_ptr<TForm1> Form;
@@ -44,15 +42,15 @@ class PreviewWindowTest : public QObject {
 
 void PreviewWindowTest::figureDragShowsThePreviewAndItsSize() {
     QTest::keyClick(Form->tab, Qt::Key_L);
-    QTest::mousePress(Form->tab, Qt::RightButton, {}, cellPoint(3, 2));
-    QTest::mouseMove(Form->tab, cellPoint(17, 5));
+    QTest::mousePress(Form->tab, Qt::RightButton, {}, support::cellPoint(Form->tab, 3, 2));
+    QTest::mouseMove(Form->tab, support::cellPoint(Form->tab, 17, 5));
     QVERIFY(Form->tab->hasOverlay());
     QCOMPARE(Form->StatusBar1->currentMessage(), QStringLiteral("X: 17 Y: 5  (15 x 4)"));
     // Only the press cell is in the picture while the button is held.
     QCOMPARE(QString::fromLatin1(lines().Get(2)), QStringLiteral("   ="));
     QCOMPARE(QString::fromLatin1(lines().Get(5)), QString());
 
-    QTest::mouseRelease(Form->tab, Qt::RightButton, {}, cellPoint(17, 5));
+    QTest::mouseRelease(Form->tab, Qt::RightButton, {}, support::cellPoint(Form->tab, 17, 5));
     QVERIFY(!Form->tab->hasOverlay());
     // The release draws the line to its last cell.
     QCOMPARE(lines().Get(5).size(), size_t{18});
@@ -63,12 +61,12 @@ void PreviewWindowTest::escapeDuringADragCancelsIt() {
     QTest::keyClick(Form->tab, Qt::Key_B);
     const std::vector<std::string> before = lines().All();
     MessageBoxAnswerer answerer(QMessageBox::Ok);
-    QTest::mousePress(Form->tab, Qt::RightButton, {}, cellPoint(2, 2));
-    QTest::mouseMove(Form->tab, cellPoint(9, 6));
+    QTest::mousePress(Form->tab, Qt::RightButton, {}, support::cellPoint(Form->tab, 2, 2));
+    QTest::mouseMove(Form->tab, support::cellPoint(Form->tab, 9, 6));
     QTest::keyClick(Form->tab, Qt::Key_Escape);
     QVERIFY(!Form->tab->hasOverlay());
     QVERIFY(lines().All() == before);
-    QTest::mouseRelease(Form->tab, Qt::RightButton, {}, cellPoint(9, 6));
+    QTest::mouseRelease(Form->tab, Qt::RightButton, {}, support::cellPoint(Form->tab, 9, 6));
     QVERIFY(lines().All() == before);
     QVERIFY(answerer.Boxes.isEmpty());  // not CLEAR's question
     QVERIFY(!Form->Annuler1->isEnabled());

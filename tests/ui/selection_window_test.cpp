@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "support/canvas_pointer.h"
 #include "support/message_box_answerer.h"
 #include "tools/commands.h"
 #include "tools/selection_tool.h"
@@ -51,14 +52,6 @@ class SelectionWindowTest : public QObject {
     void escapeWithoutABlockIsStillClear();
 
   private:
-    QPoint cellPoint(int col, int row) const {
-        return Form->tab->contentsRect().topLeft() + QPoint(col * 8 + 4, row * 15 + 7);
-    }
-    void rightDrag(QPoint from, QPoint to) {
-        QTest::mousePress(Form->tab, Qt::RightButton, {}, cellPoint(from.x(), from.y()));
-        QTest::mouseMove(Form->tab, cellPoint(to.x(), to.y()));
-        QTest::mouseRelease(Form->tab, Qt::RightButton, {}, cellPoint(to.x(), to.y()));
-    }
     QByteArray line(int row) const {
         return QByteArray::fromStdString(Form->Model.Picture.Lines().Get(row));
     }
@@ -97,7 +90,7 @@ void SelectionWindowTest::keySChoosesTheToolAndNoButtonStaysDown() {
     QCOMPARE(Form->ToolButtons->checkedButton(), nullptr);
     QVERIFY(Form->Model.ActiveTool == &viv::SelectionTool);
 
-    rightDrag({0, 0}, {1, 1});
+    support::rightDrag(Form->tab, {0, 0}, {1, 1});
     QVERIFY(!Form->tab->selectionOutline().isNull());
     QTest::keyClick(Form->tab, Qt::Key_L);
     QVERIFY(!Form->Selection1->isChecked());
@@ -121,13 +114,13 @@ void SelectionWindowTest::singleKeysTypeInTextMode() {
 
 void SelectionWindowTest::dragSelectsWithAnOutlineAndCtrlASelectsTheGrid() {
     QTest::keyClick(Form->tab, Qt::Key_S);
-    QTest::mousePress(Form->tab, Qt::RightButton, {}, cellPoint(5, 3));
-    QTest::mouseMove(Form->tab, cellPoint(2, 1));
+    QTest::mousePress(Form->tab, Qt::RightButton, {}, support::cellPoint(Form->tab, 5, 3));
+    QTest::mouseMove(Form->tab, support::cellPoint(Form->tab, 2, 1));
     QCOMPARE(Form->StatusBar1->currentMessage(), QStringLiteral("X: 2 Y: 1  (4 x 3)"));
-    QTest::mouseRelease(Form->tab, Qt::RightButton, {}, cellPoint(2, 1));
+    QTest::mouseRelease(Form->tab, Qt::RightButton, {}, support::cellPoint(Form->tab, 2, 1));
     QCOMPARE(Form->tab->selectionOutline(), QRect(2, 1, 4, 3));
     QCOMPARE(Form->Annuler1->text(), QStringLiteral("Annuler : Ouvrir"));  // selecting is no step
-    rightDrag({40, 10}, {40, 10});
+    support::rightDrag(Form->tab, {40, 10}, {40, 10});
     QVERIFY2(Form->tab->selectionOutline().isNull(), "a click outside drops it");
 
     QTest::keyClick(Form->tab, Qt::Key_P);
@@ -138,7 +131,7 @@ void SelectionWindowTest::dragSelectsWithAnOutlineAndCtrlASelectsTheGrid() {
 
 void SelectionWindowTest::copyGivesTextAndExactBytes() {
     QTest::keyClick(Form->tab, Qt::Key_S);
-    rightDrag({0, 2}, {3, 3});
+    support::rightDrag(Form->tab, {0, 2}, {3, 3});
     QTest::keyClick(Form->tab, Qt::Key_C, Qt::ControlModifier);
     const QMimeData* data = QApplication::clipboard()->mimeData();
     QVERIFY(data);
@@ -151,7 +144,7 @@ void SelectionWindowTest::copyGivesTextAndExactBytes() {
 
 void SelectionWindowTest::pastedTextFloatsAtThePointerUntilEnter() {
     QApplication::clipboard()->setText(QStringLiteral("é/\r\n y\r\n"));
-    QTest::mouseMove(Form->tab, cellPoint(6, 1));
+    QTest::mouseMove(Form->tab, support::cellPoint(Form->tab, 6, 1));
     QTest::keyClick(Form->tab, Qt::Key_V, Qt::ControlModifier);
     QVERIFY(Form->Selection1->isChecked());
     QCOMPARE(Form->tab->overlayGlyphAt(6, 1), 0xE9);
@@ -197,7 +190,7 @@ void SelectionWindowTest::pasteOfTextTheCodePageLacksIsRefused() {
 
 void SelectionWindowTest::arrowsMoveEscapeCancelsDeleteBlanks() {
     QTest::keyClick(Form->tab, Qt::Key_S);
-    rightDrag({0, 0}, {1, 1});
+    support::rightDrag(Form->tab, {0, 0}, {1, 1});
     QTest::keyClick(Form->tab, Qt::Key_Right);
     QTest::keyClick(Form->tab, Qt::Key_Down);
     QCOMPARE(Form->tab->selectionOutline(), QRect(1, 1, 2, 2));
@@ -220,7 +213,7 @@ void SelectionWindowTest::arrowsMoveEscapeCancelsDeleteBlanks() {
 
 void SelectionWindowTest::turnKeysAndARefusedTurn() {
     QTest::keyClick(Form->tab, Qt::Key_S);
-    rightDrag({0, 0}, {4, 1});
+    support::rightDrag(Form->tab, {0, 0}, {4, 1});
     QTest::keyClick(Form->tab, Qt::Key_H);
     QCOMPARE(line(0), QByteArray("dc\\ba"));
     QCOMPARE(line(1), QByteArray(" (y)x"));
@@ -229,7 +222,8 @@ void SelectionWindowTest::turnKeysAndARefusedTurn() {
     QCOMPARE(line(0), QByteArray(" (y)x"));
     QCOMPARE(line(1), QByteArray("dc/ba"));
 
-    rightDrag({30, 10}, {30, 10});          // nothing selected: the whole 60 x 20 grid, which a
+    support::rightDrag(Form->tab, {30, 10},
+                       {30, 10});           // nothing selected: the whole 60 x 20 grid, which a
     QTest::keyClick(Form->tab, Qt::Key_O);  // quarter turn cannot hold
     QCOMPARE(Form->StatusBar1->currentMessage(),
              QStringLiteral("Pivoter d'un quart de tour impossible : le bloc tourné sortirait "
@@ -239,7 +233,7 @@ void SelectionWindowTest::turnKeysAndARefusedTurn() {
 
 void SelectionWindowTest::escapeWithoutABlockIsStillClear() {
     QTest::keyClick(Form->tab, Qt::Key_S);
-    rightDrag({0, 0}, {1, 1});
+    support::rightDrag(Form->tab, {0, 0}, {1, 1});
     MessageBoxAnswerer answerer(QMessageBox::Cancel);
     QTest::keyClick(Form->tab, Qt::Key_Escape);
     QCOMPARE(answerer.Boxes.size(), qsizetype(1));

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "support/canvas_pointer.h"
 #include "support/file_dialog_watcher.h"
 #include "support/message_box_answerer.h"
 #include "ui/app_title.h"
@@ -146,9 +147,6 @@ class WindowTest : public QObject {
 
   private:
     // Pixel position of the middle of a cell, in tab's own coordinates.
-    QPoint cellPoint(int col, int row) const {
-        return Form->tab->contentsRect().topLeft() + QPoint(col * 8 + 4, row * 15 + 7);
-    }
     // A right-button drag through cells (column, row): press, moves, release.
     void rightDrag(const QList<QPoint>& path);
     QToolButton* button(const char* name) const {
@@ -176,12 +174,12 @@ void WindowTest::cleanup() {
 
 void WindowTest::rightDrag(const QList<QPoint>& path) {
     QTest::mousePress(Form->tab, Qt::RightButton, {},
-                      cellPoint(path.front().x(), path.front().y()));
+                      support::cellPoint(Form->tab, path.front().x(), path.front().y()));
     for (qsizetype i = 1; i + 1 < path.size(); ++i) {
-        QTest::mouseMove(Form->tab, cellPoint(path[i].x(), path[i].y()));
+        QTest::mouseMove(Form->tab, support::cellPoint(Form->tab, path[i].x(), path[i].y()));
     }
     QTest::mouseRelease(Form->tab, Qt::RightButton, {},
-                        cellPoint(path.back().x(), path.back().y()));
+                        support::cellPoint(Form->tab, path.back().x(), path.back().y()));
 }
 
 void WindowTest::startState() {
@@ -280,10 +278,10 @@ void WindowTest::statusFollowsThePointerInTextMode() {
     QTest::mouseClick(Form->bouttext, Qt::LeftButton);
     QVERIFY(!Form->Model.DrawMode);
     QVERIFY(!Form->tab->isReadOnly());
-    QTest::mousePress(Form->tab, Qt::RightButton, {}, cellPoint(1, 1));
-    QTest::mouseMove(Form->tab, cellPoint(3, 4));
+    QTest::mousePress(Form->tab, Qt::RightButton, {}, support::cellPoint(Form->tab, 1, 1));
+    QTest::mouseMove(Form->tab, support::cellPoint(Form->tab, 3, 4));
     QCOMPARE(Form->StatusBar1->currentMessage(), QStringLiteral("X: 3 Y: 4"));
-    QTest::mouseRelease(Form->tab, Qt::RightButton, {}, cellPoint(3, 4));
+    QTest::mouseRelease(Form->tab, Qt::RightButton, {}, support::cellPoint(Form->tab, 3, 4));
     QCOMPARE(topLines(picture(), 5), QStringLiteral("\n\n\n\n"));
 }
 
@@ -341,13 +339,13 @@ void WindowTest::pencilClickedAgainCutsAgain() {
 }
 
 void WindowTest::focusLossEndsTheDrag() {
-    QTest::mousePress(Form->tab, Qt::RightButton, {}, cellPoint(1, 1));
+    QTest::mousePress(Form->tab, Qt::RightButton, {}, support::cellPoint(Form->tab, 1, 1));
     QVERIFY(Form->Model.ButtonHeld);
     QTest::keyClick(Form->tab, Qt::Key_Tab);
     QCOMPARE(focusedControl(*Form), static_cast<QWidget*>(Form->ComboBox1));
     QVERIFY(!Form->Model.ButtonHeld);
-    QTest::mouseMove(Form->tab, cellPoint(3, 1));
-    QTest::mouseRelease(Form->tab, Qt::RightButton, {}, cellPoint(6, 1));
+    QTest::mouseMove(Form->tab, support::cellPoint(Form->tab, 3, 1));
+    QTest::mouseRelease(Form->tab, Qt::RightButton, {}, support::cellPoint(Form->tab, 6, 1));
     // The move after the focus loss draws nothing; the release still arrives as one.
     QCOMPARE(bytes(picture().Lines().Get(1)), QStringLiteral(" =    ="));
 }
@@ -392,9 +390,9 @@ void WindowTest::clearAsksThenEmpties() {
 
 void WindowTest::escapeDuringADragAsksNothing() {
     MessageBoxAnswerer answerer(QMessageBox::Ok);
-    QTest::mousePress(Form->tab, Qt::RightButton, {}, cellPoint(2, 2));
+    QTest::mousePress(Form->tab, Qt::RightButton, {}, support::cellPoint(Form->tab, 2, 2));
     QTest::keyClick(Form->tab, Qt::Key_Escape);
-    QTest::mouseRelease(Form->tab, Qt::RightButton, {}, cellPoint(2, 2));
+    QTest::mouseRelease(Form->tab, Qt::RightButton, {}, support::cellPoint(Form->tab, 2, 2));
     QTest::keyClick(Form->tab, Qt::Key_Escape, Qt::ShiftModifier);
     QTest::qWait(30);
     QVERIFY(answerer.Boxes.isEmpty());
