@@ -25,6 +25,7 @@ void Canvas::WriteCell(int col, int row, std::string_view text) {
     const int firstCol = static_cast<int>(std::min(oldLength, at));
     const int lastCol = text.size() == 1 ? col : DirtyRegion::kLineEnd;
     Changes.AddCells(row, firstCol, lastCol);
+    ++Writes;
 }
 
 void Canvas::PlotSpan(int col, int row, std::string_view bytes) {
@@ -45,6 +46,7 @@ void Canvas::PlotSpan(int col, int row, std::string_view bytes) {
     if (oldLength < at + count) line.resize(at + count, ' ');
     line.replace(at, count, bytes.substr(static_cast<size_t>(first - col), count));
     Changes.AddCells(row, static_cast<int>(std::min(oldLength, at)), end - 1);
+    ++Writes;
 }
 
 void Canvas::ResetCanvas(int padCol) {
@@ -70,6 +72,7 @@ void Canvas::FitToGrid() {
         Store.LineRef(i).resize(keep);
     }
     Changes.AddEverything();
+    ++Writes;
 }
 
 void Canvas::ReplaceText(std::string_view text) {
@@ -82,7 +85,15 @@ void Canvas::ReplaceLines(std::vector<std::string> lines) {
     Changes.AddEverything();
 }
 
+void Canvas::StartWith(std::vector<std::string> lines) {
+    if (lines.empty()) lines.emplace_back();
+    (void)Store.Splice(0, Store.Count(), std::move(lines));
+    Changes.AddEverything();
+    ++Writes;
+}
+
 void Canvas::ReplaceLineRange(int first, int count, std::vector<std::string> pieces) {
+    ++Writes;
     const int oldCount = Store.Count();
     if (static_cast<int>(pieces.size()) == count) {
         // No line moves: each one is written where it stands.
@@ -242,6 +253,7 @@ void Canvas::Redo(Change& step) {
 }
 
 void Canvas::Swap(Change& step, bool backward) {
+    ++Writes;
     const auto swapPart = [this](auto& part) { SwapPart(part); };
     if (backward) {
         for (auto part = step.Parts.rbegin(); part != step.Parts.rend(); ++part) {

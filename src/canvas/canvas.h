@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -67,6 +68,7 @@ class Canvas {
             if (static_cast<size_t>(col) < line.size()) {
                 line[static_cast<size_t>(col)] = text.front();
                 Changes.AddCells(row, col, col);
+                ++Writes;
                 return;
             }
         }
@@ -106,9 +108,16 @@ class Canvas {
     // lie within the lines, and at least one line must remain.
     void ReplaceLineRange(int first, int count, std::vector<std::string> pieces);
 
-    // What changed since the last call, and starts a new record.
+    // The picture a canvas starts with, before any step: the program's first picture, a
+    // scratch copy. Not a change, and no change may be open.
+    void StartWith(std::vector<std::string> lines);
+
+    // What changed since the last call, and starts a new record: for painting.
     DirtyRegion TakeDirty();
     const DirtyRegion& Dirty() const { return Changes; }
+    // Grows with every write to the lines, undo and redo included: whether the picture
+    // changed between two looks, whoever took the repaint record meanwhile.
+    uint64_t Revision() const { return Writes; }
 
   private:
     // PlotCell's every other case, for a cell inside the grid.
@@ -136,6 +145,7 @@ class Canvas {
     // have grown the record to; nothing when the box is empty (firstRow > lastRow).
     void MarkBoxChanged(int firstRow, int lastRow, int firstCol, int lastCol) {
         if (firstRow > lastRow) return;
+        ++Writes;
         Changes.AddCells(firstRow, firstCol, lastCol);
         Changes.AddCells(lastRow, firstCol, lastCol);
     }
@@ -144,6 +154,7 @@ class Canvas {
 
     CanvasLines Store;
     DirtyRegion Changes;
+    uint64_t Writes = 0;
 
     bool Recording = false;
     Change Open;
@@ -170,7 +181,9 @@ void Canvas::PlotMarkedCells(int row, int cols, Marked marked) {
         (*line)[static_cast<size_t>(c)] = brush;
         last = c;
     }
-    if (first >= 0) Changes.AddCells(row, first, last);
+    if (first < 0) return;
+    Changes.AddCells(row, first, last);
+    ++Writes;
 }
 
 }  // namespace viv

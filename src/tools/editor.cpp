@@ -161,4 +161,23 @@ void Editor::MarkSaved() {
     Steps.MarkSaved();
 }
 
+const std::vector<std::string>& Editor::ShownLines() const {
+    if (!Select.Floating) return Picture.Lines().All();
+    Canvas landed;
+    landed.GridCols = Picture.GridCols;
+    landed.GridRows = Picture.GridRows;
+    landed.StartWith(Picture.Lines().All());
+    landed.BeginChange(std::string());
+    const FloatingBlock& block = *Select.Floating;
+    LandBlock(landed, block.Content, block.At, Select.Transparent);
+    (void)landed.EndChange();
+    LandedCopy = landed.Lines().All();
+    return LandedCopy;
+}
+
+const std::vector<std::string>& Editor::LinesToSave() {
+    EndStep();
+    return Picture.Lines().All();
+}
+
 }  // namespace viv

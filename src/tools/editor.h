@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "canvas/canvas.h"
 #include "canvas/history.h"
@@ -84,7 +85,17 @@ class Editor {
     // The picture is now the one on disk.
     void MarkSaved();
 
+    // The picture as the user sees it: the lines with a floating block landed where it
+    // floats (the lines themselves when none floats). What a save, an export, a print and a
+    // copy kept against a crash hold. Valid until the next change to the editor.
+    const std::vector<std::string>& ShownLines() const;
+    // Before a save: closes the open step, landing a floating block as Enter lands it, so
+    // that the file holds what the canvas shows and the saved state is the file's.
+    const std::vector<std::string>& LinesToSave();
+
   private:
+    // ShownLines' copy with a floating block landed.
+    mutable std::vector<std::string> LandedCopy;
     // Writes the floating block into the picture, in the open step or in one of its own,
     // and selects the cells it landed on.
     void LandFloating();

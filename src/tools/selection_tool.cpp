@@ -253,17 +253,6 @@ bool TurnSelection(Editor& editor, BlockTurn turn) {
     return true;
 }
 
-std::vector<std::string> LinesWithFloatingBlock(const Editor& editor) {
-    if (!editor.Select.Floating) return editor.Picture.Lines().All();
-    Canvas landed;
-    landed.GridCols = editor.Picture.GridCols;
-    landed.GridRows = editor.Picture.GridRows;
-    landed.ReplaceLines(editor.Picture.Lines().All());
-    const FloatingBlock& block = *editor.Select.Floating;
-    LandBlock(landed, block.Content, block.At, editor.Select.Transparent);
-    return landed.Lines().All();
-}
-
 std::vector<PreviewCell> FloatingCells(const Editor& editor) {
     std::vector<PreviewCell> cells;
     const Selection& select = editor.Select;

@@ -59,10 +59,6 @@ bool TurnSelection(Editor& editor, BlockTurn turn);
 // The menu's name of a turn, which is also its step's.
 const char* TurnName(BlockTurn turn);
 
-// The lines as they would be with the floating block landed (the lines themselves when none
-// floats): what a copy kept against a crash must hold.
-std::vector<std::string> LinesWithFloatingBlock(const Editor& editor);
-
 // The floating block's cells inside the grid, as the view shows them above the picture:
 // those that would cover what lies under them (no cell holding nothing, no space when
 // transparent). Empty with no block.

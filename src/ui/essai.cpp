@@ -296,8 +296,7 @@ void TForm1::tabExit() {
 }
 
 void TForm1::tabChange() {
-    updateEditActions();
-    tellRecovery(true);
+    refreshPicture();
 }
 
 void TForm1::boutdessClick() {
@@ -313,7 +312,8 @@ void TForm1::bouttextClick() {
 }
 
 void TForm1::refreshPicture() {
-    const bool changed = !Model.Picture.Dirty().Empty;
+    const bool changed = Model.Picture.Revision() != SeenRevision;
+    SeenRevision = Model.Picture.Revision();
     if (changed) QuitAgreed = false;
     tab->refreshChanged();
     showSelection();

@@ -228,6 +228,7 @@ class TForm1 : public QMainWindow {
     bool QuitAgreed = false;
     // Keeps a copy of an unsaved picture on the side, against a crash.
     RecoveryKeeper* Recovery = nullptr;
-    bool RecoveryDue = false;                // the keeper was last told of unsaved changes
-    std::vector<std::string> RecoveryLines;  // the lines with a floating block landed
+    bool RecoveryDue = false;  // the keeper was last told of unsaved changes
+    // The picture's revision at the last refresh.
+    uint64_t SeenRevision = 0;
 };

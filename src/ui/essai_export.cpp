@@ -21,7 +21,7 @@ void TForm1::Exporter1Click() {
 
 // An export is not a save: the picture keeps its file and its unsaved state.
 bool TForm1::exportPictureTo(const QString& path, ExportFormat format, int scale) {
-    const QString error = exportPicture(Model.Picture.Lines().All(), path, format, scale);
+    const QString error = exportPicture(Model.ShownLines(), path, format, scale);
     if (error.isEmpty()) return true;
     showApplicationError(this, error);
     return false;

@@ -76,7 +76,7 @@ bool TForm1::saveThroughDialog() {
 }
 
 bool TForm1::savePicture(const QString& path) {
-    const QString error = writePictureFile(path, Model.Picture.Lines().Text());
+    const QString error = writePictureFile(path, viv::JoinLines(Model.LinesToSave()));
     if (!error.isEmpty()) {
         showApplicationError(this, error);
         return false;
@@ -91,7 +91,7 @@ bool TForm1::savePicture(const QString& path) {
 }
 
 void TForm1::Imprimer1Click() {
-    printPicture(this, Model.Picture.Lines().All());
+    printPicture(this, Model.ShownLines());
 }
 
 void TForm1::Whataboutapropos1Click() {

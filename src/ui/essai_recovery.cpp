@@ -18,11 +18,7 @@ constexpr std::chrono::seconds kRecoveryInterval(10);
 void TForm1::startRecovery() {
     Recovery = new RecoveryKeeper(recoveryFolder(), kRecoveryInterval, this);
     // A block still floating is part of the picture the user sees: the copy holds it landed.
-    Recovery->setPictureSource([this] {
-        if (!Model.Select.Floating) return &Model.Picture.Lines().All();
-        RecoveryLines = viv::LinesWithFloatingBlock(Model);
-        return static_cast<const std::vector<std::string>*>(&RecoveryLines);
-    });
+    Recovery->setPictureSource([this] { return &Model.ShownLines(); });
 }
 
 void TForm1::tellRecovery(bool changed) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "support/picture.h"
 
@@ -149,6 +151,40 @@ TEST(PlotSpan, WritesAsPlotCellByCell) {
         bySpan.Redo(step);
         EXPECT_EQ(bySpan.Lines().All(), after);
     }
+}
+
+// Whoever takes the repaint record, the revision tells that the picture changed: by a cell
+// write of each kind, a whole text, an undo and a redo; looking changes nothing.
+TEST(Revision, GrowsWithEveryWriteAndOnlyThen) {
+    Canvas canvas;
+    canvas.StartWith({"abc", "def"});
+    Change step;
+    const std::pair<const char*, std::function<void()>> writes[] = {
+        {"PlotCell in place", [&] { canvas.PlotCell(1, 0, "x"); }},
+        {"PlotCell past the end", [&] { canvas.PlotCell(7, 1, "y"); }},
+        {"PlotSpan", [&] { canvas.PlotSpan(0, 2, "zz"); }},
+        {"ReplaceLines", [&] { canvas.ReplaceLines({"new"}); }},
+        {"FitToGrid", [&] { canvas.FitToGrid(); }},
+        {"end of a change", [&] { step = canvas.EndChange(); }},
+        {"Undo", [&] { canvas.Undo(step); }},
+        {"Redo", [&] { canvas.Redo(step); }},
+    };
+    canvas.BeginChange("step");
+    for (const auto& [name, write] : writes) {
+        SCOPED_TRACE(name);
+        const uint64_t before = canvas.Revision();
+        (void)canvas.TakeDirty();
+        write();
+        if (std::string(name) == "end of a change") {
+            EXPECT_EQ(canvas.Revision(), before) << "closing a change writes nothing";
+            continue;
+        }
+        EXPECT_GT(canvas.Revision(), before);
+    }
+    const uint64_t settled = canvas.Revision();
+    (void)canvas.CellAt(0, 0);
+    (void)canvas.TakeDirty();
+    EXPECT_EQ(canvas.Revision(), settled);
 }
 
 TEST(CellAt, ReadsOneCharacterOrNothing) {

@@ -297,15 +297,52 @@ TEST_F(SelectionOnPicture, TransparentPasteKeepsWhatLiesUnderSpaces) {
     ExpectOneStep("Coller", after);
 }
 
-TEST_F(SelectionOnPicture, ACrashCopyHoldsTheFloatingBlockLanded) {
-    EXPECT_EQ(LinesWithFloatingBlock(editor), kStart);
+// What a save, an export, a print and a crash copy read: the picture as the canvas shows it,
+// a floating block landed, while the lines themselves stay without it.
+TEST_F(SelectionOnPicture, TheShownPictureHoldsTheFloatingBlockLanded) {
+    EXPECT_EQ(editor.ShownLines(), kStart);
     Drag({0, 0}, {1, 1});
     ASSERT_TRUE(MoveSelection(editor, 3, 1));
     editor.Select.Transparent = true;
-    const Lines copy = LinesWithFloatingBlock(editor);
-    EXPECT_NE(Show(copy), PictureOf(editor.Picture)) << "the lines alone miss the block";
+    const Lines shown = editor.ShownLines();
+    EXPECT_NE(Show(shown), PictureOf(editor.Picture)) << "the lines alone miss the block";
+    EXPECT_TRUE(editor.Select.Floating) << "looking lands nothing";
     ASSERT_TRUE(LandFloatingBlock(editor));
-    EXPECT_EQ(Show(copy), PictureOf(editor.Picture));
+    EXPECT_EQ(Show(shown), PictureOf(editor.Picture));
+}
+
+// A save with a block floating writes the block: it lands first as its own step, as Enter
+// would land it, and the saved state is the picture with it.
+TEST_F(SelectionOnPicture, ASaveLandsAFloatingBlockAsItsOwnStep) {
+    struct Case {
+        const char* name;
+        std::function<void()> makeFloat;
+        const char* step;
+    };
+    const Case cases[] = {
+        {"Pasted", [this] { PasteBlock(editor, BlockFromBytes("pq"), {5, 2}); }, "Coller"},
+        {"Moved",
+         [this] {
+             Drag({0, 0}, {1, 1});
+             ASSERT_TRUE(MoveSelection(editor, 3, 1));
+         },
+         "Déplacer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        c.makeFloat();
+        ASSERT_TRUE(editor.Select.Floating);
+        const Lines shown = editor.ShownLines();
+        EXPECT_EQ(editor.LinesToSave(), shown);
+        EXPECT_FALSE(editor.Select.Floating);
+        EXPECT_EQ(editor.Steps.UndoName(), c.step);
+        editor.MarkSaved();
+        EXPECT_FALSE(editor.Modified()) << "the saved state is the file's";
+        editor.Undo();
+        EXPECT_EQ(PictureOf(editor.Picture), Show(kStart));
+        EXPECT_TRUE(editor.Modified());
+    }
 }
 
 TEST_F(SelectionOnPicture, EscapeCancelsAPasteAndAPastedBlockIsClippedToTheGrid) {
