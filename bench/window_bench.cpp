@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -20,7 +21,7 @@
 
 #include "tools/commands.h"
 #include "tools/shapes.h"
-#include "ui/essai.h"
+#include "ui/window/essai.h"
 #include "ui/size_box.h"
 #include "ui/tab_view.h"
 #include "ui/text_file.h"
@@ -47,7 +48,7 @@ struct ShownWindow {
     }
 };
 
-// What BitBtn2Click does once the question is answered OK (src/ui/essai_commands.cpp).
+// What Blanchir does once the question is answered OK (src/ui/window/side_panel.cpp).
 void blanchirAfterOk(TForm1& form) {
     viv::BlankPicture(form.Model);
     form.tab->refreshChanged();
@@ -88,11 +89,11 @@ void previewMoves(benchmark::State& state, QToolButton* tool, viv::Cell press, v
     const auto pixel = [](viv::Cell cell) {
         return QPoint(viv::CellLeft(cell.Col) + 4, viv::CellTop(cell.Row) + 7);
     };
-    form.tabMouseDown(pixel(press).x(), pixel(press).y());
+    emit form.tab->pointerPressed(pixel(press).x(), pixel(press).y());
     bool toA = true;
     for (auto _ : state) {
         const QPoint at = pixel(toA ? a : b);
-        form.tabMouseMove(at.x(), at.y());
+        emit form.tab->pointerMoved(at.x(), at.y());
         form.tab->repaint();
         toA = !toA;
     }
@@ -126,7 +127,7 @@ void BM_BlanchirWithQuestion(benchmark::State& state) {
     ShownWindow window;
     for (auto _ : state) {
         answerOkSoon();
-        window.Form.BitBtn2Click();
+        window.Form.BitBtn2->click();
         window.Form.tab->repaint();
     }
 }
@@ -148,7 +149,7 @@ QString bigPicture() {
 }
 
 // openPicture up to its question: the picture is read, replaces the canvas and is shown
-// whole (src/ui/essai_files.cpp).
+// whole (src/ui/window/document.cpp).
 void BM_OpenTwentyMegabytesToFirstPaint(benchmark::State& state) {
     ShownWindow window;
     const QString name = bigPicture();

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "ui/command_line.h"
-#include "ui/essai.h"
+#include "ui/window/essai.h"
 #include "ui/export_command.h"
 #include "ui/picture_export.h"
 #include "ui/text_file.h"

@@ -22,6 +22,8 @@ class SizeBox : public QAbstractSpinBox {
             QWidget* parent = nullptr);
 
     int value() const;  // readSizeValue(text(), minimum)
+    int minimum() const { return Minimum; }
+    int maximum() const { return Maximum; }
     QString text() const;
     // Reports changed() only if the text differs.
     void setText(const QString& text);

@@ -1,20 +1,35 @@
-# The main window, the about window and their pictures.
+# The main window, made of parts, the about window and their pictures.
 target_sources(vivurovad_ui PRIVATE
+    window/crash_recovery.cpp
+    window/crash_recovery.h
+    window/document.cpp
+    window/document.h
+    window/drawing_aids.cpp
+    window/drawing_aids.h
+    window/essai.cpp
+    window/essai.h
+    window/export_and_print.cpp
+    window/export_and_print.h
+    window/history_items.cpp
+    window/history_items.h
+    window/picture_canvas.cpp
+    window/picture_canvas.h
+    window/recent_files_and_drops.cpp
+    window/recent_files_and_drops.h
+    window/selection_actions.cpp
+    window/selection_actions.h
+    window/side_panel.cpp
+    window/side_panel.h
+    window/tool_choice.cpp
+    window/tool_choice.h
+    window/window_keys.cpp
+    window/window_keys.h
     app_title.cpp
     app_title.h
     apropos.cpp
     apropos.h
     confirm_box.cpp
     confirm_box.h
-    essai.cpp
-    essai.h
-    essai_commands.cpp
-    essai_export.cpp
-    essai_files.cpp
-    essai_history.cpp
-    essai_preview.cpp
-    essai_recent.cpp
-    essai_recovery.cpp
     export_dialog.cpp
     export_dialog.h
     file_dialog_place.cpp

@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "ui/app_title.h"
+#include "ui/window/document.h"
 #include "window_watch.h"
 
 namespace {
@@ -184,7 +185,7 @@ void WindowFaultsTest::openRefused() {
     MessageBoxAnswerer boxes;
     {
         const Watchdog watchdog("opening " + kind.toUtf8());
-        Form->openPicture(path);
+        Form->Document->openPicture(path);
     }
     if (writer >= 0) ::close(writer);
     checkErrorBox(boxes, cannotOpen(path));
@@ -226,7 +227,7 @@ void WindowFaultsTest::openTakesAnyBytes() {
     WindowState before(*Form);
 
     MessageBoxAnswerer boxes(fit ? QMessageBox::Ok : QMessageBox::Cancel);
-    Form->openPicture(path);
+    Form->Document->openPicture(path);
     QCOMPARE(boxes.Boxes.size(), qsizetype(1));
     QCOMPARE(boxes.Boxes[0].Text, kQuestion);
 
@@ -257,7 +258,7 @@ void WindowFaultsTest::saveRefused() {
                                                  : dir.filePath(QStringLiteral("dossier"));
     const WindowState before(*Form);
     MessageBoxAnswerer boxes;
-    Form->savePicture(path);
+    Form->Document->savePicture(path);
     checkErrorBox(boxes, cannotCreate(path));
     QVERIFY(WindowState(*Form) == before);
     QCOMPARE(entries(dir.path()), QStringList{"dossier"});
@@ -286,7 +287,7 @@ void WindowFaultsTest::saveKeepsLinkAndPermissions() {
     const QString path = name == "lien.txt" ? dir.filePath(name) : file;
 
     MessageBoxAnswerer boxes;
-    Form->savePicture(path);
+    Form->Document->savePicture(path);
     QCOMPARE(boxes.Boxes.size(), qsizetype(0));
     QCOMPARE(fileBytes(file), QByteArray::fromStdString(Form->Model.Picture.Lines().Text()));
     QVERIFY(QFileInfo(dir.filePath("lien.txt")).isSymLink());
@@ -313,7 +314,7 @@ void WindowFaultsTest::saveOnAFullDiskKeepsTheOldFile() {
     const WindowState before(*Form);
 
     MessageBoxAnswerer boxes;
-    Form->savePicture(path);
+    Form->Document->savePicture(path);
     checkErrorBox(boxes, kStreamError);
     QVERIFY(WindowState(*Form) == before);
     QCOMPARE(fileBytes(path), QByteArray("old picture\r\n"));
@@ -322,7 +323,7 @@ void WindowFaultsTest::saveOnAFullDiskKeepsTheOldFile() {
     // The same save of a picture that fits goes through: the failure was the disk's.
     putPicture(*Form, 3);
     boxes.Boxes.clear();
-    Form->savePicture(path);
+    Form->Document->savePicture(path);
     QCOMPARE(boxes.Boxes.size(), qsizetype(0));
     QCOMPARE(fileBytes(path), QByteArray::fromStdString(Form->Model.Picture.Lines().Text()));
 }

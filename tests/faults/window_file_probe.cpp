@@ -15,6 +15,7 @@
 #include <string>
 
 #include "ui/text_file.h"
+#include "ui/window/document.h"
 #include "window_watch.h"
 
 int main(int argc, char** argv) {
@@ -48,9 +49,9 @@ int main(int argc, char** argv) {
     MessageBoxAnswerer boxes;
     const QString path = QString::fromLocal8Bit(argv[at + 1]);
     if (save) {
-        form.savePicture(path);
+        form.Document->savePicture(path);
     } else {
-        form.openPicture(path);
+        form.Document->openPicture(path);
     }
     for (const MessageBoxAnswerer::Box& box : boxes.Boxes)
         std::printf("%s|%d|%s\n", box.Title.toUtf8().constData(), box.Icon,

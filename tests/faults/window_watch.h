@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "support/message_box_answerer.h"
-#include "ui/essai.h"
+#include "ui/window/essai.h"
 #include "ui/tab_view.h"
 
 // What a failed open or save must leave as it was: the picture and every setting around it.

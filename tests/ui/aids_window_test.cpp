@@ -19,7 +19,7 @@
 #include "ui/brush_box.h"
 #include "ui/character_cells.h"
 #include "ui/character_table.h"
-#include "ui/essai.h"
+#include "ui/window/essai.h"
 #include "ui/tab_view.h"
 
 namespace {

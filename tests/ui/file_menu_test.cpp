@@ -22,7 +22,9 @@
 #include "support/file_dialog_watcher.h"
 #include "support/message_box_answerer.h"
 #include "tools/commands.h"
-#include "ui/essai.h"
+#include "ui/window/essai.h"
+#include "ui/window/document.h"
+#include "ui/window/export_and_print.h"
 #include "ui/export_dialog.h"
 #include "ui/picture_image.h"
 #include "ui/recent_files.h"
@@ -231,8 +233,8 @@ void FileMenuTest::exporterStartsFromTheLastExportAndOffersTheScaleForPngOnly() 
 void FileMenuTest::exportFailureShowsTheSavesErrorBox() {
     const QString path = QStringLiteral("/nonexistent-folder/dessin.png");
     MessageBoxAnswerer answerer(QMessageBox::Ok);
-    QVERIFY(!Form->exportPictureTo(path, ExportFormat::Png, 1));
-    QVERIFY(!Form->savePicture(path));
+    QVERIFY(!Form->Output->exportPictureTo(path, ExportFormat::Png, 1));
+    QVERIFY(!Form->Document->savePicture(path));
     QCOMPARE(answerer.Boxes.size(), qsizetype(2));
     QCOMPARE(answerer.Boxes[0].Text, "Ne peut créer le fichier " + path + ".");
     // The same box as Enregistrer's.
@@ -247,10 +249,10 @@ void FileMenuTest::openedAndSavedFilesAreListedNewestFirst() {
     const QString saved = Folder.filePath(QStringLiteral("enregistré & co.txt"));
     QVERIFY(putFile(opened, "=="));
     MessageBoxAnswerer answerer(QMessageBox::Cancel);
-    Form->openPicture(opened);
-    QVERIFY(Form->savePicture(saved));
+    Form->Document->openPicture(opened);
+    QVERIFY(Form->Document->savePicture(saved));
     QCOMPARE(recentFiles(), (QStringList{saved, opened}));
-    Form->openPicture(opened);  // again: back to the top, once
+    Form->Document->openPicture(opened);  // again: back to the top, once
     QCOMPARE(recentFiles(), (QStringList{opened, saved}));
 
     showFichier();

@@ -18,7 +18,9 @@
 #include "support/canvas_pointer.h"
 #include "support/message_box_answerer.h"
 #include "ui/brush_box.h"
-#include "ui/essai.h"
+#include "ui/window/essai.h"
+#include "ui/window/document.h"
+#include "ui/window/export_and_print.h"
 #include "ui/size_box.h"
 #include "ui/tab_view.h"
 
@@ -282,7 +284,7 @@ void HistoryWindowTest::quitGuardAnswers() {
     QFETCH(bool, saved);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("dessin.txt"));
-    QVERIFY(Form->savePicture(path));  // the picture has a file: Enregistrer saves there
+    QVERIFY(Form->Document->savePicture(path));  // the picture has a file: Enregistrer saves there
     support::rightDrag(Form->tab, {4, 1}, {4, 1});
 
     DialogAnswerer answerer(clickButton(answer));

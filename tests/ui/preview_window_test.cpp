@@ -9,7 +9,7 @@
 #include "support/canvas_pointer.h"
 #include "support/message_box_answerer.h"
 #include "tools/shapes.h"
-#include "ui/essai.h"
+#include "ui/window/essai.h"
 #include "ui/tab_view.h"
 
 class PreviewWindowTest : public QObject {

@@ -16,7 +16,7 @@
 #include "support/message_box_answerer.h"
 #include "tools/commands.h"
 #include "tools/selection_tool.h"
-#include "ui/essai.h"
+#include "ui/window/essai.h"
 #include "ui/tab_view.h"
 
 class SelectionWindowTest : public QObject {

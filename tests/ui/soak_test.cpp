@@ -23,7 +23,7 @@
 
 #include "support/message_box_answerer.h"
 #include "ui/brush_box.h"
-#include "ui/essai.h"
+#include "ui/window/essai.h"
 #include "ui/size_box.h"
 #include "ui/tab_view.h"
 

@@ -32,7 +32,9 @@
 #include "ui/app_title.h"
 #include "ui/apropos.h"
 #include "ui/brush_box.h"
-#include "ui/essai.h"
+#include "ui/window/essai.h"
+#include "ui/window/document.h"
+#include "ui/window/export_and_print.h"
 #include "ui/size_box.h"
 #include "ui/tab_view.h"
 
@@ -517,7 +519,7 @@ void WindowTest::openAsksToFit() {
     file.close();
 
     MessageBoxAnswerer answerer(ok ? QMessageBox::Ok : QMessageBox::Cancel);
-    Form->openPicture(path);
+    Form->Document->openPicture(path);
     QCOMPARE(answerer.Boxes.size(), qsizetype(1));
     QCOMPARE(answerer.Boxes[0].Text, QStringLiteral("Adapter le fichier a la bonne taille?"));
     const int rows = ok ? 20 : 31;  // the file's last line break starts one more, empty line
@@ -531,7 +533,7 @@ void WindowTest::openFailureLeavesTheCanvas() {
     const std::string before = picture().Lines().Text();
     const QString path = QStringLiteral("/nonexistent-folder/dessin.txt");
     MessageBoxAnswerer answerer(QMessageBox::Ok);
-    Form->openPicture(path);
+    Form->Document->openPicture(path);
     QCOMPARE(answerer.Boxes.size(), qsizetype(1));
     QCOMPARE(answerer.Boxes[0].Title, applicationTitle(QCoreApplication::applicationFilePath()));
     QCOMPARE(answerer.Boxes[0].Text, "Ne peut ouvrir le fichier " + path + ".");
@@ -544,7 +546,7 @@ void WindowTest::saveWritesTheCanvasText() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("dessin.txt"));
     MessageBoxAnswerer answerer(QMessageBox::Ok);
-    Form->savePicture(path);
+    Form->Document->savePicture(path);
     QVERIFY(answerer.Boxes.isEmpty());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -554,7 +556,7 @@ void WindowTest::saveWritesTheCanvasText() {
 void WindowTest::saveFailureIsReported() {
     const QString path = QStringLiteral("/nonexistent-folder/dessin.txt");
     MessageBoxAnswerer answerer(QMessageBox::Ok);
-    Form->savePicture(path);
+    Form->Document->savePicture(path);
     QCOMPARE(answerer.Boxes.size(), qsizetype(1));
     QCOMPARE(answerer.Boxes[0].Text, "Ne peut créer le fichier " + path + ".");
     QCOMPARE(answerer.Boxes[0].Icon, QMessageBox::Critical);

@@ -1,10 +1,10 @@
-#include "ui/essai.h"
+#include "ui/window/essai.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -12,13 +12,25 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-#include "tools/preview.h"
+#include "tools/selection_tool.h"
 #include "tools/shapes.h"
 #include "ui/apropos.h"
 #include "ui/brush_box.h"
+#include "ui/character_table.h"
 #include "ui/size_box.h"
 #include "ui/status_bar.h"
 #include "ui/tab_view.h"
+#include "ui/window/crash_recovery.h"
+#include "ui/window/document.h"
+#include "ui/window/drawing_aids.h"
+#include "ui/window/export_and_print.h"
+#include "ui/window/history_items.h"
+#include "ui/window/picture_canvas.h"
+#include "ui/window/recent_files_and_drops.h"
+#include "ui/window/selection_actions.h"
+#include "ui/window/side_panel.h"
+#include "ui/window/tool_choice.h"
+#include "ui/window/window_keys.h"
 
 namespace {
 
@@ -75,18 +87,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     createControls();
     createMenu();
-    refreshRecentFilesMenu();
-    connectHandlers();
+    composeParts();
     setFocusOrder();
-    watchEscape();
-    watchSessionEnd();
-    startRecovery();
-    setAcceptDrops(true);
-
-    FormCreate();
-    refreshPicture();
-
-    AboutBox = new TAboutBox();
 
     resize(583, 400);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -97,18 +99,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 // front of this one), so it is deleted here.
 TForm1::~TForm1() {
     delete AboutBox;
-}
-
-void TForm1::FormCreate() {
-    Model.ButtonHeld = false;
-    Model.DrawMode = true;
-    // Assigned as a string: GCC 12 warns falsely (-Wrestrict) on assigning the literal here.
-    Model.Picture.Brush = std::string("=");
-    Model.Picture.GridRows = viv::Canvas::kStartRows;
-    Model.Picture.GridCols = viv::Canvas::kStartCols;
-    Model.Picture.ResetCanvas(0);
-    Model.ActiveTool = viv::FreehandTool;
-    Model.FillDirections = {0, 1, 0, -1, 0};
 }
 
 void TForm1::createControls() {
@@ -160,6 +150,11 @@ void TForm1::createControls() {
     tab->setMaxLength(viv::Canvas::kStartCols);
 
     StatusBar1 = createStatusBar(this);
+    StatusTraitsAscii = new QLabel(StatusBar1);
+    StatusBar1->addPermanentWidget(StatusTraitsAscii);
+
+    CharTable = new CharacterTable(this);
+    AboutBox = new TAboutBox();
 }
 
 void TForm1::createToolButtons() {
@@ -194,38 +189,23 @@ void TForm1::createMenu() {
     Whataboutapropos1 = Aide1->addAction(QStringLiteral("What about a propos.."));
 }
 
-void TForm1::connectHandlers() {
-    connect(tab, &TabView::pointerPressed, this, &TForm1::tabMouseDown);
-    connect(tab, &TabView::pointerMoved, this, &TForm1::tabMouseMove);
-    connect(tab, &TabView::pointerReleased, this, &TForm1::tabMouseUp);
-    connect(tab, &TabView::focusLostToWindowControl, this, &TForm1::tabExit);
-    connect(tab, &TabView::textEdited, this, &TForm1::tabChange);
-
-    connect(boutdess, &QToolButton::clicked, this, &TForm1::boutdessClick);
-    connect(bouttext, &QToolButton::clicked, this, &TForm1::bouttextClick);
-    connect(butcourbe, &QToolButton::clicked, this, &TForm1::butcourbeClick);
-    connect(butdroite, &QToolButton::clicked, this, &TForm1::butdroiteClick);
-    connect(butrect, &QToolButton::clicked, this, &TForm1::butrectClick);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
-
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
-    connect(ComboBox1, &BrushBox::changed, this, &TForm1::ComboBox1Change);
-    connect(SpinEdit1, &SizeBox::changed, this, &TForm1::SpinEdit1Change);
-    connect(SpinEdit2, &SizeBox::changed, this, &TForm1::SpinEdit2Change);
-
-    connect(Nouveau1, &QAction::triggered, this, &TForm1::Nouveau1Click);
-    connect(Ouvrir1, &QAction::triggered, this, &TForm1::Ouvrir1Click);
-    connect(Enregistrer1, &QAction::triggered, this, &TForm1::Enregistrer1Click);
-    connect(Exporter1, &QAction::triggered, this, &TForm1::Exporter1Click);
-    connect(Fichier1, &QMenu::aboutToShow, this, &TForm1::refreshRecentFilesMenu);
-    connect(Imprimer1, &QAction::triggered, this, &TForm1::Imprimer1Click);
-    connect(Quitter1, &QAction::triggered, this, &QWidget::close);
-    connect(Whataboutapropos1, &QAction::triggered, this, &TForm1::Whataboutapropos1Click);
-    connect(Annuler1, &QAction::triggered, this, &TForm1::Annuler1Click);
-    connect(Retablir1, &QAction::triggered, this, &TForm1::Retablir1Click);
+void TForm1::createEditMenu() {
+    Edition1 = menuBar()->addMenu(QStringLiteral("&Édition"));
+    Annuler1 = Edition1->addAction(QStringLiteral("Annuler"));
+    Retablir1 = Edition1->addAction(QStringLiteral("Rétablir"));
+    Edition1->addSeparator();
+    Selection1 = Edition1->addAction(QStringLiteral("Sélection"));
+    Selection1->setCheckable(true);
+    CollageTransparent1 = Edition1->addAction(QStringLiteral("Collage transparent"));
+    CollageTransparent1->setCheckable(true);
+    Edition1->addSeparator();
+    RetournerH1 = Edition1->addAction(QStringLiteral("Retourner horizontalement"));
+    RetournerV1 = Edition1->addAction(QStringLiteral("Retourner verticalement"));
+    Pivoter1 = Edition1->addAction(QStringLiteral("Pivoter d'un quart de tour"));
+    Edition1->addSeparator();
+    TraitsAscii1 = Edition1->addAction(QStringLiteral("Traits ASCII"));
+    TraitsAscii1->setCheckable(true);
+    TableCaracteres1 = Edition1->addAction(QStringLiteral("Table des caractères..."));
 }
 
 void TForm1::setFocusOrder() {
@@ -237,113 +217,58 @@ void TForm1::setFocusOrder() {
     tab->setFocus();
 }
 
-// BitBtn1 is the window's cancel button: Esc clicks it from the controls where the old
-// window let it through (the canvas, the brush box with its list closed, the two picture
-// buttons). An open list is its own popup window and so never reaches this filter.
-void TForm1::watchEscape() {
-    for (QWidget* control : {static_cast<QWidget*>(tab), static_cast<QWidget*>(ComboBox1),
-                             static_cast<QWidget*>(BitBtn1), static_cast<QWidget*>(BitBtn2)}) {
-        control->installEventFilter(this);
-    }
-    if (ComboBox1->lineEdit()) ComboBox1->lineEdit()->installEventFilter(this);
+void TForm1::composeParts() {
+    using namespace viv::ui;
+    Canvas = new PictureCanvas(Model, tab, StatusBar1, this);
+    Document = new PictureDocument(Model, *Canvas, this, Ouvrir1, Enregistrer1);
+    Tools = new ToolChoice(Model, *Canvas, tab, boutdess, bouttext, ToolButtons,
+                           {{viv::FreehandTool, butcourbe, nullptr, Qt::Key_P},
+                            {viv::LineTool, butdroite, nullptr, Qt::Key_L},
+                            {viv::RectangleTool, butrect, nullptr, Qt::Key_R},
+                            {viv::BlockTool, SpeedButton2, nullptr, Qt::Key_B},
+                            {viv::CircleTool, SpeedButton1, nullptr, Qt::Key_C},
+                            {viv::FillTool, SpeedButton3, nullptr, Qt::Key_G},
+                            {viv::SelectionTool, nullptr, Selection1, Qt::Key_S}},
+                           this);
+    Selection = new SelectionActions(Model, *Canvas, *Tools, tab,
+                                     {CollageTransparent1, RetournerH1, RetournerV1, Pivoter1},
+                                     this);
+    QList<QWidget*> sideControls = centralWidget()->findChildren<QWidget*>();
+    sideControls.removeAll(tab);
+    History = new HistoryItems(Model, *Canvas, Annuler1, Retablir1, sideControls, this);
+    Output = new ExportAndPrint(Model, this, Exporter1, Imprimer1);
+    Recent = new RecentFilesAndDrops(*Document, this, Fichier1, FichiersRecents1);
+    Recovery = new CrashRecovery(Model, *Canvas, *Document, this);
+    Side = new SidePanel(Model, *Canvas, tab, this,
+                         {ComboBox1, SpinEdit1, SpinEdit2, BitBtn1, BitBtn2, Nouveau1});
+    Aids = new DrawingAids(Model, *Canvas, tab, this,
+                           {TraitsAscii1, TableCaracteres1, StatusTraitsAscii, CharTable, ComboBox1});
+    std::vector<QWidget*> escapeFrom = {tab, ComboBox1, BitBtn1, BitBtn2};
+    if (ComboBox1->lineEdit()) escapeFrom.push_back(ComboBox1->lineEdit());
+    Keys = new WindowKeys(
+        tab, escapeFrom, BitBtn1, [this] { return Canvas->cancelDrag(); },
+        {[this](const QKeyEvent* key) { return Tools->takeKey(key); },
+         [this](const QKeyEvent* key) { return Selection->takeKey(key); }},
+        this);
+
+    connect(Quitter1, &QAction::triggered, this, &QWidget::close);
+    connect(Whataboutapropos1, &QAction::triggered, this, [this] {
+        AboutBox->show();
+        AboutBox->raise();
+        AboutBox->activateWindow();
+    });
+    Canvas->refresh();
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool plainEscape = key->key() == Qt::Key_Escape &&
-                                 (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-        // Not while a drag holds the pointer. The held button itself is asked, not
-        // ButtonHeld, which stays set when a release lands outside the canvas.
-        const bool dragging = QGuiApplication::mouseButtons() != Qt::NoButton;
-        if (plainEscape && dragging && Model.CancelDrag()) {
-            refreshPicture();
-            return true;
-        }
-        if (watched == tab && (chooseToolByKey(key) || handleSelectionKey(key))) return true;
-        if (plainEscape && !dragging) {
-            BitBtn1->click();
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void TForm1::tabMouseDown(int x, int y) {
-    Model.PointerDown(x, y);
-    showFigurePreview(viv::PixelToCell(x, y));
-    refreshPicture();
-}
-
-void TForm1::tabMouseMove(int x, int y) {
-    std::string text = Model.PointerMove(x, y);
-    if (Model.DrawMode && Model.ButtonHeld)
-        text += viv::FigureSizeText(Model, viv::PixelToCell(x, y));
-    const QString status = QString::fromStdString(text);
-    if (StatusBar1->currentMessage() != status) StatusBar1->showMessage(status);
-    showFigurePreview(viv::PixelToCell(x, y));
-    refreshPicture();
-}
-
-void TForm1::tabMouseUp(int x, int y, Qt::KeyboardModifiers modifiers) {
-    Model.PointerUp(x, y, modifiers.testFlag(Qt::ShiftModifier));
-    refreshPicture();
-}
-
-void TForm1::tabExit() {
-    Model.FocusLost();
-    refreshPicture();
-}
-
-void TForm1::tabChange() {
-    refreshPicture();
-}
-
-void TForm1::boutdessClick() {
-    Model.ChooseDrawMode();
-    tab->setReadOnly(true);
-    refreshPicture();
-}
-
-void TForm1::bouttextClick() {
-    Model.ChooseTextMode();
-    tab->setReadOnly(false);
-    refreshPicture();
-}
-
-void TForm1::refreshPicture() {
-    const bool changed = Model.Picture.Revision() != SeenRevision;
-    SeenRevision = Model.Picture.Revision();
-    if (changed) QuitAgreed = false;
-    tab->refreshChanged();
-    showSelection();
-    updateEditActions();
-    tellRecovery(changed);
+void TForm1::start(const QString& path) {
+    Recovery->offerRecoveredPictures();
+    if (!path.isEmpty()) Document->openPicture(path);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (QuitAgreed || maySaveBeforeQuitting()) {
+    if (Document->mayClose()) {
         event->accept();
     } else {
         event->ignore();
     }
-}
-
-void TForm1::butcourbeClick() {
-    chooseTool(viv::FreehandTool);
-}
-void TForm1::butdroiteClick() {
-    chooseTool(viv::LineTool);
-}
-void TForm1::butrectClick() {
-    chooseTool(viv::RectangleTool);
-}
-void TForm1::SpeedButton1Click() {
-    chooseTool(viv::CircleTool);
-}
-void TForm1::SpeedButton2Click() {
-    chooseTool(viv::BlockTool);
-}
-void TForm1::SpeedButton3Click() {
-    chooseTool(viv::FillTool);
 }

@@ -1,0 +1,69 @@
+#include "ui/window/crash_recovery.h"
+
+#include <QWidget>
+#include <chrono>
+
+#include "tools/commands.h"
+#include "ui/recovery_file.h"
+#include "ui/recovery_finder.h"
+#include "ui/recovery_keeper.h"
+#include "ui/recovery_prompt.h"
+#include "ui/window/document.h"
+#include "ui/window/picture_canvas.h"
+
+namespace viv::ui {
+
+namespace {
+// At most this much work is lost in a crash.
+constexpr std::chrono::seconds kRecoveryInterval(10);
+}  // namespace
+
+CrashRecovery::CrashRecovery(Editor& model, PictureCanvas& canvas, PictureDocument& document,
+                             QWidget* window)
+    : QObject(window),
+      Model(model),
+      Canvas(canvas),
+      Document(document),
+      Window(window),
+      Keeper(new RecoveryKeeper(recoveryFolder(), kRecoveryInterval, this)) {
+    // A block still floating is part of the picture the user sees: the copy holds it landed.
+    Keeper->setPictureSource([this] { return &Model.ShownLines(); });
+    connect(&document, &PictureDocument::fileChosen, Keeper, &RecoveryKeeper::setSourceName);
+    connect(&canvas, &PictureCanvas::refreshed, this, &CrashRecovery::tell);
+}
+
+void CrashRecovery::tell(bool changed) {
+    const bool modified = Model.Modified();
+    if (modified && (changed || !Due)) {
+        Keeper->pictureChanged();
+    } else if (!modified && Due) {
+        Keeper->pictureSaved();
+    }
+    Due = modified;
+}
+
+void CrashRecovery::offerRecoveredPictures() {
+    for (const FoundRecovery& found : findOrphanedRecoveries(recoveryFolder())) {
+        switch (askAboutRecovery(Window, found)) {
+            case RecoveryChoice::Recover: {
+                std::optional<std::vector<std::string>> lines = readRecoveredLines(found);
+                // Taken over first, so the picture is never without a copy on the side.
+                if (!lines || !Keeper->adoptRecovery(found)) break;
+                OpenPicture(Model, std::move(*lines));
+                Document.takeRecoveredPicture(found.SourceName);
+                Keeper->setSourceName(found.SourceName);
+                Due = false;
+                Canvas.refresh();
+                return;
+            }
+            case RecoveryChoice::Delete:
+                // A file that cannot be removed is offered again next time.
+                (void)removeRecovery(found);
+                break;
+            case RecoveryChoice::Later:
+                break;
+        }
+    }
+}
+
+}  // namespace viv::ui

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "tools/editor.h"
+
+class QWidget;
+class RecoveryKeeper;
+
+namespace viv::ui {
+
+class PictureCanvas;
+class PictureDocument;
+
+// Crash recovery in the window: a copy of the unsaved picture kept on the side (the keeper is
+// told of every change and every save), and at start the offer of a picture that a program
+// which ended without saving left behind.
+class CrashRecovery : public QObject {
+    Q_OBJECT
+
+  public:
+    CrashRecovery(Editor& model, PictureCanvas& canvas, PictureDocument& document,
+                  QWidget* window);
+
+    // Newest first; the window holds one picture, so once one is recovered the others wait
+    // for a later start.
+    void offerRecoveredPictures();
+    RecoveryKeeper* keeper() const { return Keeper; }
+
+  private:
+    // Tells the keeper whether the picture differs from the saved one; changed says the
+    // picture changed since the last call.
+    void tell(bool changed);
+
+    Editor& Model;
+    PictureCanvas& Canvas;
+    PictureDocument& Document;
+    QWidget* Window;
+    RecoveryKeeper* Keeper;
+    bool Due = false;  // the keeper was last told of unsaved changes
+};
+
+}  // namespace viv::ui

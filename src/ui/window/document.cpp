@@ -1,0 +1,142 @@
+#include "ui/window/document.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSessionManager>
+
+#include "tools/commands.h"
+#include "ui/app_title.h"
+#include "ui/confirm_box.h"
+#include "ui/file_dialog_place.h"
+#include "ui/text_file.h"
+#include "ui/window/picture_canvas.h"
+
+namespace viv::ui {
+
+namespace {
+
+// Qt's own dialog, wherever a desktop offers its native one: only Qt's can be placed, and its
+// type list can show the filters' names without their patterns.
+void useQtDialog(QFileDialog& dialog) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    placeOnScreenWhenShown(&dialog);
+}
+
+}  // namespace
+
+PictureDocument::PictureDocument(Editor& model, PictureCanvas& canvas, QWidget* window,
+                                 QAction* open, QAction* save)
+    : QObject(window), Model(model), Canvas(canvas), Window(window) {
+    connect(open, &QAction::triggered, this, &PictureDocument::openThroughDialog);
+    connect(save, &QAction::triggered, this, &PictureDocument::saveThroughDialog);
+    // Any change since the user let the session end brings the question back.
+    connect(&canvas, &PictureCanvas::refreshed, this, [this](bool changed) {
+        if (changed) QuitAgreed = false;
+    });
+    watchSessionEnd();
+}
+
+void PictureDocument::openThroughDialog() {
+    QFileDialog dialog(Window);
+    useQtDialog(dialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // The file is not checked here: a missing one is reported when it is read.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The type list reads "Fichier texte" and "Tout fichier"; the patterns still filter.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilters(
+        {QStringLiteral("Fichier texte (*.txt)"), QStringLiteral("Tout fichier (*)")});
+    if (!OpenFileName.isEmpty()) dialog.selectFile(OpenFileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    OpenFileName = dialog.selectedFiles().constFirst();
+    openPicture(OpenFileName);
+}
+
+void PictureDocument::openPicture(const QString& path) {
+    LoadedPicture loaded = readPictureFile(path);
+    if (!loaded.Error.isEmpty()) {
+        showApplicationError(Window, loaded.Error);
+        return;
+    }
+    OpenPicture(Model, std::move(loaded.Lines));
+    Model.MarkSaved();
+    PictureFile = path;
+    emit fileChosen(path);
+    // Shown whole first, so the user sees what the question is about.
+    Canvas.refresh();
+    if (ConfirmBox(Window, QStringLiteral("Adapter le fichier a la bonne taille?"))) {
+        FitPicture(Model);
+        Canvas.refresh();
+    }
+}
+
+bool PictureDocument::saveThroughDialog() {
+    QFileDialog dialog(Window);
+    useQtDialog(dialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!SaveFileName.isEmpty()) dialog.selectFile(SaveFileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    SaveFileName = dialog.selectedFiles().constFirst();
+    return savePicture(SaveFileName);
+}
+
+bool PictureDocument::savePicture(const QString& path) {
+    // A block still floating lands first, so the file holds what the canvas shows.
+    const QString error = writePictureFile(path, JoinLines(Model.LinesToSave()));
+    if (error.isEmpty()) {
+        Model.MarkSaved();
+        PictureFile = path;
+        emit fileChosen(path);
+    }
+    Canvas.refresh();
+    if (!error.isEmpty()) showApplicationError(Window, error);
+    return error.isEmpty();
+}
+
+bool PictureDocument::mayClose() {
+    return QuitAgreed || maySaveBeforeQuitting();
+}
+
+bool PictureDocument::maySaveBeforeQuitting() {
+    Model.EndStep();
+    if (!Model.Modified()) return true;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Vivurovad"),
+                    QStringLiteral("Le dessin a été modifié. Enregistrer les modifications ?"),
+                    QMessageBox::NoButton, Window);
+    // The mnemonics answer from the keyboard: E or N alone, Esc for Annuler.
+    QPushButton* save = box.addButton(QStringLiteral("&Enregistrer"), QMessageBox::AcceptRole);
+    QPushButton* discard =
+        box.addButton(QStringLiteral("&Ne pas enregistrer"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == discard) return true;
+    if (box.clickedButton() != save) return false;
+    // A save that is cancelled or fails keeps the program running with the picture.
+    return PictureFile.isEmpty() ? saveThroughDialog() : savePicture(PictureFile);
+}
+
+void PictureDocument::takeRecoveredPicture(const QString& sourceName) {
+    PictureFile.clear();
+    SaveFileName = sourceName;
+}
+
+// The end of the desktop session asks as Quitter does; a cancelled or failed save cancels
+// the session's end where the session manager lets the program ask at all.
+void PictureDocument::watchSessionEnd() {
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        if (!manager.allowsInteraction()) return;
+        QuitAgreed = maySaveBeforeQuitting();
+        if (!QuitAgreed) manager.cancel();
+        manager.release();
+    });
+}
+
+}  // namespace viv::ui

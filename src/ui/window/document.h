@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "tools/editor.h"
+
+class QAction;
+class QWidget;
+
+namespace viv::ui {
+
+class PictureCanvas;
+
+// The picture's file: Ouvrir, Enregistrer, the quit guard and the desktop session's end;
+// which file the picture came from and where each dialog starts.
+class PictureDocument : public QObject {
+    Q_OBJECT
+
+  public:
+    PictureDocument(Editor& model, PictureCanvas& canvas, QWidget* window, QAction* open,
+                    QAction* save);
+
+    // Ouvrir's dialog, then openPicture.
+    void openThroughDialog();
+    // The work of Ouvrir once a path is known (the dialog, the command line, a recent file, a
+    // drop): the file's picture replaces this one as one step, then the fitting question.
+    void openPicture(const QString& path);
+    // Enregistrer's dialog, then the save; true when the picture reached the file.
+    bool saveThroughDialog();
+    // True when the picture, as the canvas shows it, reached the file.
+    bool savePicture(const QString& path);
+    // A window's close: true when the program may end (saved, not wanted, nothing to save, or
+    // the user already let the desktop session end and the picture has not changed since).
+    bool mayClose();
+    // The quit guard: with unsaved changes, asks whether to save them first. True when the
+    // program may end.
+    bool maySaveBeforeQuitting();
+    // A picture recovered after a crash is unsaved: Enregistrer asks where, starting from the
+    // file it came from.
+    void takeRecoveredPicture(const QString& sourceName);
+    // The file the picture was last opened from or saved to; empty for a new picture.
+    const QString& pictureFile() const { return PictureFile; }
+
+  signals:
+    // The picture was opened from or saved to path.
+    void fileChosen(const QString& path);
+
+  private:
+    void watchSessionEnd();
+
+    Editor& Model;
+    PictureCanvas& Canvas;
+    QWidget* Window;
+    // The file names chosen last time in each dialog, where the next one starts.
+    QString OpenFileName;
+    QString SaveFileName;
+    QString PictureFile;
+    // The user let the desktop session end without saving: the windows then close without
+    // asking again, unless the picture changed since.
+    bool QuitAgreed = false;
+};
+
+}  // namespace viv::ui

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+#include "tools/editor.h"
+
+class BrushBox;
+class CharacterTable;
+class QAction;
+class QButtonGroup;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QStatusBar;
+class QToolButton;
+class SizeBox;
+class TAboutBox;
+class TabView;
+
+namespace viv::ui {
+class CrashRecovery;
+class DrawingAids;
+class ExportAndPrint;
+class HistoryItems;
+class PictureCanvas;
+class PictureDocument;
+class RecentFilesAndDrops;
+class SelectionActions;
+class SidePanel;
+class ToolChoice;
+class WindowKeys;
+}  // namespace viv::ui
+
+// The main window `Form1`: it builds the controls and the menus, and composes the parts that
+// drive them (src/ui/window/), each handed the controls it drives. The program's whole drawing
+// state is Model.
+//
+// Window size: "the window" here is the Qt window geometry, which holds the menu bar, the
+// controls and the status bar but not the window manager's title bar and borders. The
+// start size (583 x 400) and the sizes set by the size boxes are all given to it, so the
+// controls keep a little more room than the old window's client area had.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    viv::Editor Model;
+
+    QToolButton* boutdess;
+    QToolButton* bouttext;
+    BrushBox* ComboBox1;
+    QFrame* Bevel1;
+    QToolButton* butdroite;
+    QToolButton* butcourbe;
+    QToolButton* butrect;
+    QToolButton* SpeedButton1;
+    QToolButton* SpeedButton2;
+    QToolButton* SpeedButton3;
+    QButtonGroup* ToolButtons;
+    QFrame* Bevel2;
+    SizeBox* SpinEdit1;
+    SizeBox* SpinEdit2;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+    TabView* tab;
+    QStatusBar* StatusBar1;
+
+    QMenu* Fichier1;
+    QAction* Nouveau1;
+    QAction* Ouvrir1;
+    QMenu* FichiersRecents1;
+    QAction* Enregistrer1;
+    QAction* Exporter1;
+    QAction* Imprimer1;
+    QAction* Quitter1;
+    QMenu* Edition1;
+    QAction* Annuler1;
+    QAction* Retablir1;
+    QAction* Selection1;
+    QAction* CollageTransparent1;
+    QAction* RetournerH1;
+    QAction* RetournerV1;
+    QAction* Pivoter1;
+    QAction* TraitsAscii1;
+    QAction* TableCaracteres1;
+    QMenu* Aide1;
+    QAction* Whataboutapropos1;
+
+    TAboutBox* AboutBox;
+    CharacterTable* CharTable;
+    // Shows "Traits ASCII" in the status bar while the style is on, apart from the
+    // pointer readout in the bar's own message.
+    QLabel* StatusTraitsAscii;
+
+    // The parts.
+    viv::ui::PictureCanvas* Canvas;
+    viv::ui::PictureDocument* Document;
+    viv::ui::ToolChoice* Tools;
+    viv::ui::SelectionActions* Selection;
+    viv::ui::HistoryItems* History;
+    viv::ui::ExportAndPrint* Output;
+    viv::ui::RecentFilesAndDrops* Recent;
+    viv::ui::CrashRecovery* Recovery;
+    viv::ui::SidePanel* Side;
+    viv::ui::DrawingAids* Aids;
+    viv::ui::WindowKeys* Keys;
+
+    // The start once the window is shown: the offer of recovered pictures, then the file
+    // named on the command line (if path is not empty) opened as Ouvrir opens it. Opening it
+    // over a recovered picture asks nothing more than Ouvrir would: the recovered picture
+    // stays one Annuler away, as any picture that Ouvrir replaces.
+    void start(const QString& path);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void createControls();
+    void createToolButtons();
+    void createMenu();
+    void createEditMenu();
+    void composeParts();
+    void setFocusOrder();
+};

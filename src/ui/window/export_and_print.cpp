@@ -1,0 +1,41 @@
+#include "ui/window/export_and_print.h"
+
+#include <QAction>
+
+#include "ui/app_title.h"
+#include "ui/export_dialog.h"
+#include "ui/file_dialog_place.h"
+#include "ui/picture_printer.h"
+
+namespace viv::ui {
+
+ExportAndPrint::ExportAndPrint(const Editor& model, QWidget* window, QAction* exportItem,
+                               QAction* printItem)
+    : QObject(window), Model(model), Window(window) {
+    connect(exportItem, &QAction::triggered, this, &ExportAndPrint::exportThroughDialog);
+    connect(printItem, &QAction::triggered, this,
+            [this] { printPicture(Window, Model.ShownLines()); });
+}
+
+void ExportAndPrint::exportThroughDialog() {
+    ExportDialog dialog(Window);
+    placeOnScreenWhenShown(&dialog);
+    dialog.setScale(ExportScale);
+    if (!ExportFileName.isEmpty()) {
+        dialog.selectFormat(exportFormatOfName(ExportFileName).value_or(ExportFormat::Png));
+        dialog.selectFile(ExportFileName);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.chosenPath().isEmpty()) return;
+    ExportFileName = dialog.chosenPath();
+    ExportScale = dialog.scale();
+    exportPictureTo(ExportFileName, dialog.chosenFormat(), ExportScale);
+}
+
+bool ExportAndPrint::exportPictureTo(const QString& path, ExportFormat format, int scale) {
+    const QString error = exportPicture(Model.ShownLines(), path, format, scale);
+    if (error.isEmpty()) return true;
+    showApplicationError(Window, error);
+    return false;
+}
+
+}  // namespace viv::ui

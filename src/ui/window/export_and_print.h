@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "tools/editor.h"
+#include "ui/picture_export.h"
+
+class QAction;
+class QWidget;
+
+namespace viv::ui {
+
+// Exporter and Imprimer: the picture as the canvas shows it, written for other programs or
+// printed. Neither is a save: the picture keeps its file and its unsaved state.
+class ExportAndPrint : public QObject {
+    Q_OBJECT
+
+  public:
+    ExportAndPrint(const Editor& model, QWidget* window, QAction* exportItem, QAction* printItem);
+
+    // Exporter's dialog, then the export.
+    void exportThroughDialog();
+    // Exporter's work once the dialog has given a path, a format and a PNG scale; true when
+    // the file was written, else the save's error box was shown.
+    bool exportPictureTo(const QString& path, ExportFormat format, int scale);
+
+  private:
+    const Editor& Model;
+    QWidget* Window;
+    // Exporter's last file and PNG scale, where its next dialog starts.
+    QString ExportFileName;
+    int ExportScale = 1;
+};
+
+}  // namespace viv::ui

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+
+#include "tools/cell_geometry.h"
+#include "tools/editor.h"
+
+class QStatusBar;
+class TabView;
+
+namespace viv::ui {
+
+// The canvas `tab` and what shows above it: the pointer's work handed to the editor, the
+// figure a release would draw while a figure tool's button is held, the selection's outline
+// and floating block, the status text; and the one refresh after every change.
+class PictureCanvas : public QObject {
+    Q_OBJECT
+
+  public:
+    PictureCanvas(Editor& model, TabView* tab, QStatusBar* status, QObject* parent);
+
+    // After every change of the picture or of what shows above it: repaints what changed,
+    // then tells the other parts (refreshed).
+    void refresh();
+    // Esc while a button is held: takes the drag back. False when none was under way.
+    bool cancelDrag();
+    // A beep and the reason in the status bar.
+    void refuse(const QString& message);
+
+  signals:
+    // After each refresh; changed says the picture itself changed since the last one, which
+    // the repaint record cannot tell: the view takes it first while typing.
+    void refreshed(bool changed);
+
+  private:
+    void pointerDown(int x, int y);
+    void pointerMove(int x, int y);
+    // Shift held at the release ends an ASCII-style line with an arrow head.
+    void pointerUp(int x, int y, Qt::KeyboardModifiers modifiers);
+    void focusLost();
+    bool figureDragUnderWay() const;
+    void showFigurePreview(Cell at);
+    void showSelection();
+
+    Editor& Model;
+    TabView* Tab;
+    QStatusBar* Status;
+    uint64_t SeenRevision = 0;
+};
+
+}  // namespace viv::ui

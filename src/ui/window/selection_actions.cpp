@@ -1,0 +1,143 @@
+#include "ui/window/selection_actions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <algorithm>
+
+#include "tools/selection_tool.h"
+#include "ui/tab_view.h"
+#include "ui/window/picture_canvas.h"
+#include "ui/window/tool_choice.h"
+
+namespace viv::ui {
+
+namespace {
+
+// Beside the plain text, a copied block's exact bytes: a copy and paste within the program
+// keeps every byte, the five the code page leaves undefined included.
+const QString kBlockMimeType = QStringLiteral("application/x-vivurovad-cells");
+
+// Single keys that act on the canvas alone, in draw mode (in text mode they type).
+void giveCanvasKey(QAction* action, Qt::Key key, QWidget* canvas) {
+    action->setShortcut(QKeySequence(key));
+    action->setShortcutContext(Qt::WidgetShortcut);
+    canvas->addAction(action);
+}
+
+QString refusedPasteMessage(const PastedText& pasted) {
+    const QString character = QString::fromUcs4(&pasted.Refused, 1);
+    const QString code = QStringLiteral("U+%1")
+                             .arg(static_cast<uint>(pasted.Refused), 4, 16, QLatin1Char('0'))
+                             .toUpper();
+    const QString count = pasted.RefusedCount == 1
+                              ? QStringLiteral("1 caractère refusé")
+                              : QStringLiteral("%1 caractères refusés").arg(pasted.RefusedCount);
+    return QStringLiteral("Collage impossible : « %1 » (%2) n'existe pas en Windows-1252 ; %3")
+        .arg(character, code, count);
+}
+
+}  // namespace
+
+SelectionActions::SelectionActions(Editor& model, PictureCanvas& canvas, ToolChoice& tools,
+                                   TabView* tab, Items items, QObject* parent)
+    : QObject(parent), Model(model), Canvas(canvas), Tools(tools), Tab(tab), Actions(items) {
+    giveCanvasKey(Actions.Transparent, Qt::Key_T, tab);
+    giveCanvasKey(Actions.FlipH, Qt::Key_H, tab);
+    giveCanvasKey(Actions.FlipV, Qt::Key_V, tab);
+    giveCanvasKey(Actions.Turn, Qt::Key_O, tab);
+    connect(Actions.Transparent, &QAction::toggled, this, [this](bool on) {
+        Model.Select.Transparent = on;
+        Canvas.refresh();
+    });
+    connect(Actions.FlipH, &QAction::triggered, this,
+            [this] { turn(BlockTurn::FlipHorizontally); });
+    connect(Actions.FlipV, &QAction::triggered, this, [this] { turn(BlockTurn::FlipVertically); });
+    connect(Actions.Turn, &QAction::triggered, this,
+            [this] { turn(BlockTurn::QuarterClockwise); });
+    connect(&canvas, &PictureCanvas::refreshed, this, &SelectionActions::showMode);
+}
+
+void SelectionActions::showMode() {
+    for (QAction* item : {Actions.Transparent, Actions.FlipH, Actions.FlipV, Actions.Turn}) {
+        item->setEnabled(Model.DrawMode);
+    }
+}
+
+void SelectionActions::turn(BlockTurn turn) {
+    if (!Model.DrawMode) return;
+    if (!TurnSelection(Model, turn)) {
+        Canvas.refuse(QStringLiteral("%1 impossible : le bloc tourné sortirait de la grille")
+                          .arg(QString::fromUtf8(TurnName(turn))));
+    }
+    Canvas.refresh();
+}
+
+bool SelectionActions::takeKey(const QKeyEvent* key) {
+    if (!Model.DrawMode || key->type() != QEvent::KeyPress) return false;
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    bool taken = true;
+    if (key->matches(QKeySequence::SelectAll)) {
+        SelectWholeGrid(Model);
+        Tools.showChoice();
+    } else if (key->matches(QKeySequence::Copy)) {
+        copySelection();
+    } else if (key->matches(QKeySequence::Cut)) {
+        if (copySelection()) DeleteSelection(Model, "Couper");
+    } else if (key->matches(QKeySequence::Paste)) {
+        pasteClipboard();
+    } else if (modifiers != Qt::NoModifier) {
+        return false;
+    } else if (key->key() == Qt::Key_Delete) {
+        DeleteSelection(Model, "Supprimer");
+    } else if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        LandFloatingBlock(Model);
+    } else if (key->key() == Qt::Key_Escape) {
+        taken = CancelFloatingBlock(Model);
+    } else {
+        static constexpr struct {
+            Qt::Key Key;
+            int Col, Row;
+        } kArrows[] = {{Qt::Key_Left, -1, 0},
+                       {Qt::Key_Right, 1, 0},
+                       {Qt::Key_Up, 0, -1},
+                       {Qt::Key_Down, 0, 1}};
+        const auto arrow = std::find_if(std::begin(kArrows), std::end(kArrows),
+                                        [key](const auto& a) { return a.Key == key->key(); });
+        if (arrow == std::end(kArrows) || Model.Select.Box.Empty()) return false;
+        MoveSelection(Model, arrow->Col, arrow->Row);
+    }
+    if (taken) Canvas.refresh();
+    return taken;
+}
+
+bool SelectionActions::copySelection() {
+    const std::optional<Block> block = CopySelection(Model);
+    if (!block) return false;
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(BlockUtf8(*block)));
+    data->setData(kBlockMimeType, QByteArray::fromStdString(BlockBytes(*block)));
+    QApplication::clipboard()->setMimeData(data);
+    return true;
+}
+
+void SelectionActions::pasteClipboard() {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (!data) return;
+    Block block;
+    if (data->hasFormat(kBlockMimeType)) {
+        block = BlockFromBytes(data->data(kBlockMimeType).toStdString());
+    } else if (data->hasText()) {
+        PastedText pasted = BlockFromText(data->text().toStdU32String());
+        if (!pasted.Accepted()) return Canvas.refuse(refusedPasteMessage(pasted));
+        block = std::move(pasted.Content);
+    }
+    if (block.Empty()) return;
+    // At the cell under the pointer; the grid's first cell when the pointer is elsewhere.
+    PasteBlock(Model, std::move(block), Tab->cellUnderPointer().value_or(Cell{}));
+    Tools.showChoice();
+}
+
+}  // namespace viv::ui

@@ -1,0 +1,96 @@
+#include "ui/window/tool_choice.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
+#include <QKeyEvent>
+#include <algorithm>
+
+#include "tools/selection_tool.h"
+#include "ui/tab_view.h"
+#include "ui/window/picture_canvas.h"
+
+namespace viv::ui {
+
+ToolChoice::ToolChoice(Editor& model, PictureCanvas& canvas, TabView* tab,
+                       QAbstractButton* drawMode, QAbstractButton* textMode,
+                       QButtonGroup* toolButtons, std::vector<ToolControl> tools, QObject* parent)
+    : QObject(parent),
+      Model(model),
+      Canvas(canvas),
+      Tab(tab),
+      ToolButtons(toolButtons),
+      Tools(std::move(tools)) {
+    connect(drawMode, &QAbstractButton::clicked, this, &ToolChoice::chooseDrawMode);
+    connect(textMode, &QAbstractButton::clicked, this, &ToolChoice::chooseTextMode);
+    for (const ToolControl& tool : Tools) {
+        const Tool which = tool.Which;
+        if (tool.Button) {
+            connect(tool.Button, &QAbstractButton::clicked, this, [this, which] { choose(which); });
+        }
+        if (tool.Item) {
+            // A letter alone types everywhere else, so the key belongs to the canvas alone;
+            // in text mode the canvas takes typed keys before any shortcut.
+            tool.Item->setShortcut(QKeySequence(tool.Key));
+            tool.Item->setShortcutContext(Qt::WidgetShortcut);
+            tab->addAction(tool.Item);
+            connect(tool.Item, &QAction::triggered, this, [this, which] { choose(which); });
+        }
+    }
+    // The items belong to draw mode; text mode has its own selection.
+    connect(&canvas, &PictureCanvas::refreshed, this, [this] {
+        for (const ToolControl& tool : Tools) {
+            if (tool.Item) tool.Item->setEnabled(Model.DrawMode);
+        }
+    });
+}
+
+void ToolChoice::chooseDrawMode() {
+    Model.ChooseDrawMode();
+    Tab->setReadOnly(true);
+    Canvas.refresh();
+}
+
+void ToolChoice::chooseTextMode() {
+    Model.ChooseTextMode();
+    Tab->setReadOnly(false);
+    Canvas.refresh();
+}
+
+void ToolChoice::choose(Tool tool) {
+    if (tool != SelectionTool) DropSelection(Model);
+    Model.ActiveTool = tool;
+    showChoice();
+    Canvas.refresh();
+}
+
+void ToolChoice::showChoice() {
+    for (const ToolControl& tool : Tools) {
+        if (tool.Item) tool.Item->setChecked(Model.ActiveTool == tool.Which);
+        if (tool.Button && Model.ActiveTool == tool.Which) tool.Button->setChecked(true);
+    }
+    QAbstractButton* down = ToolButtons->checkedButton();
+    const bool buttonShowsTool =
+        std::any_of(Tools.begin(), Tools.end(), [this, down](const ToolControl& tool) {
+            return tool.Button == down && tool.Which == Model.ActiveTool;
+        });
+    if (down && !buttonShowsTool) {
+        ToolButtons->setExclusive(false);
+        down->setChecked(false);
+        ToolButtons->setExclusive(true);
+    }
+}
+
+bool ToolChoice::takeKey(const QKeyEvent* key) {
+    if (!Model.DrawMode || key->type() != QEvent::KeyPress) return false;
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const auto tool = std::find_if(Tools.begin(), Tools.end(), [key](const ToolControl& t) {
+        return t.Button && t.Key == key->key();
+    });
+    if (tool == Tools.end()) return false;
+    // As a click: the button goes down and its handler runs.
+    tool->Button->click();
+    return true;
+}
+
+}  // namespace viv::ui

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <vector>
+
+#include "tools/editor.h"
+
+class QAbstractButton;
+class QAction;
+class QButtonGroup;
+class QKeyEvent;
+class TabView;
+
+namespace viv::ui {
+
+class PictureCanvas;
+
+// The two modes and the seven tools: one table of each tool with its button or menu item and
+// its key, serving the buttons, the keys on the canvas, the check marks and the editor.
+class ToolChoice : public QObject {
+    Q_OBJECT
+
+  public:
+    struct ToolControl {
+        Tool Which;
+        QAbstractButton* Button;  // the side panel's button, or none
+        QAction* Item;            // the Édition menu's item, or none
+        Qt::Key Key;              // chooses the tool on the canvas in draw mode
+    };
+
+    ToolChoice(Editor& model, PictureCanvas& canvas, TabView* tab, QAbstractButton* drawMode,
+               QAbstractButton* textMode, QButtonGroup* toolButtons,
+               std::vector<ToolControl> tools, QObject* parent);
+
+    void choose(Tool tool);
+    // A tool's key on the canvas in draw mode: as a click on its button. True when taken.
+    bool takeKey(const QKeyEvent* key);
+    // The buttons and the items show the editor's tool (the Sélection tool has no button:
+    // while it is chosen, no tool button is down).
+    void showChoice();
+
+  private:
+    void chooseDrawMode();
+    void chooseTextMode();
+
+    Editor& Model;
+    PictureCanvas& Canvas;
+    TabView* Tab;
+    QButtonGroup* ToolButtons;
+    const std::vector<ToolControl> Tools;
+};
+
+}  // namespace viv::ui
