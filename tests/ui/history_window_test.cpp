@@ -93,6 +93,8 @@ class HistoryWindowTest : public QObject {
     void quitGuardAnswers_data();
     void quitGuardAnswers();
     void aFailedSaveCancelsTheQuit();
+    void anyChangeAfterTheSessionEndAsksAgain_data();
+    void anyChangeAfterTheSessionEndAsksAgain();
 
   private:
     QToolButton* button(const char* name) const {
@@ -324,6 +326,42 @@ void HistoryWindowTest::aFailedSaveCancelsTheQuit() {
     QVERIFY(Form->Model.Modified());
     QCOMPARE(answerer.Texts.size(), qsizetype(2));
     QVERIFY(answerer.Texts[1].startsWith(QStringLiteral("Ne peut créer le fichier ")));
+}
+
+// The user let the desktop session end without saving, and the session went on: the window
+// then closes without asking, unless the picture changed since, however it changed (typed in
+// text mode, where the canvas view takes the repaint record first, or drawn).
+void HistoryWindowTest::anyChangeAfterTheSessionEndAsksAgain_data() {
+    QTest::addColumn<bool>("typed");
+    QTest::newRow("typed in text mode") << true;
+    QTest::newRow("drawn") << false;
+}
+
+void HistoryWindowTest::anyChangeAfterTheSessionEndAsksAgain() {
+    QFETCH(bool, typed);
+    support::rightDrag(Form->tab, {4, 1}, {4, 1});
+    {
+        DialogAnswerer answerer(clickButton(QStringLiteral("Ne pas enregistrer")));
+        QVERIFY(Form->Document->agreeToSessionEnd());
+        QCOMPARE(answerer.Texts.size(), qsizetype(1));
+    }
+    {
+        DialogAnswerer answerer(clickButton(QStringLiteral("Annuler")));
+        QVERIFY(Form->Document->mayClose());
+        QVERIFY2(answerer.Texts.isEmpty(), "agreed: closing asks nothing more");
+    }
+    if (typed) {
+        QTest::mouseClick(Form->bouttext, Qt::LeftButton);
+        Form->tab->setFocus();
+        QTest::keyClicks(Form->tab, QStringLiteral("x"));
+    } else {
+        support::rightDrag(Form->tab, {6, 2}, {6, 2});
+    }
+    DialogAnswerer answerer(clickButton(QStringLiteral("Annuler")));
+    QVERIFY(!quit());
+    QCOMPARE(
+        answerer.Texts,
+        QStringList{QStringLiteral("Le dessin a été modifié. Enregistrer les modifications ?")});
 }
 
 QTEST_MAIN(HistoryWindowTest)

@@ -123,6 +123,11 @@ bool PictureDocument::maySaveBeforeQuitting() {
     return PictureFile.isEmpty() ? saveThroughDialog() : savePicture(PictureFile);
 }
 
+bool PictureDocument::agreeToSessionEnd() {
+    QuitAgreed = maySaveBeforeQuitting();
+    return QuitAgreed;
+}
+
 void PictureDocument::takeRecoveredPicture(const QString& sourceName) {
     PictureFile.clear();
     SaveFileName = sourceName;
@@ -133,8 +138,7 @@ void PictureDocument::takeRecoveredPicture(const QString& sourceName) {
 void PictureDocument::watchSessionEnd() {
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         if (!manager.allowsInteraction()) return;
-        QuitAgreed = maySaveBeforeQuitting();
-        if (!QuitAgreed) manager.cancel();
+        if (!agreeToSessionEnd()) manager.cancel();
         manager.release();
     });
 }

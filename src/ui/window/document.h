@@ -36,6 +36,10 @@ class PictureDocument : public QObject {
     // The quit guard: with unsaved changes, asks whether to save them first. True when the
     // program may end.
     bool maySaveBeforeQuitting();
+    // The desktop session is ending and lets the program ask: the quit guard's question. True
+    // when the session may end; the window then closes without asking again, unless the
+    // picture changes before it does.
+    bool agreeToSessionEnd();
     // A picture recovered after a crash is unsaved: Enregistrer asks where, starting from the
     // file it came from.
     void takeRecoveredPicture(const QString& sourceName);
