@@ -19,7 +19,7 @@ std::vector<Cell> FigurePreview(const Editor& editor, Cell at) {
     std::vector<Cell> cells;
     if (!IsFigureTool(editor.ActiveTool)) return cells;
     const Canvas& picture = editor.Picture;
-    Editor scratch;
+    EditorState scratch;
     Canvas& grid = scratch.Picture;
     grid.GridCols = picture.GridCols;
     grid.GridRows = picture.GridRows;
@@ -47,7 +47,7 @@ std::vector<PreviewCell> AsciiFigurePreview(const Editor& editor, Cell at, bool 
     // Over the grid's part of the picture, since joins depend on what the cells hold. Cost:
     // a copy of at most 50 lines of 100 bytes on every move, well below the repaint, however
     // large the text around the grid (a file opened without fitting it).
-    Editor scratch;
+    EditorState scratch;
     Canvas& grid = scratch.Picture;
     grid.GridCols = editor.Picture.GridCols;
     grid.GridRows = editor.Picture.GridRows;

@@ -37,7 +37,7 @@ struct Call {
     friend bool operator==(const Call&, const Call&) = default;
 };
 std::vector<Call> gCalls;  // reset by the fixture; tools are plain function pointers
-void RecordingTool(Editor&, int col, int row, ToolPhase phase) {
+void RecordingTool(EditorState&, int col, int row, ToolPhase phase) {
     gCalls.push_back({col, row, phase});
 }
 

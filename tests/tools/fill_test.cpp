@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/picture.h"
+#include "tools/editor.h"
 #include "tools/shapes.h"
 
 namespace viv {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/picture.h"
+#include "tools/editor.h"
 #include "tools/selection_tool.h"
 
 namespace viv {
