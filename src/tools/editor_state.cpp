@@ -6,9 +6,10 @@
 
 namespace viv {
 
+// The first picture is no step: there is nothing before it to undo to.
 EditorState::EditorState() {
     // GridRows empty lines, as Effacer leaves them but with no space in the last one.
-    Picture.ResetCanvas(0);
+    Picture.StartWith(std::vector<std::string>(static_cast<size_t>(Picture.GridRows)));
 }
 
 void EditorState::BeginStep(std::string_view name) {

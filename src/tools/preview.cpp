@@ -26,9 +26,11 @@ std::vector<Cell> FigurePreview(const Editor& editor, Cell at) {
     grid.Brush = picture.Brush;
     // Full lines of spaces: every write takes the tools' fast path, and none moves a cell.
     if (grid.GridCols > 0 && grid.GridRows > 0) {
-        grid.ReplaceLines(std::vector<std::string>(static_cast<size_t>(grid.GridRows),
-                                                   std::string(grid.GridCols, ' ')));
+        grid.StartWith(std::vector<std::string>(static_cast<size_t>(grid.GridRows),
+                                                std::string(grid.GridCols, ' ')));
     }
+    // The release writes as it would on the picture, in a change never kept.
+    grid.BeginChange(std::string());
     grid.PlotObserver = [&cells](int col, int row) { cells.push_back({col, row}); };
     scratch.Anchor = editor.Anchor;
     // The ASCII style writes the same cells and also puts the press cell right.
@@ -56,7 +58,8 @@ std::vector<PreviewCell> AsciiFigurePreview(const Editor& editor, Cell at, bool 
     for (int row = 0; row < lines.Count() && row < grid.GridRows; ++row) {
         inGrid.push_back(lines.Get(row).substr(0, static_cast<size_t>(std::max(grid.GridCols, 0))));
     }
-    grid.ReplaceLines(std::move(inGrid));
+    grid.StartWith(std::move(inGrid));
+    grid.BeginChange(std::string());
     grid.PlotObserver = [&cells](int col, int row) { cells.push_back({{col, row}, 0}); };
     scratch.Anchor = editor.Anchor;
     scratch.AsciiStyle = true;

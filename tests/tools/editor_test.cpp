@@ -111,6 +111,7 @@ TEST(Editor, FreehandWritesTheBrushUnderEveryReportedPosition) {
 TEST(Editor, EnteringDrawModeCutsTypedTextToTheGrid) {
     Editor editor;
     editor.ChooseTextMode();
+    editor.BeginStep("Frappe");
     editor.Picture.ReplaceLines(std::vector<std::string>(30, std::string(90, 'x')));
     editor.ChooseDrawMode();
     EXPECT_TRUE(editor.DrawMode);
