@@ -23,7 +23,10 @@ viv::Editor LargestGridEditor() {
     viv::Editor editor;
     editor.Picture.GridCols = kCols;
     editor.Picture.GridRows = kRows;
-    editor.Picture.ResetCanvas(1);
+    // The empty grid as Effacer leaves it: its last line holds one space.
+    std::vector<std::string> lines(kRows);
+    lines.back() = std::string(1, ' ');
+    editor.Picture.StartWith(std::move(lines));
     return editor;
 }
 
@@ -48,14 +51,17 @@ int SweepY(int64_t i) {
     return viv::CellTop(SweepRow(i)) + viv::kCellHeight / 2;
 }
 
-// What the Blanchir command does, with no step open: the block tool with a space brush.
+// What the Blanchir command does, with no step of the history: the block tool with a space
+// brush, in a change of the canvas's own (every write needs one) that no history keeps.
 // Brushes here are built, not assigned from literals, which GCC 12 warns about falsely
 // (-Wrestrict) once inlined.
 void Blank(viv::Editor& editor) {
     const std::string kept = std::exchange(editor.Picture.Brush, std::string(1, ' '));
+    editor.Picture.BeginChange(std::string("Blanchir"));
     viv::BlockTool(editor, 0, 0, viv::ToolPhase::Press);
     viv::BlockTool(editor, editor.Picture.GridCols, editor.Picture.GridRows + 1,
                    viv::ToolPhase::Release);
+    (void)editor.Picture.EndChange();
     editor.Picture.Brush = kept;
 }
 
@@ -83,14 +89,15 @@ void BM_BlankLargestGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_BlankLargestGrid);
 
-// The same blanking as Blanchir does it, one step of the history, and the block tool with no
-// step open, each over a drawn picture put back first (outside any step, the same copy in both).
+// The same blanking as Blanchir does it, one step of the history, and the block tool in a change
+// no history keeps, each over a drawn picture put back first (as the canvas's starting picture,
+// outside any step, the same copy in both).
 // history_steps tells where the history stands at the end: in a long run, at its bytes bound,
 // each new step dropping the oldest.
 void BM_BlankPictureStepOverDrawnGrid(benchmark::State& state) {
     viv::Editor editor = LargestGridEditor();
     for (auto _ : state) {
-        editor.Picture.ReplaceLines(DrawnGrid());
+        editor.Picture.StartWith(DrawnGrid());
         viv::BlankPicture(editor);
         benchmark::DoNotOptimize(editor.Picture.Lines().All().data());
         editor.Picture.TakeDirty();
@@ -102,7 +109,7 @@ BENCHMARK(BM_BlankPictureStepOverDrawnGrid);
 void BM_BlankBlockToolNoStepOverDrawnGrid(benchmark::State& state) {
     viv::Editor editor = LargestGridEditor();
     for (auto _ : state) {
-        editor.Picture.ReplaceLines(DrawnGrid());
+        editor.Picture.StartWith(DrawnGrid());
         Blank(editor);
         benchmark::DoNotOptimize(editor.Picture.Lines().All().data());
         editor.Picture.TakeDirty();
@@ -114,7 +121,7 @@ BENCHMARK(BM_BlankBlockToolNoStepOverDrawnGrid);
 // marks what changed.
 void BM_UndoThenRedoBlankLargestGrid(benchmark::State& state) {
     viv::Editor editor = LargestGridEditor();
-    editor.Picture.ReplaceLines(DrawnGrid());
+    editor.Picture.StartWith(DrawnGrid());
     viv::BlankPicture(editor);
     for (auto _ : state) {
         editor.Undo();
@@ -133,23 +140,25 @@ void BM_FillBlankedLargestGrid(benchmark::State& state) {
     for (auto _ : state) {
         // Includes putting the 5,000 spaces back (one copy of 50 short lines), far
         // cheaper than the fill itself.
-        editor.Picture.ReplaceLines(blanked);
+        editor.Picture.StartWith(blanked);
+        editor.Picture.BeginChange(std::string("Remplissage"));
         viv::FloodFill(editor, 50, 25);
+        (void)editor.Picture.EndChange();
         benchmark::DoNotOptimize(editor.Picture.Lines().All().data());
     }
 }
 BENCHMARK(BM_FillBlankedLargestGrid);
 
 // The same, the fill being one step of the history: the picture is put back outside any step
-// as above, so the two differ by the recording and the history's keeping of the step (which,
-// at 10,000 steps or 64 MB, drops the oldest one).
+// as above, so the two differ by the history's keeping of the step (which, at 10,000 steps or
+// 64 MB, drops the oldest one).
 void BM_FillBlankedLargestGridStep(benchmark::State& state) {
     viv::Editor editor = LargestGridEditor();
     Blank(editor);
     const std::vector<std::string> blanked = editor.Picture.Lines().All();
     editor.Picture.Brush = std::string(1, 'o');
     for (auto _ : state) {
-        editor.Picture.ReplaceLines(blanked);
+        editor.Picture.StartWith(blanked);
         editor.BeginStep("Remplissage");
         viv::FloodFill(editor, 50, 25);
         editor.EndStep();
@@ -160,7 +169,7 @@ void BM_FillBlankedLargestGridStep(benchmark::State& state) {
 BENCHMARK(BM_FillBlankedLargestGridStep);
 
 // One freehand move over a blanked grid: through Editor::PointerMove while the drag's step is
-// open, recording, and the same status text and cell write with no step open.
+// open, recording, and the same status text and cell write in one change held open.
 void BM_FreehandMoveInOpenStep(benchmark::State& state) {
     viv::Editor editor = LargestGridEditor();
     Blank(editor);
@@ -178,6 +187,9 @@ BENCHMARK(BM_FreehandMoveInOpenStep);
 void BM_FreehandMoveNoStep(benchmark::State& state) {
     viv::Editor editor = LargestGridEditor();
     Blank(editor);
+    // One change for the whole run, no step of the history: once a line is remembered, a
+    // write into it costs what it would with no recording.
+    editor.Picture.BeginChange(std::string("Trait libre"));
     int64_t i = 0;
     for (auto _ : state) {
         const viv::Cell cell{SweepCol(i), SweepRow(i)};
@@ -237,6 +249,7 @@ BENCHMARK(BM_ReferenceBreadthFirstFill);
 
 void BM_CircleRadius50(benchmark::State& state) {
     viv::Editor editor = LargestGridEditor();
+    editor.Picture.BeginChange(std::string("Cercle"));
     for (auto _ : state) {
         viv::DrawEllipse(editor.Picture, 50, 25, 50);
         benchmark::DoNotOptimize(editor.Picture.Lines().All().data());
@@ -248,7 +261,9 @@ void BM_PlotIntoMillionCharacterLine(benchmark::State& state) {
     viv::Editor editor = LargestGridEditor();
     std::vector<std::string> lines = editor.Picture.Lines().All();
     lines[0] = std::string(1'000'000, 'x');
-    editor.Picture.ReplaceLines(std::move(lines));
+    editor.Picture.StartWith(std::move(lines));
+    // Remembered once, at the first write: the rest measure the write alone.
+    editor.Picture.BeginChange(std::string("Trait libre"));
     for (auto _ : state) {
         editor.Picture.PlotCell(10, 0, "=");
         benchmark::DoNotOptimize(editor.Picture.Lines().Get(0).data());
@@ -288,7 +303,7 @@ const std::vector<std::string>& VariedGrid() {
 
 viv::Editor VariedGridEditor() {
     viv::Editor editor = LargestGridEditor();
-    editor.Picture.ReplaceLines(VariedGrid());
+    editor.Picture.StartWith(VariedGrid());
     editor.ActiveTool = viv::SelectionTool;
     return editor;
 }

@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Expect(joined == WithoutBreaksOrNul(bytes), "a byte was lost, added or moved");
 
     viv::Canvas canvas;
-    canvas.ReplaceLines(read.Lines);
+    canvas.StartWith(read.Lines);
     const std::string text = canvas.Lines().Text();
     Expect(text == viv::JoinLines(read.Lines), "the canvas text is not its lines joined");
 

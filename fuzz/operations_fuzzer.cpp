@@ -494,7 +494,8 @@ class Session {
         replay.GridCols = Cols;
         replay.GridRows = Rows;
         replay.Brush = step.Brush;
-        replay.ReplaceLines(Before);
+        replay.StartWith(Before);
+        replay.BeginChange(std::string("Trait libre"));
         // The ASCII style's characters depend on each cell's place and contents: each plotted
         // cell takes the one it ends with.
         for (const auto& [col, row] : Plots) {

@@ -56,7 +56,7 @@ class Session {
     explicit Session(FuzzedDataProvider& in) {
         Model.Picture.GridCols = in.ConsumeIntegralInRange(20, 40);
         Model.Picture.GridRows = in.ConsumeIntegralInRange(20, 24);
-        Model.Picture.ReplaceLines(viv::SplitLines(in.ConsumeRandomLengthString(kMaxPictureText)));
+        Model.Picture.StartWith(viv::SplitLines(in.ConsumeRandomLengthString(kMaxPictureText)));
         Model.Picture.TakeDirty();
         Model.ActiveTool = viv::SelectionTool;
         First = Now();

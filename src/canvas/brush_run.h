@@ -14,6 +14,7 @@ namespace viv {
 // byte shifts the rest of its line, so there every cell goes through PlotCell.
 template <typename CellOf>
 void Canvas::PlotRun(int n, CellOf cellAt) {
+    AssertChangeOpen();
     if (Brush.size() != 1) {
         for (int i = 1; i <= n; ++i) {
             const auto [col, row] = cellAt(i);

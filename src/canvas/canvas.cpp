@@ -29,6 +29,7 @@ void Canvas::WriteCell(int col, int row, std::string_view text) {
 }
 
 void Canvas::PlotSpan(int col, int row, std::string_view bytes) {
+    AssertChangeOpen();
     if (row < 0 || row >= GridRows) return;
     const int first = std::max(col, 0);
     const int end = static_cast<int>(std::min<long long>(
@@ -50,6 +51,7 @@ void Canvas::PlotSpan(int col, int row, std::string_view bytes) {
 }
 
 void Canvas::ResetCanvas(int padCol) {
+    AssertChangeOpen();
     // Clearing leaves one empty line; the plot of nothing into the grid's last row then
     // adds the rows above it and pads that row up to padCol.
     std::vector<std::string> lines(1);
@@ -61,6 +63,7 @@ void Canvas::ResetCanvas(int padCol) {
 }
 
 void Canvas::FitToGrid() {
+    AssertChangeOpen();
     for (int i = Store.Count() - 1; i >= GridRows && i >= 0; --i) {
         if (NeedsRemembering(i)) Remember(i);
         Store.Delete(i);
@@ -80,6 +83,7 @@ void Canvas::ReplaceText(std::string_view text) {
 }
 
 void Canvas::ReplaceLines(std::vector<std::string> lines) {
+    AssertChangeOpen();
     if (lines.empty()) lines.emplace_back();
     if (lines != Store.All()) ReplaceLineRange(0, Store.Count(), std::move(lines));
     Changes.AddEverything();
@@ -93,6 +97,7 @@ void Canvas::StartWith(std::vector<std::string> lines) {
 }
 
 void Canvas::ReplaceLineRange(int first, int count, std::vector<std::string> pieces) {
+    AssertChangeOpen();
     ++Writes;
     const int oldCount = Store.Count();
     if (static_cast<int>(pieces.size()) == count) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,7 +19,9 @@ namespace viv {
 //
 // The canvas is the one door to the lines: nothing else can write them. Between
 // BeginChange and EndChange every write remembers each line the first time it touches
-// it, so that EndChange hands back one step that Undo and Redo replay exactly.
+// it, so that EndChange hands back one step that Undo and Redo replay exactly. A write
+// with no change open would be a change no step can take back: debug builds stop at it.
+// Only Undo and Redo, which swap in a recorded step, and StartWith write without one.
 class Canvas {
   public:
     static constexpr int kStartCols = 60;
@@ -58,6 +61,7 @@ class Canvas {
     // text (appended when the line is exactly col long, the line padded with spaces
     // when shorter; an empty text removes the character). Outside the grid: nothing.
     void PlotCell(int col, int row, std::string_view text) {
+        AssertChangeOpen();
         if (!InGrid(col, row)) return;
         if (PlotObserver) PlotObserver(col, row);
         if (NeedsRemembering(row)) Remember(row);
@@ -120,6 +124,11 @@ class Canvas {
     uint64_t Revision() const { return Writes; }
 
   private:
+    // Every write's first check, compiled out of release builds with assert: the fast
+    // paths pay nothing for it there.
+    void AssertChangeOpen() const {
+        assert(Recording && "a write to the picture needs an open change (BeginChange)");
+    }
     // PlotCell's every other case, for a cell inside the grid.
     void WriteCell(int col, int row, std::string_view text);
 
@@ -166,6 +175,7 @@ class Canvas {
 
 template <typename Marked>
 void Canvas::PlotMarkedCells(int row, int cols, Marked marked) {
+    AssertChangeOpen();
     std::string* line = &Store.LineRef(row);
     const char brush = Brush.front();
     int first = -1, last = -1;

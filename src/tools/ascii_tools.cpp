@@ -21,7 +21,7 @@ void PlotByte(Canvas& canvas, int col, int row, char byte) {
 
 // The press of a line or a rectangle: "+" marks the press cell until the release gives it
 // the character of its place in the figure.
-void PressWithMark(Editor& editor, int col, int row) {
+void PressWithMark(EditorState& editor, int col, int row) {
     editor.Stroke.Press = Cell{col, row};
     editor.Stroke.PressWas = ByteAt(editor.Picture, col, row);
     PlotByte(editor.Picture, col, row, '+');
@@ -31,7 +31,7 @@ void PressWithMark(Editor& editor, int col, int row) {
 // What the anchor cell held before this drag: what the press remembered, or what the cell
 // holds now when the anchor came from elsewhere (a press made before the style was on,
 // or by another tool).
-char AnchorWas(const Editor& editor) {
+char AnchorWas(const EditorState& editor) {
     const Cell anchor = editor.Anchor;
     if (editor.Stroke.Press == anchor) return editor.Stroke.PressWas;
     return ByteAt(editor.Picture, anchor.Col, anchor.Row);
@@ -55,7 +55,7 @@ void DrawAsciiLine(Canvas& canvas, int x0, int y0, int x1, int y1, char body, ch
     });
 }
 
-void AsciiLineTool(Editor& editor, int col, int row, ToolPhase phase) {
+void AsciiLineTool(EditorState& editor, int col, int row, ToolPhase phase) {
     switch (phase) {
         case ToolPhase::Press:
             PressWithMark(editor, col, row);
@@ -83,7 +83,7 @@ void AsciiLineTool(Editor& editor, int col, int row, ToolPhase phase) {
 //                  |     |               press row:      from the press to (col, ay)
 //                  |     |               release row:    from (ax, row) to the release
 //      (ax, row)   +-----+ release       release column: from the release to (col, ay)
-void AsciiRectangleTool(Editor& editor, int col, int row, ToolPhase phase) {
+void AsciiRectangleTool(EditorState& editor, int col, int row, ToolPhase phase) {
     if (phase == ToolPhase::Press) PressWithMark(editor, col, row);
     if (phase != ToolPhase::Release) return;
     const auto [ax, ay] = editor.Anchor;
@@ -95,7 +95,7 @@ void AsciiRectangleTool(Editor& editor, int col, int row, ToolPhase phase) {
     DrawAsciiLine(canvas, col, row, col, ay, '|', '+');  // the release column
 }
 
-void AsciiFreehandTool(Editor& editor, int col, int row, ToolPhase phase) {
+void AsciiFreehandTool(EditorState& editor, int col, int row, ToolPhase phase) {
     AsciiStroke& stroke = editor.Stroke;
     if (phase == ToolPhase::Press) stroke.LastWritten.reset();
     const Cell cell{col, row};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/editor.h"
+#include "tools/editor_state.h"
 
 namespace viv {
 
@@ -23,8 +23,8 @@ void DrawAsciiLine(Canvas& canvas, int x0, int y0, int x1, int y1, char body, ch
 // corners, "-" along the top and bottom and "|" down the sides. Freehand: every cell it
 // writes takes the character of the way from the stroke's previous cell to it, the
 // first one "+"; a pointer that stays in the cell it wrote last writes nothing more.
-void AsciiLineTool(Editor& editor, int col, int row, ToolPhase phase);
-void AsciiRectangleTool(Editor& editor, int col, int row, ToolPhase phase);
-void AsciiFreehandTool(Editor& editor, int col, int row, ToolPhase phase);
+void AsciiLineTool(EditorState& editor, int col, int row, ToolPhase phase);
+void AsciiRectangleTool(EditorState& editor, int col, int row, ToolPhase phase);
+void AsciiFreehandTool(EditorState& editor, int col, int row, ToolPhase phase);
 
 }  // namespace viv

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "tools/ascii_tools.h"
 #include "tools/selection_tool.h"
 #include "tools/shapes.h"
 
@@ -15,11 +14,6 @@ std::string StatusText(Cell cell) {
     text += " Y: ";
     text += std::to_string(cell.Row);
     return text;
-}
-
-void FreehandTool(Editor& editor, int col, int row, ToolPhase phase) {
-    if (editor.AsciiStyle) return AsciiFreehandTool(editor, col, row, phase);
-    editor.Picture.PlotCell(col, row, editor.Picture.Brush);
 }
 
 const char* ToolName(Tool tool) {
@@ -106,32 +100,6 @@ void Editor::ChooseTextMode() {
     ButtonHeld = false;
 }
 
-void Editor::BeginStep(std::string_view name) {
-    EndStep();
-    Picture.BeginChange(std::string(name));
-}
-
-// Called on every move of a drag: compares without making a string.
-void Editor::ContinueStep(std::string_view name) {
-    if (Picture.ChangeOpen() && Picture.OpenChangeName() == name) return;
-    BeginStep(name);
-}
-
-void Editor::EndStep() {
-    if (Select.Floating) LandFloating();
-    if (Picture.ChangeOpen()) Steps.Push(Picture.EndChange());
-}
-
-void Editor::LandFloating() {
-    FloatingBlock block = std::move(*Select.Floating);
-    Select.Floating.reset();
-    // A drag that was moving it (an undo with the button held) moves nothing more.
-    Select.Drag = Selection::DragKind::None;
-    if (!Picture.ChangeOpen()) Picture.BeginChange(block.Lifted ? kMoveStepName : kPasteStepName);
-    LandBlock(Picture, block.Content, block.At, Select.Transparent);
-    Select.Box = ClipToGrid(block.Cells(), Picture.GridCols, Picture.GridRows);
-}
-
 // The selection is dropped: the cells under it are no longer what was selected. A pasted
 // block still floating has written nothing yet: an undo only takes it away.
 void Editor::Undo() {
@@ -150,34 +118,6 @@ void Editor::Redo() {
     EndStep();
     Select.Box = {};
     Steps.Redo(Picture);
-}
-
-bool Editor::Modified() const {
-    return Steps.Modified() || Picture.ChangeTouched();
-}
-
-void Editor::MarkSaved() {
-    EndStep();
-    Steps.MarkSaved();
-}
-
-const std::vector<std::string>& Editor::ShownLines() const {
-    if (!Select.Floating) return Picture.Lines().All();
-    Canvas landed;
-    landed.GridCols = Picture.GridCols;
-    landed.GridRows = Picture.GridRows;
-    landed.StartWith(Picture.Lines().All());
-    landed.BeginChange(std::string());
-    const FloatingBlock& block = *Select.Floating;
-    LandBlock(landed, block.Content, block.At, Select.Transparent);
-    (void)landed.EndChange();
-    LandedCopy = landed.Lines().All();
-    return LandedCopy;
-}
-
-const std::vector<std::string>& Editor::LinesToSave() {
-    EndStep();
-    return Picture.Lines().All();
 }
 
 }  // namespace viv

@@ -40,7 +40,7 @@ void DrawEllipse(Canvas& canvas, int cx, int cy, int r) {
     }
 }
 
-void CircleTool(Editor& editor, int col, int row, ToolPhase phase) {
+void CircleTool(EditorState& editor, int col, int row, ToolPhase phase) {
     switch (phase) {
         case ToolPhase::Press:
             editor.Anchor = {col, row};

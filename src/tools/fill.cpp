@@ -32,7 +32,7 @@ struct Frame {
 //
 // Any brush: the cells are read from the lines at each step, since a brush of other
 // than one byte shifts the rest of the line it is written into.
-void FillAnyBrush(Editor& editor, int col, int row, long long cells) {
+void FillAnyBrush(EditorState& editor, int col, int row, long long cells) {
     Canvas& canvas = editor.Picture;
     const auto& directions = editor.FillDirections;
     // A space brush leaves every written cell a space, so the walk would enter the
@@ -87,7 +87,7 @@ void FillAnyBrush(Editor& editor, int col, int row, long long cells) {
 // reading the lines at each step.
 //
 // The neighbours must be at most one cell away, which FloodFill checks beforehand.
-void FillOneByteBrush(Editor& editor, int col, int row, long long cells) {
+void FillOneByteBrush(EditorState& editor, int col, int row, long long cells) {
     Canvas& canvas = editor.Picture;
     canvas.PlotCell(col, row, canvas.Brush);
 
@@ -160,7 +160,7 @@ void FillOneByteBrush(Editor& editor, int col, int row, long long cells) {
 
 }  // namespace
 
-void FloodFill(Editor& editor, int col, int row) {
+void FloodFill(EditorState& editor, int col, int row) {
     const Canvas& canvas = editor.Picture;
     // While the row box is being typed into the grid can have no rows, or fewer than none.
     const long long cells =
@@ -175,7 +175,7 @@ void FloodFill(Editor& editor, int col, int row) {
     }
 }
 
-void FillTool(Editor& editor, int col, int row, ToolPhase /*phase*/) {
+void FillTool(EditorState& editor, int col, int row, ToolPhase /*phase*/) {
     FloodFill(editor, col, row);
 }
 

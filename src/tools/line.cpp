@@ -15,14 +15,14 @@ namespace {
 
 // The press of the figure tools that draw with the brush: the brush in the press cell,
 // which becomes the anchor.
-void PressWithBrush(Editor& editor, int col, int row) {
+void PressWithBrush(EditorState& editor, int col, int row) {
     editor.Picture.PlotCell(col, row, editor.Picture.Brush);
     editor.Anchor = {col, row};
 }
 
 }  // namespace
 
-void LineTool(Editor& editor, int col, int row, ToolPhase phase) {
+void LineTool(EditorState& editor, int col, int row, ToolPhase phase) {
     if (editor.AsciiStyle) return AsciiLineTool(editor, col, row, phase);
     switch (phase) {
         case ToolPhase::Press:
@@ -36,7 +36,7 @@ void LineTool(Editor& editor, int col, int row, ToolPhase phase) {
     }
 }
 
-void RectangleTool(Editor& editor, int col, int row, ToolPhase phase) {
+void RectangleTool(EditorState& editor, int col, int row, ToolPhase phase) {
     if (editor.AsciiStyle) return AsciiRectangleTool(editor, col, row, phase);
     if (phase == ToolPhase::Press) PressWithBrush(editor, col, row);
     if (phase != ToolPhase::Release) return;
@@ -49,7 +49,7 @@ void RectangleTool(Editor& editor, int col, int row, ToolPhase phase) {
 }
 
 // The block keeps the brush in the ASCII style too.
-void BlockTool(Editor& editor, int col, int row, ToolPhase phase) {
+void BlockTool(EditorState& editor, int col, int row, ToolPhase phase) {
     if (phase == ToolPhase::Press) PressWithBrush(editor, col, row);
     if (phase != ToolPhase::Release) return;
     // Each column runs from the release row to the press row; DrawLine skips its start,

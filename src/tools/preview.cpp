@@ -19,16 +19,18 @@ std::vector<Cell> FigurePreview(const Editor& editor, Cell at) {
     std::vector<Cell> cells;
     if (!IsFigureTool(editor.ActiveTool)) return cells;
     const Canvas& picture = editor.Picture;
-    Editor scratch;
+    EditorState scratch;
     Canvas& grid = scratch.Picture;
     grid.GridCols = picture.GridCols;
     grid.GridRows = picture.GridRows;
     grid.Brush = picture.Brush;
     // Full lines of spaces: every write takes the tools' fast path, and none moves a cell.
     if (grid.GridCols > 0 && grid.GridRows > 0) {
-        grid.ReplaceLines(std::vector<std::string>(static_cast<size_t>(grid.GridRows),
-                                                   std::string(grid.GridCols, ' ')));
+        grid.StartWith(std::vector<std::string>(static_cast<size_t>(grid.GridRows),
+                                                std::string(grid.GridCols, ' ')));
     }
+    // The release writes as it would on the picture, in a change never kept.
+    grid.BeginChange(std::string());
     grid.PlotObserver = [&cells](int col, int row) { cells.push_back({col, row}); };
     scratch.Anchor = editor.Anchor;
     // The ASCII style writes the same cells and also puts the press cell right.
@@ -47,7 +49,7 @@ std::vector<PreviewCell> AsciiFigurePreview(const Editor& editor, Cell at, bool 
     // Over the grid's part of the picture, since joins depend on what the cells hold. Cost:
     // a copy of at most 50 lines of 100 bytes on every move, well below the repaint, however
     // large the text around the grid (a file opened without fitting it).
-    Editor scratch;
+    EditorState scratch;
     Canvas& grid = scratch.Picture;
     grid.GridCols = editor.Picture.GridCols;
     grid.GridRows = editor.Picture.GridRows;
@@ -56,7 +58,8 @@ std::vector<PreviewCell> AsciiFigurePreview(const Editor& editor, Cell at, bool 
     for (int row = 0; row < lines.Count() && row < grid.GridRows; ++row) {
         inGrid.push_back(lines.Get(row).substr(0, static_cast<size_t>(std::max(grid.GridCols, 0))));
     }
-    grid.ReplaceLines(std::move(inGrid));
+    grid.StartWith(std::move(inGrid));
+    grid.BeginChange(std::string());
     grid.PlotObserver = [&cells](int col, int row) { cells.push_back({{col, row}, 0}); };
     scratch.Anchor = editor.Anchor;
     scratch.AsciiStyle = true;

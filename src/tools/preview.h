@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tools/editor.h"
+#include "tools/preview_cell.h"
 
 namespace viv {
 
@@ -16,13 +17,6 @@ bool IsFigureTool(Tool tool);
 // would write them: the tool itself runs, over a scratch grid of the same size, so what
 // the view shows is exactly what lands. Empty for the other tools.
 std::vector<Cell> FigurePreview(const Editor& editor, Cell at);
-
-// A cell of a preview and the byte the release would leave in it.
-struct PreviewCell {
-    Cell At;
-    unsigned char Byte = 0;
-    friend bool operator==(const PreviewCell&, const PreviewCell&) = default;
-};
 
 // In the ASCII style the line and the rectangle write characters of their own, joined with
 // what each cell holds: FigurePreview's cells, each with the byte the release would leave

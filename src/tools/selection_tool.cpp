@@ -22,14 +22,14 @@ Cell KeptOnGrid(Cell at, int cols, int rows, const Canvas& picture) {
 }
 
 // The selection follows the floating block: the part of it inside the grid.
-void SelectFloatingBlock(Editor& editor) {
+void SelectFloatingBlock(EditorState& editor) {
     editor.Select.Box = ClipToGrid(editor.Select.Floating->Cells(), editor.Picture.GridCols,
                                    editor.Picture.GridRows);
 }
 
 // The selected cells leave the picture and float where they were, in a "Déplacer" step that
 // stays open until the block lands.
-void Lift(Editor& editor) {
+void Lift(EditorState& editor) {
     Selection& select = editor.Select;
     editor.BeginStep(kMoveStepName);
     FloatingBlock block;
@@ -41,7 +41,7 @@ void Lift(Editor& editor) {
     select.Floating = std::move(block);
 }
 
-void Press(Editor& editor, Cell cell) {
+void Press(EditorState& editor, Cell cell) {
     Selection& select = editor.Select;
     select.BoxBeforeDrag = select.Box;
     select.PressCell = cell;
@@ -59,7 +59,7 @@ void Press(Editor& editor, Cell cell) {
     select.Drag = DragKind::Selecting;
 }
 
-void DragTo(Editor& editor, Cell cell) {
+void DragTo(EditorState& editor, Cell cell) {
     Selection& select = editor.Select;
     if (cell != select.PressCell) select.LeftPressCell = true;
     if (select.Drag == DragKind::Selecting) {
@@ -78,7 +78,7 @@ void DragTo(Editor& editor, Cell cell) {
 
 }  // namespace
 
-void SelectionTool(Editor& editor, int col, int row, ToolPhase phase) {
+void SelectionTool(EditorState& editor, int col, int row, ToolPhase phase) {
     Selection& select = editor.Select;
     const Cell cell{col, row};
     switch (phase) {
@@ -96,7 +96,7 @@ void SelectionTool(Editor& editor, int col, int row, ToolPhase phase) {
     }
 }
 
-void CancelSelectionDrag(Editor& editor) {
+void CancelSelectionDrag(EditorState& editor) {
     Selection& select = editor.Select;
     if (select.Drag == DragKind::MovingBlock) {
         if (select.LandAtRelease) {
@@ -112,20 +112,20 @@ void CancelSelectionDrag(Editor& editor) {
     select.Drag = DragKind::None;
 }
 
-void SelectWholeGrid(Editor& editor) {
+void SelectWholeGrid(EditorState& editor) {
     if (!editor.DrawMode) return;
     editor.EndStep();
     editor.ActiveTool = SelectionTool;
     editor.Select.Box = WholeGrid(editor.Picture);
 }
 
-void DropSelection(Editor& editor) {
+void DropSelection(EditorState& editor) {
     editor.EndStep();
     editor.Select.Box = {};
     editor.Select.Drag = DragKind::None;
 }
 
-void FitSelectionToGrid(Editor& editor) {
+void FitSelectionToGrid(EditorState& editor) {
     Selection& select = editor.Select;
     if (select.Floating) {
         // A block that no longer meets the grid lands (writing nothing) rather than
@@ -137,7 +137,7 @@ void FitSelectionToGrid(Editor& editor) {
     select.Box = ClipToGrid(select.Box, editor.Picture.GridCols, editor.Picture.GridRows);
 }
 
-bool MoveSelection(Editor& editor, int colStep, int rowStep) {
+bool MoveSelection(EditorState& editor, int colStep, int rowStep) {
     Selection& select = editor.Select;
     if (!editor.DrawMode || select.Box.Empty() || select.Drag != DragKind::None) return false;
     // What moves: the floating block, else the selection, which a lift makes float as is.
@@ -151,13 +151,13 @@ bool MoveSelection(Editor& editor, int colStep, int rowStep) {
     return true;
 }
 
-bool LandFloatingBlock(Editor& editor) {
+bool LandFloatingBlock(EditorState& editor) {
     if (!editor.Select.Floating || editor.Select.Drag != DragKind::None) return false;
     editor.EndStep();
     return true;
 }
 
-bool CancelFloatingBlock(Editor& editor) {
+bool CancelFloatingBlock(EditorState& editor) {
     Selection& select = editor.Select;
     if (!select.Floating || select.Drag != DragKind::None) return false;
     if (select.Floating->Lifted) {
@@ -171,14 +171,14 @@ bool CancelFloatingBlock(Editor& editor) {
     return true;
 }
 
-std::optional<Block> CopySelection(const Editor& editor) {
+std::optional<Block> CopySelection(const EditorState& editor) {
     const Selection& select = editor.Select;
     if (select.Floating) return select.Floating->Content;
     if (select.Box.Empty()) return std::nullopt;
     return CopyCells(editor.Picture, select.Box);
 }
 
-bool DeleteSelection(Editor& editor, std::string_view stepName) {
+bool DeleteSelection(EditorState& editor, std::string_view stepName) {
     Selection& select = editor.Select;
     if (!editor.DrawMode || select.Box.Empty() || select.Drag != DragKind::None) return false;
     CellBox vacated = select.Box;
@@ -198,7 +198,7 @@ bool DeleteSelection(Editor& editor, std::string_view stepName) {
     return true;
 }
 
-void PasteBlock(Editor& editor, Block block, Cell at) {
+void PasteBlock(EditorState& editor, Block block, Cell at) {
     if (!editor.DrawMode || block.Empty()) return;
     editor.EndStep();
     editor.ActiveTool = SelectionTool;
@@ -221,7 +221,7 @@ const char* TurnName(BlockTurn turn) {
     return "";
 }
 
-bool TurnSelection(Editor& editor, BlockTurn turn) {
+bool TurnSelection(EditorState& editor, BlockTurn turn) {
     Selection& select = editor.Select;
     Canvas& picture = editor.Picture;
     if (!editor.DrawMode || select.Drag != DragKind::None) return false;
@@ -253,7 +253,7 @@ bool TurnSelection(Editor& editor, BlockTurn turn) {
     return true;
 }
 
-std::vector<PreviewCell> FloatingCells(const Editor& editor) {
+std::vector<PreviewCell> FloatingCells(const EditorState& editor) {
     std::vector<PreviewCell> cells;
     const Selection& select = editor.Select;
     if (!select.Floating) return cells;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "tools/block.h"
-#include "tools/editor.h"
-#include "tools/preview.h"
+#include "tools/editor_state.h"
+#include "tools/preview_cell.h"
 
 namespace viv {
 
@@ -20,48 +20,48 @@ namespace viv {
 // the release (one step "Déplacer"); a drag from inside a block that floated already
 // (pasted, or moved by the arrow keys) moves it and it floats on. A dragged block keeps at
 // least one cell on the grid.
-void SelectionTool(Editor& editor, int col, int row, ToolPhase phase);
+void SelectionTool(EditorState& editor, int col, int row, ToolPhase phase);
 
 // Esc during a selection drag: the selection and any block are as at the press.
-void CancelSelectionDrag(Editor& editor);
+void CancelSelectionDrag(EditorState& editor);
 
 // Ctrl+A in draw mode: the whole grid (the tool becomes Sélection).
-void SelectWholeGrid(Editor& editor);
+void SelectWholeGrid(EditorState& editor);
 // Lands a floating block and selects nothing: another tool or mode was chosen.
-void DropSelection(Editor& editor);
+void DropSelection(EditorState& editor);
 // The selection is still within the grid (after a change of its size).
-void FitSelectionToGrid(Editor& editor);
+void FitSelectionToGrid(EditorState& editor);
 
 // An arrow key: the selected content floats, one cell over. False (nothing moves) with
 // nothing selected, during a drag, or when the block would leave the grid entirely.
-bool MoveSelection(Editor& editor, int colStep, int rowStep);
+bool MoveSelection(EditorState& editor, int colStep, int rowStep);
 // Enter: the floating block lands, one step; it stays selected. False with none.
-bool LandFloatingBlock(Editor& editor);
+bool LandFloatingBlock(EditorState& editor);
 // Esc with a block floating: a pasted block goes, a moved one is back where it was and
 // no step remains. False with none.
-bool CancelFloatingBlock(Editor& editor);
+bool CancelFloatingBlock(EditorState& editor);
 
 // Ctrl+C: the floating block, else the selected cells; nothing when nothing is selected.
-std::optional<Block> CopySelection(const Editor& editor);
+std::optional<Block> CopySelection(const EditorState& editor);
 // Delete ("Supprimer") and the second half of Ctrl+X ("Couper"): the selected cells
 // become spaces, cells past a line's end staying nothing. A floating block goes with
 // them: a moved block's cells are vacated where it came from, a pasted one is dropped.
 // False when nothing is selected.
-bool DeleteSelection(Editor& editor, std::string_view stepName);
+bool DeleteSelection(EditorState& editor, std::string_view stepName);
 // Ctrl+V: the block floats with its top-left cell at `at` (brought onto the grid) and is
 // selected; the tool becomes Sélection. An empty block pastes nothing.
-void PasteBlock(Editor& editor, Block block, Cell at);
+void PasteBlock(EditorState& editor, Block block, Cell at);
 
 // Retourner horizontalement, Retourner verticalement, Pivoter d'un quart de tour: on the
 // floating block, else on the selection, else on the whole grid, the top-left cell staying
 // in place. False, and nothing changes, when the turned block would not fit in the grid.
-bool TurnSelection(Editor& editor, BlockTurn turn);
+bool TurnSelection(EditorState& editor, BlockTurn turn);
 // The menu's name of a turn, which is also its step's.
 const char* TurnName(BlockTurn turn);
 
 // The floating block's cells inside the grid, as the view shows them above the picture:
 // those that would cover what lies under them (no cell holding nothing, no space when
 // transparent). Empty with no block.
-std::vector<PreviewCell> FloatingCells(const Editor& editor);
+std::vector<PreviewCell> FloatingCells(const EditorState& editor);
 
 }  // namespace viv

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/editor.h"
+#include "tools/editor_state.h"
 
 namespace viv {
 
@@ -18,14 +18,14 @@ int CircleRadius(int dx, int dy);
 
 // The fill from one cell: writes the brush, then spreads depth-first (right, down,
 // left, up) into neighbouring space cells inside the grid, to a path depth of 5000.
-void FloodFill(Editor& editor, int col, int row);
+void FloodFill(EditorState& editor, int col, int row);
 
 // The figure tools record the press cell in Anchor and draw at the release.
-void LineTool(Editor& editor, int col, int row, ToolPhase phase);
-void RectangleTool(Editor& editor, int col, int row, ToolPhase phase);
-void BlockTool(Editor& editor, int col, int row, ToolPhase phase);
-void CircleTool(Editor& editor, int col, int row, ToolPhase phase);
+void LineTool(EditorState& editor, int col, int row, ToolPhase phase);
+void RectangleTool(EditorState& editor, int col, int row, ToolPhase phase);
+void BlockTool(EditorState& editor, int col, int row, ToolPhase phase);
+void CircleTool(EditorState& editor, int col, int row, ToolPhase phase);
 // Fills from the cell under the pointer at every phase.
-void FillTool(Editor& editor, int col, int row, ToolPhase phase);
+void FillTool(EditorState& editor, int col, int row, ToolPhase phase);
 
 }  // namespace viv

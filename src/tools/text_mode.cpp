@@ -1,6 +1,6 @@
 #include "tools/text_mode.h"
 
-#include "tools/editor.h"
+#include "tools/editor_state.h"
 
 namespace viv {
 
@@ -9,7 +9,7 @@ namespace {
 constexpr const char* kTyping = "Frappe";
 
 // Applies an edit's outcome to the caret: it lands where the edit says, nothing selected.
-EditStatus Land(Editor& editor, const EditResult& result) {
+EditStatus Land(EditorState& editor, const EditResult& result) {
     if (result.Status == EditStatus::Done) {
         TextCursor& text = editor.Text;
         text.Caret = text.Anchor = result.Caret;
@@ -20,7 +20,7 @@ EditStatus Land(Editor& editor, const EditResult& result) {
 
 }  // namespace
 
-EditStatus TypeBytes(Editor& editor, std::string_view bytes, int maxLength) {
+EditStatus TypeBytes(EditorState& editor, std::string_view bytes, int maxLength) {
     editor.ContinueStep(kTyping);
     for (const char byte : bytes) {
         const EditResult result = TypeByte(editor.Picture, editor.Text.Selection(), byte,
@@ -31,21 +31,21 @@ EditStatus TypeBytes(Editor& editor, std::string_view bytes, int maxLength) {
     return EditStatus::Done;
 }
 
-EditStatus EraseBackward(Editor& editor) {
+EditStatus EraseBackward(EditorState& editor) {
     editor.ContinueStep(kTyping);
     return Land(editor, DeleteBackward(editor.Picture, editor.Text.Selection()));
 }
 
-EditStatus EraseForward(Editor& editor) {
+EditStatus EraseForward(EditorState& editor) {
     editor.ContinueStep(kTyping);
     return Land(editor, DeleteForward(editor.Picture, editor.Text.Selection()));
 }
 
-std::string SelectedBytes(const Editor& editor) {
+std::string SelectedBytes(const EditorState& editor) {
     return RangeText(editor.Picture.Lines(), editor.Text.Selection());
 }
 
-EditStatus CutSelection(Editor& editor) {
+EditStatus CutSelection(EditorState& editor) {
     if (editor.Text.Selection().Empty()) return EditStatus::Nothing;
     editor.BeginStep("Couper");
     const EditStatus status = Land(editor, DeleteForward(editor.Picture, editor.Text.Selection()));
@@ -53,7 +53,7 @@ EditStatus CutSelection(Editor& editor) {
     return status;
 }
 
-EditStatus PasteBytes(Editor& editor, std::string_view bytes, int maxLength) {
+EditStatus PasteBytes(EditorState& editor, std::string_view bytes, int maxLength) {
     editor.BeginStep(kPasteStepName);
     const EditStatus status =
         Land(editor, ReplaceRange(editor.Picture, editor.Text.Selection(), bytes, maxLength));
@@ -61,7 +61,7 @@ EditStatus PasteBytes(Editor& editor, std::string_view bytes, int maxLength) {
     return status;
 }
 
-void MoveCaret(Editor& editor, TextPos to, bool extend, bool keepWantedCol) {
+void MoveCaret(EditorState& editor, TextPos to, bool extend, bool keepWantedCol) {
     editor.EndStep();
     TextCursor& text = editor.Text;
     text.Caret = ClampToText(editor.Picture.Lines(), to);
@@ -69,7 +69,7 @@ void MoveCaret(Editor& editor, TextPos to, bool extend, bool keepWantedCol) {
     if (!keepWantedCol) text.WantedCol = text.Caret.Col;
 }
 
-void SelectAllText(Editor& editor) {
+void SelectAllText(EditorState& editor) {
     editor.EndStep();
     TextCursor& text = editor.Text;
     text.Anchor = {};
@@ -77,7 +77,7 @@ void SelectAllText(Editor& editor) {
     text.WantedCol = text.Caret.Col;
 }
 
-void ClampCursorToText(Editor& editor) {
+void ClampCursorToText(EditorState& editor) {
     const CanvasLines& lines = editor.Picture.Lines();
     editor.Text.Caret = ClampToText(lines, editor.Text.Caret);
     editor.Text.Anchor = ClampToText(lines, editor.Text.Anchor);

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "canvas/brush_run.h"
 #include "support/picture.h"
 
 namespace viv {
@@ -36,7 +37,8 @@ TEST(PlotCell, WritesOneCellOfOneLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Canvas canvas;
-        canvas.ReplaceLines({"above", c.line, "below"});
+        canvas.StartWith({"above", c.line, "below"});
+        canvas.BeginChange("Trait libre");
         canvas.PlotCell(c.col, 1, c.text);
         EXPECT_EQ(PictureOf(canvas), "above\n" + c.expected + "\nbelow");
     }
@@ -47,7 +49,8 @@ TEST(PlotCell, DropsCellsOutsideTheGrid) {
     for (const auto& [col, row] : outside) {
         SCOPED_TRACE(testing::Message() << col << "," << row);
         Canvas canvas;
-        canvas.ResetCanvas(0);
+        canvas.StartWith(std::vector<std::string>(20));
+        canvas.BeginChange("Trait libre");
         canvas.TakeDirty();
         canvas.PlotCell(col, row, "=");
         EXPECT_EQ(canvas.Lines().Text(), JoinLines(std::vector<std::string>(20)));
@@ -57,6 +60,7 @@ TEST(PlotCell, DropsCellsOutsideTheGrid) {
 
 TEST(PlotCell, CreatesMissingLines) {
     Canvas canvas;
+    canvas.BeginChange("Trait libre");
     canvas.PlotCell(5, 0, "=");
     EXPECT_EQ(PictureOf(canvas), "     =");
 
@@ -67,6 +71,7 @@ TEST(PlotCell, CreatesMissingLines) {
 
 TEST(PlotCell, WritesNewRowsAfterTheGridGrows) {
     Canvas canvas;
+    canvas.BeginChange("Trait libre");
     canvas.ResetCanvas(1);
     canvas.GridRows = 30;
     canvas.PlotCell(3, 21, "=");
@@ -78,13 +83,15 @@ TEST(PlotCell, WritesNewRowsAfterTheGridGrows) {
 TEST(PlotCell, NothingIsDrawnWhileTheGridHasNoRows) {
     Canvas canvas;
     canvas.GridRows = 0;
+    canvas.BeginChange("Trait libre");
     canvas.PlotCell(0, 0, "=");
     EXPECT_EQ(canvas.Lines().Text(), "");
 }
 
 TEST(PlotCell, ReportsTheCellsItChanged) {
     Canvas canvas;
-    canvas.ReplaceLines({"abc", "abc"});
+    canvas.StartWith({"abc", "abc"});
+    canvas.BeginChange("Trait libre");
     canvas.TakeDirty();
     canvas.PlotCell(1, 1, "=");
     DirtyRegion dirty = canvas.TakeDirty();
@@ -132,10 +139,11 @@ TEST(PlotSpan, WritesAsPlotCellByCell) {
         for (Canvas* canvas : {&byCell, &bySpan}) {
             canvas->GridCols = 8;
             canvas->GridRows = 4;
-            canvas->ReplaceLines(c.lines);
+            canvas->StartWith(c.lines);
             canvas->TakeDirty();
         }
         test::PlotRecorder cellPlots(byCell), spanPlots(bySpan);
+        byCell.BeginChange("Coller");
         for (size_t i = 0; i < c.bytes.size(); ++i) {
             byCell.PlotCell(c.col + static_cast<int>(i), c.row, c.bytes.substr(i, 1));
         }
@@ -187,9 +195,62 @@ TEST(Revision, GrowsWithEveryWriteAndOnlyThen) {
     EXPECT_EQ(canvas.Revision(), settled);
 }
 
+// Every way of writing the lines asks for an open change: a write outside one would change
+// the picture with no step to take it back. Debug builds stop at it; release builds, which
+// leave the check out of the fast paths, write.
+TEST(CanvasDeathTest, RefusesAWriteWithNoChangeOpen) {
+    static constexpr auto kFirstCells = [](int i) { return std::pair{i - 1, 0}; };
+    static constexpr auto kMiddleCell = [](int col) { return col == 1; };
+    const std::pair<const char*, std::function<void(Canvas&)>> writes[] = {
+        {"PlotCell", [](Canvas& c) { c.PlotCell(1, 0, "x"); }},
+        {"PlotCell outside the grid", [](Canvas& c) { c.PlotCell(-1, 0, "x"); }},
+        {"PlotRun", [](Canvas& c) { c.PlotRun(2, kFirstCells); }},
+        {"PlotSpan", [](Canvas& c) { c.PlotSpan(0, 1, "zz"); }},
+        {"PlotMarkedCells", [](Canvas& c) { c.PlotMarkedCells(0, 3, kMiddleCell); }},
+        {"FitToGrid", [](Canvas& c) { c.FitToGrid(); }},
+        {"ReplaceLines", [](Canvas& c) { c.ReplaceLines({"new"}); }},
+        {"ReplaceLines, same lines",
+         [](Canvas& c) {
+             c.ReplaceLines({"abc", "def"});
+         }},
+        {"ReplaceText", [](Canvas& c) { c.ReplaceText("new"); }},
+        {"ReplaceLineRange",
+         [](Canvas& c) {
+             c.ReplaceLineRange(0, 1, {"x", "y"});
+         }},
+        {"ResetCanvas", [](Canvas& c) { c.ResetCanvas(1); }},
+    };
+    for (const auto& [name, write] : writes) {
+        SCOPED_TRACE(name);
+        Canvas canvas;
+        canvas.StartWith({"abc", "def"});
+        EXPECT_DEBUG_DEATH(write(canvas), "needs an open change");
+        // The change just closed does not let the next write through either.
+        canvas.BeginChange("step");
+        (void)canvas.EndChange();
+        EXPECT_DEBUG_DEATH(write(canvas), "needs an open change");
+    }
+}
+
+// What may write with no change open: the starting picture, and undo and redo, which swap a
+// recorded step back and forth.
+TEST(CanvasDeathTest, StartingPictureUndoAndRedoNeedNoChange) {
+    Canvas canvas;
+    canvas.StartWith({"abc", "def"});
+    canvas.BeginChange("Trait libre");
+    canvas.PlotCell(1, 0, "=");
+    Change step = canvas.EndChange();
+    canvas.Undo(step);
+    EXPECT_EQ(PictureOf(canvas), "abc\ndef");
+    canvas.Redo(step);
+    EXPECT_EQ(PictureOf(canvas), "a=c\ndef");
+    canvas.StartWith({"xyz"});
+    EXPECT_EQ(PictureOf(canvas), "xyz");
+}
+
 TEST(CellAt, ReadsOneCharacterOrNothing) {
     Canvas canvas;
-    canvas.ReplaceLines({"ab ", ""});
+    canvas.StartWith({"ab ", ""});
     EXPECT_EQ(canvas.CellAt(2, 0), " ");
     EXPECT_EQ(canvas.CellAt(0, 0), "a");
     EXPECT_EQ(canvas.CellAt(3, 0), "");  // past the end: nothing, not a space
@@ -200,6 +261,7 @@ TEST(CellAt, ReadsOneCharacterOrNothing) {
 
 TEST(ResetCanvas, RebuildsTheEmptyGrid) {
     Canvas canvas;
+    canvas.BeginChange("Effacer");
     canvas.ReplaceText("old\r\npicture");
     canvas.ResetCanvas(0);
     EXPECT_EQ(canvas.Lines().Text(), JoinLines(std::vector<std::string>(20)));
@@ -214,6 +276,7 @@ TEST(ResetCanvas, RebuildsTheEmptyGrid) {
 
 TEST(FitToGrid, CutsTheTextDownToTheGrid) {
     Canvas canvas;
+    canvas.BeginChange("Adapter");
     canvas.ReplaceLines(std::vector<std::string>(25, Repeat('x', 80)));
     canvas.FitToGrid();
     EXPECT_EQ(canvas.Lines().All(), std::vector<std::string>(20, Repeat('x', 60)));

@@ -22,7 +22,7 @@ Canvas CanvasWith(std::vector<std::string> lines, int cols = 8, int rows = 4) {
     Canvas canvas;
     canvas.GridCols = cols;
     canvas.GridRows = rows;
-    canvas.ReplaceLines(std::move(lines));
+    canvas.StartWith(std::move(lines));
     canvas.TakeDirty();
     return canvas;
 }

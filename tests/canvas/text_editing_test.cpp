@@ -11,7 +11,7 @@ namespace {
 // Texts are written with "\n" between lines, so a failing case shows the picture.
 Canvas Make(std::string_view text) {
     Canvas canvas;
-    canvas.ReplaceText(text);
+    canvas.StartWith(SplitLines(text));
     return canvas;
 }
 
@@ -167,13 +167,14 @@ TEST(TextEditingTest, RangeTextJoinsLinesWithCrLf) {
 TEST(TextEditingTest, CopyThenPasteGivesTheSameLines) {
     Canvas canvas = Make("ab\ncd\nef");
     const std::string copied = RangeText(canvas.Lines(), {{0, 1}, {2, 1}});
+    canvas.BeginChange("Coller");
     ReplaceRange(canvas, {{2, 2}, {2, 2}}, copied, 0);
     EXPECT_EQ(Show(canvas), "ab\ncd\nefb\ncd\ne");
 }
 
 TEST(TextEditingTest, ChangedAreaCoversMovedLines) {
-    Canvas canvas;
-    canvas.ReplaceText("ab\ncd\nef\ngh");
+    Canvas canvas = Make("ab\ncd\nef\ngh");
+    canvas.BeginChange("Frappe");
     canvas.TakeDirty();
     DeleteBackward(canvas, {{2, 0}, {2, 0}});
     const DirtyRegion dirty = canvas.TakeDirty();

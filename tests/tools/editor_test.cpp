@@ -37,7 +37,7 @@ struct Call {
     friend bool operator==(const Call&, const Call&) = default;
 };
 std::vector<Call> gCalls;  // reset by the fixture; tools are plain function pointers
-void RecordingTool(Editor&, int col, int row, ToolPhase phase) {
+void RecordingTool(EditorState&, int col, int row, ToolPhase phase) {
     gCalls.push_back({col, row, phase});
 }
 
@@ -111,6 +111,7 @@ TEST(Editor, FreehandWritesTheBrushUnderEveryReportedPosition) {
 TEST(Editor, EnteringDrawModeCutsTypedTextToTheGrid) {
     Editor editor;
     editor.ChooseTextMode();
+    editor.BeginStep("Frappe");
     editor.Picture.ReplaceLines(std::vector<std::string>(30, std::string(90, 'x')));
     editor.ChooseDrawMode();
     EXPECT_TRUE(editor.DrawMode);

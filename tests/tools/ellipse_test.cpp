@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/picture.h"
+#include "tools/editor.h"
 #include "tools/shapes.h"
 
 namespace viv {
@@ -19,6 +20,7 @@ const Cells kRadiusTwoAround30And10 = {{31, 12}, {32, 12}, {33, 11}, {34, 11}, {
 
 Cells CircleDrag(std::pair<int, int> press, std::pair<int, int> release) {
     Editor editor;
+    editor.BeginStep("Cercle");
     test::PlotRecorder recorder(editor.Picture);
     CircleTool(editor, press.first, press.second, ToolPhase::Press);
     CircleTool(editor, release.first, release.second, ToolPhase::Move);
@@ -46,6 +48,7 @@ TEST(CircleTool, WalksThePointsInOrderFromTheBottomRow) {
 
 TEST(DrawEllipse, RadiusOneRevisitsCellsAndNeverWritesTheCentre) {
     Canvas canvas;
+    canvas.BeginChange("Cercle");
     test::PlotRecorder recorder(canvas);
     DrawEllipse(canvas, 10, 5, 1);
     EXPECT_EQ(
@@ -56,6 +59,7 @@ TEST(DrawEllipse, RadiusOneRevisitsCellsAndNeverWritesTheCentre) {
 
 TEST(DrawEllipse, IsClippedAtTheGridEdgeWithoutWrapping) {
     Canvas canvas;
+    canvas.BeginChange("Cercle");
     DrawEllipse(canvas, 58, 1, 3);
     for (int row = 0; row < canvas.Lines().Count(); ++row) {
         EXPECT_LE(canvas.Lines().Get(row).size(), 60u) << row;
@@ -67,6 +71,7 @@ TEST(DrawEllipse, LargestRadiusStartsAndEndsOnTheBottomRow) {
     Canvas canvas;
     canvas.GridCols = 400;
     canvas.GridRows = 200;
+    canvas.BeginChange("Cercle");
     test::PlotRecorder recorder(canvas);
     DrawEllipse(canvas, 150, 80, 50);
     ASSERT_EQ(recorder.Plots.size(), 500u);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/picture.h"
+#include "tools/editor.h"
 #include "tools/shapes.h"
 
 namespace viv {
@@ -16,7 +17,9 @@ Editor EditorWithPicture(std::vector<std::string> lines, int cols, int rows) {
     Editor editor;
     editor.Picture.GridCols = cols;
     editor.Picture.GridRows = rows;
-    editor.Picture.ReplaceLines(std::move(lines));
+    editor.Picture.StartWith(std::move(lines));
+    // The fill writes in a step, as a press opens one.
+    editor.BeginStep("Remplissage");
     return editor;
 }
 

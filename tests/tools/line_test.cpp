@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/picture.h"
+#include "tools/editor.h"
 #include "tools/shapes.h"
 
 namespace viv {
@@ -18,6 +19,7 @@ Cells LineCells(int x0, int y0, int x1, int y1) {
     Canvas canvas;
     canvas.GridCols = 100;
     canvas.GridRows = 50;
+    canvas.BeginChange("Ligne");
     test::PlotRecorder recorder(canvas);
     DrawLine(canvas, x0, y0, x1, y1);
     return recorder.Plots;
@@ -81,6 +83,7 @@ TEST(DrawLine, AllExactHalvesUpToOneHundred) {
                 Canvas canvas;
                 canvas.GridCols = 1000;
                 canvas.GridRows = 1000;
+                canvas.BeginChange("Ligne");
                 test::PlotRecorder recorder(canvas);
                 DrawLine(canvas, 200, 200, 200 + dx, 200 + dy);
                 ASSERT_EQ(recorder.Plots.size(), static_cast<size_t>(n));
@@ -106,6 +109,8 @@ TEST(DrawLine, AllExactHalvesUpToOneHundred) {
 
 class FigureTools : public testing::Test {
   protected:
+    // The tools write in a step, as a drag's press opens one.
+    void SetUp() override { editor.BeginStep("Dessin"); }
     void Drag(Tool tool, std::pair<int, int> press, std::pair<int, int> release) {
         tool(editor, press.first, press.second, ToolPhase::Press);
         tool(editor, 40, 15, ToolPhase::Move);  // moves draw nothing
@@ -206,7 +211,8 @@ TEST(BlockTool, ReleasedFarOutsideWritesOnlyTheGrid) {
         Editor editor;
         editor.Picture.GridCols = 6;
         editor.Picture.GridRows = 4;
-        editor.Picture.ResetCanvas(0);
+        editor.Picture.StartWith(std::vector<std::string>(4));
+        editor.BeginStep("Pavé");
         BlockTool(editor, c.press.Col, c.press.Row, ToolPhase::Press);
         BlockTool(editor, c.release.Col, c.release.Row, ToolPhase::Release);
         std::string picture;
@@ -225,6 +231,7 @@ TEST(BlockTool, ReleasedFarOutsideKeepsTheColumnOrder) {
     Editor editor;
     editor.Picture.GridCols = 3;
     editor.Picture.GridRows = 2;
+    editor.BeginStep("Pavé");
     test::PlotRecorder recorder(editor.Picture);
     BlockTool(editor, 4095, -2184, ToolPhase::Press);
     BlockTool(editor, -4096, 2184, ToolPhase::Release);

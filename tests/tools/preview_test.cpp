@@ -34,7 +34,7 @@ const std::pair<Tool, const char*> kFigureTools[] = {
 // A ragged picture, so that the release pads lines and writes past their ends.
 Editor RaggedEditor() {
     Editor editor;
-    editor.Picture.ReplaceLines({"abc", "", "x y z", std::string(70, 'w')});
+    editor.Picture.StartWith({"abc", "", "x y z", std::string(70, 'w')});
     return editor;
 }
 
@@ -44,6 +44,7 @@ TEST(FigurePreview, IsExactlyWhatTheReleaseWrites) {
             SCOPED_TRACE(std::string(toolName) + " " + drag.name);
             Editor editor = RaggedEditor();
             editor.ActiveTool = tool;
+            editor.BeginStep(toolName);
             tool(editor, drag.press.Col, drag.press.Row, ToolPhase::Press);
             const std::string beforeRelease = PictureOf(editor.Picture);
             const std::vector<Cell> preview = FigurePreview(editor, drag.release);

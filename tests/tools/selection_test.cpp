@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/picture.h"
+#include "tools/editor.h"
 #include "tools/selection_tool.h"
 
 namespace viv {
@@ -126,7 +127,7 @@ class SelectionOnPicture : public testing::Test {
     void SetUp() override {
         editor.Picture.GridCols = 8;
         editor.Picture.GridRows = 4;
-        editor.Picture.ReplaceLines(kStart);
+        editor.Picture.StartWith(kStart);
         editor.ActiveTool = SelectionTool;
     }
 

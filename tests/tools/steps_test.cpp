@@ -38,7 +38,7 @@ Editor EditorOn(const Fixture& fixture) {
     Editor editor;
     editor.Picture.GridCols = fixture.cols;
     editor.Picture.GridRows = fixture.rows;
-    editor.Picture.ReplaceLines(fixture.lines);
+    editor.Picture.StartWith(fixture.lines);
     editor.Picture.TakeDirty();
     return editor;
 }
@@ -67,7 +67,8 @@ Lines ReplayedPlots(const Fixture& fixture, const Lines& before, const std::stri
     Canvas plain;
     plain.GridCols = fixture.cols;
     plain.GridRows = fixture.rows;
-    plain.ReplaceLines(before);
+    plain.StartWith(before);
+    plain.BeginChange("Trait libre");
     for (const auto& [col, row] : plots) plain.PlotCell(col, row, brush);
     return plain.Lines().All();
 }
@@ -302,7 +303,7 @@ TEST(Steps, TypingBurstsAreOneStepUntilInterrupted) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Editor editor;
-        editor.Picture.ReplaceLines({"ab", "cd"});
+        editor.Picture.StartWith({"ab", "cd"});
         editor.ChooseTextMode();
         c.edit(editor);
         editor.EndStep();

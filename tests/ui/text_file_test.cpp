@@ -151,7 +151,8 @@ TEST_F(TextFileTest, LoneLfFileIsSavedWithCrLf) {
 
 TEST_F(TextFileTest, FreshCanvasWithOneCellSavesAsItsLines) {
     viv::Canvas canvas;
-    canvas.ResetCanvas(0);
+    canvas.StartWith(std::vector<std::string>(viv::Canvas::kStartRows));
+    canvas.BeginChange("Trait libre");
     canvas.PlotCell(5, 0, "=");
     ASSERT_EQ(writePictureFile(path("dessin.txt"), canvas.Lines().Text()), QString());
 
