@@ -35,7 +35,7 @@ struct ShownCanvas {
     explicit ShownCanvas(std::vector<std::string> lines) {
         Model.Picture.GridCols = kCols;
         Model.Picture.GridRows = kRows;
-        Model.Picture.ReplaceLines(std::move(lines));
+        Model.Picture.StartWith(std::move(lines));
         View.setFixedSize((kCols + 1) * viv::kCellWidth,
                           (kRows + 1) * viv::kCellHeight);
         QObject::connect(&View, &TabView::pointerPressed, &View, [this](int x, int y) {

@@ -42,7 +42,7 @@ struct ShownWindow {
             for (int col = 0; col < 100; ++col) line += static_cast<char>(33 + (row + col) % 94);
             lines.push_back(line);
         }
-        Form.Model.Picture.ReplaceLines(std::move(lines));
+        Form.Model.Picture.StartWith(std::move(lines));
         Form.tab->refreshChanged();
         QApplication::processEvents();
     }
@@ -156,7 +156,7 @@ void BM_OpenTwentyMegabytesToFirstPaint(benchmark::State& state) {
     for (auto _ : state) {
         LoadedPicture loaded = readPictureFile(name);
         if (!loaded.Error.isEmpty()) state.SkipWithError("cannot read the sample");
-        window.Form.Model.Picture.ReplaceLines(std::move(loaded.Lines));
+        viv::OpenPicture(window.Form.Model, std::move(loaded.Lines));
         window.Form.tab->refreshChanged();
         window.Form.tab->repaint();
     }

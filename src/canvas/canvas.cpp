@@ -90,6 +90,7 @@ void Canvas::ReplaceLines(std::vector<std::string> lines) {
 }
 
 void Canvas::StartWith(std::vector<std::string> lines) {
+    assert(!Recording && "the starting picture is not a change");
     if (lines.empty()) lines.emplace_back();
     (void)Store.Splice(0, Store.Count(), std::move(lines));
     Changes.AddEverything();

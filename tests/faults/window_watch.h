@@ -35,6 +35,6 @@ struct WindowState {
 inline void putPicture(TForm1& form, int lines) {
     std::vector<std::string> text;
     for (int i = 0; i < lines; ++i) text.push_back(std::to_string(i) + std::string(100, '#'));
-    form.Model.Picture.ReplaceLines(std::move(text));
+    form.Model.Picture.StartWith(std::move(text));
     form.tab->refreshChanged();
 }

@@ -173,11 +173,18 @@ void HistoryWindowTest::eachStepIsNamedInTheMenu() {
         Form->BitBtn2->click();
     } else if (action == "draw mode") {
         QTest::mouseClick(Form->bouttext, Qt::LeftButton);
+        // Typed text, as one step.
+        Form->Model.BeginStep("Frappe");
         Form->Model.Picture.ReplaceLines(std::vector<std::string>(25, std::string(80, 'x')));
+        Form->Model.EndStep();
         QTest::mouseClick(Form->boutdess, Qt::LeftButton);
     } else {
         QTest::mouseClick(button(action.toLatin1().constData()), Qt::LeftButton);
-        if (action == "SpeedButton3") Form->Model.Picture.ResetCanvas(1);  // room to spread
+        if (action == "SpeedButton3") {  // room to spread
+            Form->Model.BeginStep("Blanchir");
+            Form->Model.Picture.ResetCanvas(1);
+            Form->Model.EndStep();
+        }
         support::rightDrag(Form->tab, {5, 5}, {9, 7});
     }
     QCOMPARE(Form->Annuler1->text(), "Annuler : " + name);
@@ -196,7 +203,7 @@ void HistoryWindowTest::eachStepIsNamedInTheMenu() {
 void HistoryWindowTest::undoAndRedoGiveBackTheExactBytes() {
     // A line over a ragged picture: undone, the cells past each line's end hold nothing
     // again, not spaces.
-    Form->Model.Picture.ReplaceLines({"ab", "", "abcdefgh"});
+    Form->Model.Picture.StartWith({"ab", "", "abcdefgh"});
     Form->Model.MarkSaved();
     Form->tab->refreshChanged();
     QTest::mouseClick(button("butdroite"), Qt::LeftButton);

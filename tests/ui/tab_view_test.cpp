@@ -56,7 +56,7 @@ class TabViewTest : public QObject {
     const viv::CanvasLines& lines() { return Model->Picture.Lines(); }
     QPoint origin() const { return View->contentsRect().topLeft(); }
     void setText(const char* text) {
-        Model->Picture.ReplaceText(text);
+        Model->Picture.StartWith(viv::SplitLines(text));
         View->refreshChanged();
     }
     void textMode() {
@@ -188,7 +188,7 @@ class TabViewTest : public QObject {
 
     void scrollingFollowsTheCaretAndShiftsPointerPixels() {
         textMode();
-        Model->Picture.ReplaceLines(std::vector<std::string>(40, std::string(100, 'x')));
+        Model->Picture.StartWith(std::vector<std::string>(40, std::string(100, 'x')));
         View->refreshChanged();
         QTest::keyClick(View, Qt::Key_End, Qt::ControlModifier);
         const QPoint offset = View->scrollOffset();
@@ -200,7 +200,9 @@ class TabViewTest : public QObject {
         QCOMPARE(moved.constLast(), (QList<QVariant>{offset.x() + 3, offset.y() + 4}));
 
         // Cut down by the program: caret and view come back inside the text.
+        Model->Picture.BeginChange("cut");
         Model->Picture.ReplaceText("ab");
+        (void)Model->Picture.EndChange();
         View->refreshChanged();
         QCOMPARE(View->caret(), QPoint(2, 0));
         QCOMPARE(View->scrollOffset(), QPoint(0, 0));
@@ -234,7 +236,9 @@ class TabViewTest : public QObject {
         QTRY_VERIFY(!View->Painted.isEmpty());
         QTest::qWait(20);
         View->Painted = QRegion();
+        Model->Picture.BeginChange("plot");
         Model->Picture.PlotCell(5, 3, "=");
+        (void)Model->Picture.EndChange();
         View->refreshChanged();
         QTRY_VERIFY(!View->Painted.isEmpty());
         const QRect cell(origin() + QPoint(5 * 8, 3 * 15), QSize(8, 15));

@@ -319,7 +319,7 @@ void WindowTest::statusTextOutlivesAMenuHover() {
 void WindowTest::drawModeCutsTypedTextToTheGrid() {
     std::vector<std::string> lines(30, std::string(90, 'x'));
     lines[0].clear();
-    picture().ReplaceLines(lines);
+    picture().StartWith(lines);
     Form->tab->refreshChanged();
     QTest::mouseClick(Form->bouttext, Qt::LeftButton);
     QTest::keyClicks(Form->tab, "ab");
@@ -333,7 +333,7 @@ void WindowTest::drawModeCutsTypedTextToTheGrid() {
 }
 
 void WindowTest::pencilClickedAgainCutsAgain() {
-    picture().ReplaceLines(std::vector<std::string>(25, std::string(70, 'x')));
+    picture().StartWith(std::vector<std::string>(25, std::string(70, 'x')));
     QTest::mouseClick(Form->boutdess, Qt::LeftButton);
     QVERIFY(Form->boutdess->isChecked());
     QCOMPARE(picture().Lines().Count(), 20);
@@ -427,7 +427,7 @@ void WindowTest::blanchirOnAFreshCanvas() {
 
 void WindowTest::blanchirKeepsWhatLiesOutsideTheGrid() {
     const std::vector<std::string> full(25, std::string(70, 'x'));
-    picture().ReplaceLines(full);
+    picture().StartWith(full);
     {
         MessageBoxAnswerer answerer(QMessageBox::Cancel);
         QTest::mouseClick(Form->BitBtn2, Qt::LeftButton);

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "tools/selection.h"
+#include "tools/history_labels.h"
 #include "ui/window/picture_canvas.h"
 
 namespace viv::ui {
@@ -65,21 +65,12 @@ HistoryItems::HistoryItems(Editor& model, PictureCanvas& canvas, QAction* undo, 
 }
 
 void HistoryItems::showSteps() {
-    // A pasted block that floats is the next thing an undo takes away.
-    static const std::string kPasteStep = kPasteStepName;
-    const bool pasteFloats = Model.Select.Floating && !Model.Select.Floating->Lifted;
-    const bool canUndo = Model.Steps.CanUndo() || Model.Picture.ChangeTouched() || pasteFloats;
-    const std::string& undoName = pasteFloats                     ? kPasteStep
-                                  : Model.Picture.ChangeTouched() ? Model.Picture.OpenChangeName()
-                                                                  : Model.Steps.UndoName();
-    Undo->setEnabled(canUndo);
-    Undo->setText(withStepName(QStringLiteral("Annuler"), canUndo ? undoName : std::string()));
-    // A step still open is closed by the next undo, which drops what could be redone.
-    const bool canRedo =
-        Model.Steps.CanRedo() && !Model.Picture.ChangeTouched() && !Model.Select.Floating;
-    Redo->setEnabled(canRedo);
-    Redo->setText(
-        withStepName(QStringLiteral("Rétablir"), canRedo ? Model.Steps.RedoName() : std::string()));
+    const HistoryItem undo = UndoItem(Model);
+    Undo->setEnabled(undo.Enabled);
+    Undo->setText(withStepName(QStringLiteral("Annuler"), undo.Name));
+    const HistoryItem redo = RedoItem(Model);
+    Redo->setEnabled(redo.Enabled);
+    Redo->setText(withStepName(QStringLiteral("Rétablir"), redo.Name));
 }
 
 }  // namespace viv::ui
