@@ -49,7 +49,7 @@ for program in core_bench ui_bench window_bench files_bench; do
 done
 
 echo "== The command line's exports ($((runs * 3)) launches each)"
-EXPORT_SPEED_KEEP="$work/export" bench/export_speed.sh "$build/src/ui/vivurovad" $((runs * 3))
+EXPORT_SPEED_KEEP="$work/export" bench/export_speed.sh "$build/src/ui/app/vivurovad" $((runs * 3))
 
 echo "== Startup and idle memory under Xvfb ($runs launches each)"
 display=:$((90 + RANDOM % 9))
@@ -94,12 +94,12 @@ launch() {
 }
 # One launch of each first, not counted: disk caches, first-run settings.
 : >"$work/startup.txt"
-launch warmup "$build/src/ui/vivurovad"
+launch warmup "$build/src/ui/app/vivurovad"
 launch warmup "$build/bench/minimal_window"
 launch warmup kolourpaint
 : >"$work/startup.txt"
 for _ in $(seq "$runs"); do
-    launch vivurovad "$build/src/ui/vivurovad"
+    launch vivurovad "$build/src/ui/app/vivurovad"
     launch minimal "$build/bench/minimal_window"
     launch kolourpaint kolourpaint
 done

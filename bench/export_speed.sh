@@ -15,11 +15,11 @@
 # DIR, for bench/compare.sh's table.
 #
 # Usage: bench/export_speed.sh [PROGRAM] [RUNS]
-#   PROGRAM  default build/release/src/ui/vivurovad (cmake --preset release, then build it)
+#   PROGRAM  default build/release/src/ui/app/vivurovad (cmake --preset release, then build it)
 #   RUNS     default 21 launches of each small command and 5 of the 20 MB export
 set -euo pipefail
 cd "$(dirname "$0")/.."
-program=${1:-build/release/src/ui/vivurovad}
+program=${1:-build/release/src/ui/app/vivurovad}
 runs=${2:-21}
 big_runs=$(( runs < 5 ? runs : 5 ))
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "canvas/canvas_lines.h"
-#include "ui/text_file.h"
+#include "ui/export/text_file.h"
 
 namespace {
 

@@ -28,8 +28,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/recovery_file.h"
-#include "ui/recovery_keeper.h"
+#include "ui/recovery/recovery_file.h"
+#include "ui/recovery/recovery_keeper.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tools/editor.h"
-#include "ui/tab_view.h"
+#include "ui/widgets/tab_view.h"
 
 namespace {
 

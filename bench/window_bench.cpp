@@ -22,9 +22,9 @@
 #include "tools/commands.h"
 #include "tools/shapes.h"
 #include "ui/window/essai.h"
-#include "ui/size_box.h"
-#include "ui/tab_view.h"
-#include "ui/text_file.h"
+#include "ui/widgets/size_box.h"
+#include "ui/widgets/tab_view.h"
+#include "ui/export/text_file.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include "canvas/canvas.h"
 #include "fuzz_support.h"
-#include "ui/text_file.h"
+#include "ui/export/text_file.h"
 
 namespace {
 

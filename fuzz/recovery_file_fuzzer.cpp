@@ -22,7 +22,7 @@
 
 #include "canvas/canvas_lines.h"
 #include "fuzz_support.h"
-#include "ui/recovery_file.h"
+#include "ui/recovery/recovery_file.h"
 
 namespace {
 

@@ -13,4 +13,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "  xvfb-run -s '-screen 0 1024x768x24' scripts/run.sh" >&2
     exit 1
 fi
-exec build/release/src/ui/vivurovad "$@"
+exec build/release/src/ui/app/vivurovad "$@"

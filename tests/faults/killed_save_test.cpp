@@ -20,7 +20,7 @@
 
 #include "saved_pictures.h"
 #include "support/folder_files.h"
-#include "ui/text_file.h"
+#include "ui/export/text_file.h"
 
 namespace {
 

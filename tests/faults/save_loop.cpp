@@ -6,7 +6,7 @@
 #include <string>
 
 #include "saved_pictures.h"
-#include "ui/text_file.h"
+#include "ui/export/text_file.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) return 2;

@@ -20,7 +20,7 @@
 #include <random>
 #include <thread>
 
-#include "ui/app_title.h"
+#include "ui/widgets/app_title.h"
 #include "ui/window/document.h"
 #include "window_watch.h"
 

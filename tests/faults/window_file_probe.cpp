@@ -14,7 +14,7 @@
 #include <cstring>
 #include <string>
 
-#include "ui/text_file.h"
+#include "ui/export/text_file.h"
 #include "ui/window/document.h"
 #include "window_watch.h"
 

@@ -9,7 +9,7 @@
 
 #include "support/message_box_answerer.h"
 #include "ui/window/essai.h"
-#include "ui/tab_view.h"
+#include "ui/widgets/tab_view.h"
 
 // What a failed open or save must leave as it was: the picture and every setting around it.
 struct WindowState {

@@ -34,7 +34,7 @@ desktop=$prefix/share/applications/vivurovad.desktop
 check "program installed and runnable" test -x "$prefix/bin/vivurovad"
 check "icon as a scalable hicolor icon" \
     cmp "$prefix/share/icons/hicolor/scalable/apps/vivurovad.svg" \
-    "$(dirname "$0")/../../src/ui/pictures/icon.svg"
+    "$(dirname "$0")/../../src/ui/window/pictures/icon.svg"
 check "desktop-file-validate" desktop-file-validate "$desktop"
 for line in "Type=Application" "Name=Vivurovad" "GenericName=Dessin en caractères" \
     "Comment=Dessiner avec des caractères de texte sur une grille de cellules" \

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "tools/cell_geometry.h"
-#include "ui/tab_view.h"
+#include "ui/widgets/tab_view.h"
 
 // Driving the canvas with the pointer in widget tests.
 namespace support {

@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "support/canvas_pointer.h"
-#include "ui/brush_box.h"
-#include "ui/character_cells.h"
-#include "ui/character_table.h"
+#include "ui/widgets/brush_box.h"
+#include "ui/widgets/character_cells.h"
+#include "ui/widgets/character_table.h"
 #include "ui/window/essai.h"
-#include "ui/tab_view.h"
+#include "ui/widgets/tab_view.h"
 
 namespace {
 

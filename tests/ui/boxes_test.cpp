@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/brush_box.h"
-#include "ui/size_box.h"
+#include "ui/widgets/brush_box.h"
+#include "ui/widgets/size_box.h"
 
 namespace {
 

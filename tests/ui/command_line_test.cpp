@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "support/program_run.h"
-#include "ui/picture_image.h"
-#include "ui/tab_view_glyphs.h"
+#include "ui/render/picture_image.h"
+#include "ui/render/tab_view_glyphs.h"
 
 namespace {
 

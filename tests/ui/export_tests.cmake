@@ -10,7 +10,7 @@ set_tests_properties(command_line_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_T
 # The Fichier menu's Exporter and Fichiers récents, a dropped file and the file named at start,
 # through the real main window.
 qt_add_executable(file_menu_tests ${CMAKE_CURRENT_LIST_DIR}/file_menu_test.cpp)
-target_link_libraries(file_menu_tests PRIVATE vivurovad_ui test_support Qt6::Test)
+target_link_libraries(file_menu_tests PRIVATE vivurovad_window test_support Qt6::Test)
 add_test(NAME file_menu_tests COMMAND file_menu_tests)
 set_tests_properties(file_menu_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}" TIMEOUT 120)
 

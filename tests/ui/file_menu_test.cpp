@@ -25,10 +25,10 @@
 #include "ui/window/essai.h"
 #include "ui/window/document.h"
 #include "ui/window/export_and_print.h"
-#include "ui/export_dialog.h"
-#include "ui/picture_image.h"
-#include "ui/recent_files.h"
-#include "ui/tab_view.h"
+#include "ui/widgets/export_dialog.h"
+#include "ui/render/picture_image.h"
+#include "ui/window/recent_files.h"
+#include "ui/widgets/tab_view.h"
 
 namespace {
 

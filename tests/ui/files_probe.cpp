@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "ui/text_file.h"
+#include "ui/export/text_file.h"
 
 int main(int argc, char** argv) {
     if (argc < 3) return 2;

@@ -1,16 +1,16 @@
 # Picture files and printing.
 add_executable(text_file_tests ${CMAKE_CURRENT_LIST_DIR}/text_file_test.cpp)
-target_link_libraries(text_file_tests PRIVATE vivurovad_ui test_support GTest::gtest_main)
+target_link_libraries(text_file_tests PRIVATE vivurovad_export test_support GTest::gtest_main)
 gtest_discover_tests(text_file_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}" TIMEOUT 60)
 
 qt_add_executable(picture_printer_tests ${CMAKE_CURRENT_LIST_DIR}/picture_printer_test.cpp)
-target_link_libraries(picture_printer_tests PRIVATE vivurovad_ui Qt6::Test)
+target_link_libraries(picture_printer_tests PRIVATE vivurovad_widgets Qt6::PrintSupport Qt6::Test)
 add_test(NAME picture_printer_tests COMMAND picture_printer_tests)
 set_tests_properties(picture_printer_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}" TIMEOUT 120)
 
 # System-call faults (disk full, I/O errors, a failed rename) injected with strace.
 add_executable(files_probe ${CMAKE_CURRENT_LIST_DIR}/files_probe.cpp)
-target_link_libraries(files_probe PRIVATE vivurovad_ui)
+target_link_libraries(files_probe PRIVATE vivurovad_export)
 add_test(NAME files_fault_injection
          COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/files_fault_test.sh $<TARGET_FILE:files_probe>
                  $<TARGET_FILE:refuse_tmpfile>)

@@ -1,4 +1,4 @@
-#include "ui/picture_printer.h"
+#include "ui/widgets/picture_printer.h"
 
 #include <QApplication>
 #include <QFile>

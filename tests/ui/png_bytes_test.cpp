@@ -1,4 +1,4 @@
-#include "ui/png_bytes.h"
+#include "ui/render/png_bytes.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "support/message_box_answerer.h"
 #include "tools/shapes.h"
 #include "ui/window/essai.h"
-#include "ui/tab_view.h"
+#include "ui/widgets/tab_view.h"
 
 class PreviewWindowTest : public QObject {
     Q_OBJECT

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "recovery_probe_picture.h"
-#include "ui/recovery_keeper.h"
+#include "ui/recovery/recovery_keeper.h"
 
 int main(int argc, char** argv) {
     if (argc < 2 || argc > 3) return 2;

@@ -32,11 +32,11 @@
 #include "recovery_probe_picture.h"
 #include "support/folder_files.h"
 #include "support/message_box_answerer.h"
-#include "ui/recovery_file.h"
-#include "ui/recovery_finder.h"
-#include "ui/recovery_keeper.h"
-#include "ui/recovery_lock.h"
-#include "ui/recovery_prompt.h"
+#include "ui/recovery/recovery_file.h"
+#include "ui/recovery/recovery_finder.h"
+#include "ui/recovery/recovery_keeper.h"
+#include "ui/recovery/recovery_lock.h"
+#include "ui/widgets/recovery_prompt.h"
 
 // Texts in failures as text, not as arrays of 16-bit units.
 void PrintTo(const QString& text, std::ostream* out) {

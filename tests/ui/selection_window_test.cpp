@@ -17,7 +17,7 @@
 #include "tools/commands.h"
 #include "tools/selection_tool.h"
 #include "ui/window/essai.h"
-#include "ui/tab_view.h"
+#include "ui/widgets/tab_view.h"
 
 class SelectionWindowTest : public QObject {
     Q_OBJECT

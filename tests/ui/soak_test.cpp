@@ -22,10 +22,10 @@
 #include <vector>
 
 #include "support/message_box_answerer.h"
-#include "ui/brush_box.h"
+#include "ui/widgets/brush_box.h"
 #include "ui/window/essai.h"
-#include "ui/size_box.h"
-#include "ui/tab_view.h"
+#include "ui/widgets/size_box.h"
+#include "ui/widgets/tab_view.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "tools/commands.h"
-#include "ui/picture_image.h"
-#include "ui/tab_view.h"
+#include "ui/render/picture_image.h"
+#include "ui/widgets/tab_view.h"
 
 namespace {
 

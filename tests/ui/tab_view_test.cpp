@@ -1,5 +1,5 @@
 // The canvas control under the offscreen platform, driven by real events.
-#include "ui/tab_view.h"
+#include "ui/widgets/tab_view.h"
 
 #include <QApplication>
 #include <QClipboard>

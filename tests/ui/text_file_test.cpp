@@ -1,4 +1,4 @@
-#include "ui/text_file.h"
+#include "ui/export/text_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/mount.h>

@@ -29,14 +29,14 @@
 #include "support/canvas_pointer.h"
 #include "support/file_dialog_watcher.h"
 #include "support/message_box_answerer.h"
-#include "ui/app_title.h"
-#include "ui/apropos.h"
-#include "ui/brush_box.h"
+#include "ui/widgets/app_title.h"
+#include "ui/widgets/apropos.h"
+#include "ui/widgets/brush_box.h"
 #include "ui/window/essai.h"
 #include "ui/window/document.h"
 #include "ui/window/export_and_print.h"
-#include "ui/size_box.h"
-#include "ui/tab_view.h"
+#include "ui/widgets/size_box.h"
+#include "ui/widgets/tab_view.h"
 
 namespace {
 

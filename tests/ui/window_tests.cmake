@@ -1,24 +1,24 @@
 # The main window and the about window, driven through real mouse, key and focus events.
 add_executable(window_tests ${CMAKE_CURRENT_LIST_DIR}/window_test.cpp)
 set_target_properties(window_tests PROPERTIES AUTOMOC ON)
-target_link_libraries(window_tests PRIVATE vivurovad_ui test_support Qt6::Test)
+target_link_libraries(window_tests PRIVATE vivurovad_window test_support Qt6::Test)
 add_test(NAME window_tests COMMAND window_tests)
 set_tests_properties(window_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}" TIMEOUT 120)
 
 add_executable(app_title_tests ${CMAKE_CURRENT_LIST_DIR}/app_title_test.cpp)
-target_link_libraries(app_title_tests PRIVATE vivurovad_ui GTest::gtest_main)
+target_link_libraries(app_title_tests PRIVATE vivurovad_widgets GTest::gtest_main)
 gtest_discover_tests(app_title_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}")
 
 # The Édition menu's undo and redo and the guard on quitting.
 add_executable(history_window_tests ${CMAKE_CURRENT_LIST_DIR}/history_window_test.cpp)
 set_target_properties(history_window_tests PROPERTIES AUTOMOC ON)
-target_link_libraries(history_window_tests PRIVATE vivurovad_ui test_support Qt6::Test)
+target_link_libraries(history_window_tests PRIVATE vivurovad_window test_support Qt6::Test)
 add_test(NAME history_window_tests COMMAND history_window_tests)
 set_tests_properties(history_window_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}" TIMEOUT 120)
 
 # The figure preview, Esc during a drag and the tool keys.
 add_executable(preview_window_tests ${CMAKE_CURRENT_LIST_DIR}/preview_window_test.cpp)
 set_target_properties(preview_window_tests PROPERTIES AUTOMOC ON)
-target_link_libraries(preview_window_tests PRIVATE vivurovad_ui test_support Qt6::Test)
+target_link_libraries(preview_window_tests PRIVATE vivurovad_window test_support Qt6::Test)
 add_test(NAME preview_window_tests COMMAND preview_window_tests)
 set_tests_properties(preview_window_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}" TIMEOUT 120)

@@ -4,10 +4,10 @@
 #include <chrono>
 
 #include "tools/commands.h"
-#include "ui/recovery_file.h"
-#include "ui/recovery_finder.h"
-#include "ui/recovery_keeper.h"
-#include "ui/recovery_prompt.h"
+#include "ui/recovery/recovery_file.h"
+#include "ui/recovery/recovery_finder.h"
+#include "ui/recovery/recovery_keeper.h"
+#include "ui/widgets/recovery_prompt.h"
 #include "ui/window/document.h"
 #include "ui/window/picture_canvas.h"
 

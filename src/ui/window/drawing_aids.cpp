@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "ui/brush_box.h"
-#include "ui/character_cells.h"
-#include "ui/character_table.h"
-#include "ui/tab_view.h"
+#include "ui/widgets/brush_box.h"
+#include "ui/widgets/character_cells.h"
+#include "ui/widgets/character_table.h"
+#include "ui/widgets/tab_view.h"
 #include "ui/window/picture_canvas.h"
 
 namespace viv::ui {

@@ -2,10 +2,10 @@
 
 #include <QAction>
 
-#include "ui/app_title.h"
-#include "ui/export_dialog.h"
-#include "ui/file_dialog_place.h"
-#include "ui/picture_printer.h"
+#include "ui/widgets/app_title.h"
+#include "ui/widgets/export_dialog.h"
+#include "ui/widgets/file_dialog_place.h"
+#include "ui/widgets/picture_printer.h"
 
 namespace viv::ui {
 

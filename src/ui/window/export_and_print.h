@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "tools/editor.h"
-#include "ui/picture_export.h"
+#include "ui/export/picture_export.h"
 
 class QAction;
 class QWidget;

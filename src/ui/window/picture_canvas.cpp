@@ -6,7 +6,7 @@
 
 #include "tools/preview.h"
 #include "tools/selection_tool.h"
-#include "ui/tab_view.h"
+#include "ui/widgets/tab_view.h"
 
 namespace viv::ui {
 

@@ -7,7 +7,7 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "ui/recent_files.h"
+#include "ui/window/recent_files.h"
 #include "ui/window/document.h"
 
 namespace viv::ui {

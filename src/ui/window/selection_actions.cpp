@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "tools/selection_tool.h"
-#include "ui/tab_view.h"
+#include "ui/widgets/tab_view.h"
 #include "ui/window/picture_canvas.h"
 #include "ui/window/tool_choice.h"
 

@@ -6,10 +6,10 @@
 
 #include "tools/commands.h"
 #include "tools/selection_tool.h"
-#include "ui/brush_box.h"
-#include "ui/confirm_box.h"
-#include "ui/size_box.h"
-#include "ui/tab_view.h"
+#include "ui/widgets/brush_box.h"
+#include "ui/widgets/confirm_box.h"
+#include "ui/widgets/size_box.h"
+#include "ui/widgets/tab_view.h"
 #include "ui/window/picture_canvas.h"
 
 namespace viv::ui {

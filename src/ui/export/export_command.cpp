@@ -1,0 +1,62 @@
+#include "ui/export/export_command.h"
+
+#include <QRegularExpression>
+#include <cstdio>
+#include <optional>
+
+#include "ui/export/command_line.h"
+#include "ui/export/picture_export.h"
+#include "ui/export/text_file.h"
+
+namespace {
+
+// The scale as a number, or nothing for anything but a plain 1 to 4.
+std::optional<int> scaleOf(const QString& value) {
+    static const QRegularExpression digit(QStringLiteral("^[0-9]$"));
+    if (!digit.match(value).hasMatch()) return std::nullopt;
+    const int scale = value.toInt();
+    if (scale < kMinExportScale || scale > kMaxExportScale) return std::nullopt;
+    return scale;
+}
+
+// The save's message, which for a failed write names no file: here it has to.
+QString namingTheFile(const QString& error, const QString& path) {
+    if (error.contains(path)) return error;
+    return error + QStringLiteral(" dans le fichier ") + path;
+}
+
+}  // namespace
+
+void printCommandLineError(const QString& message) {
+    std::fputs(qPrintable(QStringLiteral("vivurovad: ") + message + u'\n'), stderr);
+}
+
+int runExport(const CommandLine& command) {
+    const std::optional<int> scale = scaleOf(command.Scale);
+    if (!scale) {
+        printCommandLineError(QStringLiteral("Échelle invalide : %1 (un nombre entier de %2 à %3).")
+                                  .arg(command.Scale)
+                                  .arg(kMinExportScale)
+                                  .arg(kMaxExportScale));
+        return 1;
+    }
+    const std::optional<ExportFormat> format = exportFormatOfName(command.ExportTo);
+    if (!format) {
+        printCommandLineError(
+            QStringLiteral("Format inconnu pour le fichier %1 : son nom doit finir par .png, "
+                           ".svg, .html ou .txt.")
+                .arg(command.ExportTo));
+        return 1;
+    }
+    const LoadedPicture picture = readPictureFile(command.File);
+    if (!picture.Error.isEmpty()) {
+        printCommandLineError(picture.Error + u'.');
+        return 1;
+    }
+    const QString error = exportPicture(picture.Lines, command.ExportTo, *format, *scale);
+    if (!error.isEmpty()) {
+        printCommandLineError(namingTheFile(error, command.ExportTo) + u'.');
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,105 @@
+#include "ui/render/tab_view_glyphs.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPainter>
+#include <cstring>
+
+#include "canvas/cell_look.h"
+#include "canvas/cp1252.h"
+
+namespace {
+
+constexpr int kGlyphCount = TabGlyphs::kEmpty + 1;
+
+bool fitsCell(const QFont& font) {
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(QLatin1Char('M')) <= TabGlyphs::kCellWidth &&
+           metrics.ascent() + metrics.descent() <= TabGlyphs::kCellHeight;
+}
+
+// The largest pixel size, from the 13 pixels of the original canvas font down, whose
+// glyphs fit the cell.
+QFont sizedToCell(QFont font) {
+    font.setStyleHint(QFont::TypeWriter);
+    font.setKerning(false);
+    font.setFixedPitch(true);
+    for (int pixels = 13; pixels > 6; --pixels) {
+        font.setPixelSize(pixels);
+        if (fitsCell(font)) return font;
+    }
+    return font;
+}
+
+}  // namespace
+
+QFont TabGlyphs::canvasFont() {
+    const QFont preferred = sizedToCell(QFont(QStringLiteral("DejaVu Sans Mono")));
+    if (QFontInfo(preferred).family().contains(QLatin1String("DejaVu"))) return preferred;
+    return sizedToCell(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+}
+
+void TabGlyphs::build(int scale, const Colours& colours) {
+    render(scale, colours, 2, std::bitset<256>().set());
+    Whole = true;
+}
+
+void TabGlyphs::buildOnly(int scale, const Colours& colours, const std::bitset<256>& bytes) {
+    render(scale, colours, 1, bytes);
+    Whole = false;
+}
+
+// Atlas 0 in the normal colours, atlas 1 (when atlases is 2) in the selected ones.
+void TabGlyphs::render(int scale, const Colours& colours, int atlases,
+                       const std::bitset<256>& bytes) {
+    const QFont font = canvasFont();
+    const QFontMetrics metrics(font);
+    const int baseline =
+        (kCellHeight - metrics.ascent() - metrics.descent()) / 2 + metrics.ascent();
+
+    for (int selected = 0; selected < atlases; ++selected) {
+        const QColor ink = selected ? colours.SelectedText : colours.Text;
+        QImage& atlas = Atlas[selected];
+        atlas = QImage(kGlyphCount * kCellWidth * scale, kCellHeight * scale, QImage::Format_RGB32);
+        atlas.fill(selected ? colours.SelectedBackground : colours.Background);
+
+        QPainter painter(&atlas);
+        painter.scale(scale, scale);
+        painter.setFont(font);
+        painter.setPen(ink);
+        for (int byte = 0; byte < 256; ++byte) {
+            const auto code = static_cast<unsigned char>(byte);
+            const QRect cell(byte * kCellWidth, 0, kCellWidth, kCellHeight);
+            const viv::CellLook look = viv::LookOf(code);
+            if (look == viv::CellLook::Blank || !bytes[code]) continue;
+            painter.setClipRect(cell);
+            if (look == viv::CellLook::Box) {
+                // A byte with no character stays in the text as it is; a small box shows
+                // that something is there.
+                painter.drawRect(cell.adjusted(1, 3, -3, -4));
+                continue;
+            }
+            const QString text =
+                QString::fromUcs4(std::u32string(1, viv::Cp1252ToUnicode(code)).data(), 1);
+            const int advance = metrics.horizontalAdvance(text);
+            painter.drawText(QPoint(cell.left() + (kCellWidth - advance) / 2, baseline), text);
+        }
+    }
+    Scale = scale;
+    Built = colours;
+}
+
+void TabGlyphs::copyTo(uchar* targetBits, qsizetype targetStride, int x, int y, int glyph,
+                       bool selected) const {
+    const QImage& atlas = Atlas[selected ? 1 : 0];
+    const int width = kCellWidth * Scale;
+    const size_t rowBytes = static_cast<size_t>(width) * sizeof(QRgb);
+    const uchar* from = atlas.constBits() + static_cast<qsizetype>(glyph) * width * 4;
+    uchar* to = targetBits + y * targetStride + static_cast<qsizetype>(x) * 4;
+    for (int row = 0; row < kCellHeight * Scale; ++row) {
+        std::memcpy(to, from, rowBytes);
+        from += atlas.bytesPerLine();
+        to += targetStride;
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QFileDialog>
+
+#include "ui/export/picture_export.h"
+
+class QSpinBox;
+
+// Exporter's dialog: Qt's own save dialog (so that it can be placed like the others) with a type
+// list of the four formats and, under it, the PNG scale (1 to 4). The format follows the name's
+// suffix when it names one, else the chosen type, whose suffix a name without one gets. Like
+// Enregistrer's dialog, it asks nothing before replacing a file.
+class ExportDialog : public QFileDialog {
+    Q_OBJECT
+
+  public:
+    explicit ExportDialog(QWidget* parent = nullptr);
+
+    // The type list shows this format (and the scale only counts for PNG).
+    void selectFormat(ExportFormat format);
+    void setScale(int scale);
+    int scale() const;
+
+    // After the dialog was accepted: the file to write and its format.
+    QString chosenPath() const;
+    ExportFormat chosenFormat() const;
+
+    QSpinBox* ScaleBox;
+
+  public slots:
+    // The suffix of the type chosen last goes to a bare name, however the type was chosen.
+    void accept() override;
+
+  private:
+    ExportFormat typeFormat() const;
+    void typeChosen();
+};

@@ -1,0 +1,30 @@
+#include "ui/widgets/recovery_prompt.h"
+
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "ui/recovery/recovery_finder.h"
+
+QString recoveryQuestion(const QDateTime& written) {
+    const QString when =
+        QLocale(QLocale::French)
+            .toString(written.toLocalTime(), QStringLiteral("dd/MM/yyyy 'à' HH:mm"));
+    return QStringLiteral("Un dessin non enregistré du %1 a été retrouvé. Le récupérer ?")
+        .arg(when);
+}
+
+RecoveryChoice askAboutRecovery(QWidget* parent, const FoundRecovery& found) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Vivurovad"),
+                    recoveryQuestion(found.Written), QMessageBox::NoButton, parent);
+    // The mnemonics answer from the keyboard: R, S or P alone (Enter recovers, Esc waits).
+    QPushButton* recover = box.addButton(QStringLiteral("&Récupérer"), QMessageBox::AcceptRole);
+    QPushButton* remove = box.addButton(QStringLiteral("&Supprimer"), QMessageBox::DestructiveRole);
+    QPushButton* later = box.addButton(QStringLiteral("&Plus tard"), QMessageBox::RejectRole);
+    box.setDefaultButton(recover);
+    box.setEscapeButton(later);
+    box.exec();
+    if (box.clickedButton() == recover) return RecoveryChoice::Recover;
+    if (box.clickedButton() == remove) return RecoveryChoice::Delete;
+    return RecoveryChoice::Later;
+}

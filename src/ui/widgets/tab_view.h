@@ -1,0 +1,158 @@
+#pragma once
+
+#include <QBasicTimer>
+#include <QFrame>
+#include <QImage>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "canvas/text_editing.h"
+#include "tools/editor.h"
+#include "tools/preview.h"
+#include "ui/render/tab_view_glyphs.h"
+
+// The canvas control `tab`: paints the editor's lines on an exact grid of 8 x 15-pixel
+// cells and, in text mode, is an ordinary editable text area over the same lines.
+// It never decides what a pointer event draws: it reports presses, moves and releases
+// (in pixels from the first cell of the grid, scroll offset included) and the window
+// hands them to the editor. Text editing and the caret are the editor's (text_mode.h);
+// the view paints them, scrolls to the caret and turns keys into editing calls
+// (tab_view_keys.cpp).
+class TabView : public QFrame {
+    Q_OBJECT
+
+  public:
+    explicit TabView(viv::Editor& editor, QWidget* parent = nullptr);
+
+    // Read-only in draw mode; editable in text mode.
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const { return ReadOnly; }
+
+    // The limit on what typing can add to a line; text placed by the program is never
+    // limited by it.
+    void setMaxLength(int maxLength) { MaxLength = maxLength; }
+    int maxLength() const { return MaxLength; }
+
+    // Repaints what the editor's picture changed since the last call, and takes that
+    // record (Canvas::TakeDirty).
+    void refreshChanged();
+
+    // The overlay above the picture, never part of it: cells shown with the glyph of
+    // `glyph` in the highlight colours (a figure the release would draw). Repaints only
+    // the old and the new overlay's area. An empty list takes the overlay away.
+    void setOverlay(const std::vector<viv::Cell>& cells, int glyph);
+    // The same with each cell's own byte (the ASCII style's characters, a floating block).
+    // A cell listed twice shows its last byte.
+    void setOverlay(const std::vector<viv::PreviewCell>& cells);
+    bool hasOverlay() const { return !OverlayGlyphs.empty(); }
+    // The glyph the overlay shows in a cell, -1 where it shows none.
+    int overlayGlyphAt(int col, int row) const;
+
+    // The selection's dashed outline along the edge of a box of cells (x column, y row),
+    // above the picture and the overlay; a null rect shows none. Repaints only the border
+    // cells of the old and the new box.
+    void setSelectionOutline(const QRect& cells);
+    QRect selectionOutline() const { return Outline; }
+
+    // The cell under the mouse pointer, when the pointer is over the cells' area.
+    std::optional<viv::Cell> cellUnderPointer() const;
+
+    // The scroll offset in pixels: the grid cell under the control's top-left corner
+    // is (offset.x / 8, offset.y / 15).
+    QPoint scrollOffset() const;
+
+    // Caret position in text mode (column, line).
+    QPoint caret() const;
+
+    // Typing replaces the byte after the caret instead of pushing it right (Insert key).
+    bool overwriteMode() const { return Model.Text.Overwrite; }
+    // The selected text, decoded from Windows-1252, with CR LF between lines.
+    QString selectedText() const;
+
+    QSize sizeHint() const override;
+
+    // Types text at the caret as the keyboard does, in text mode only: refused with a
+    // beep when the code page cannot hold it or its line would grow past the maximum.
+    void typeText(const QString& text);
+
+  public slots:
+    void selectAll();
+    void copy();
+    // Cut and paste edit, so they do nothing while the canvas is read-only.
+    void cut();
+    void paste();
+
+  signals:
+    void pointerPressed(int x, int y);
+    void pointerMoved(int x, int y);
+    void pointerReleased(int x, int y, Qt::KeyboardModifiers modifiers);
+    // The keyboard focus went from the canvas to another control of the same window
+    // (not to a menu, a dialog or another application).
+    void focusLostToWindowControl();
+    // The user changed the text in text mode.
+    void textEdited();
+
+  protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+  private:
+    // The one pair of mappings between widget pixels and grid pixels or cells.
+    QPoint gridPoint(QPointF widgetPos) const;
+    QRect cellsRect(int firstRow, int lastRow, int firstCol, int lastCol) const;
+
+    viv::TextRange selection() const { return Model.Text.Selection(); }
+    QRect caretRect() const { return caretRectAt(Model.Text.Caret); }
+    QRect caretRectAt(viv::TextPos caret) const;
+    void paintCells(QPainter& painter, const QRect& area);
+    void paintCaret(QPainter& painter);
+    void paintOutline(QPainter& painter);
+    // Builds the overlay from count cells, cellAt(i) showing glyphAt(i).
+    template <typename CellAt, typename GlyphAt>
+    void placeOverlay(size_t count, CellAt cellAt, GlyphAt glyphAt);
+    void updateOutlineCells(const QRect& cells);
+
+    bool handleNavigation(QKeyEvent* event);
+    bool handleEditing(QKeyEvent* event);
+    void moveCaret(viv::TextPos to, bool extend, bool keepWantedCol = false);
+    // Repaints what moved since `before` (caret, selection, edited cells) and scrolls
+    // the caret into view; edited says whether the text changed.
+    void showTextChange(const viv::TextCursor& before, bool edited);
+    void updateSelectionLines(viv::TextRange before, viv::TextRange after);
+    void clampCaretToText();
+    void fitOffsetToText();
+    void ensureCaretVisible();
+    void setOffset(QPoint offset);
+    void restartBlink();
+    bool showsCaret() const;
+
+    static std::optional<std::string> toCodePage(const QString& text);
+    static QString fromCodePage(const std::string& bytes);
+
+    viv::Editor& Model;
+    bool ReadOnly = true;
+    int MaxLength = 60;
+    bool Selecting = false;
+    QPoint Offset;
+    QBasicTimer BlinkTimer;
+    bool CaretOn = true;
+    TabGlyphs Glyphs;
+    QImage Frame;  // the cells of one paint, composed before one blit
+    // The overlay: its box in cells (x column, y row) and, row by row over the box, the
+    // glyph of each cell plus one, 0 where it covers none.
+    QRect OverlayBox;
+    std::vector<uint16_t> OverlayGlyphs;
+    QRect Outline;  // the selection, in cells
+};
