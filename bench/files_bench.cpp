@@ -9,6 +9,8 @@
 #include "canvas/canvas_lines.h"
 #include "ui/export/text_file.h"
 
+using namespace viv::ui;
+
 namespace {
 
 constexpr size_t kBigFile = 20 * 1000 * 1000;

@@ -31,6 +31,8 @@
 #include "ui/recovery/recovery_file.h"
 #include "ui/recovery/recovery_keeper.h"
 
+using namespace viv::ui;
+
 namespace {
 
 using Lines = std::vector<std::string>;

@@ -11,6 +11,8 @@
 #include "tools/editor.h"
 #include "ui/widgets/tab_view.h"
 
+using namespace viv::ui;
+
 namespace {
 
 constexpr int kCols = 100;

@@ -26,6 +26,8 @@
 #include "ui/widgets/tab_view.h"
 #include "ui/export/text_file.h"
 
+using namespace viv::ui;
+
 namespace {
 
 // The window as the user leaves it after choosing the largest grid, with a full picture.

@@ -18,6 +18,8 @@
 #include "fuzz_support.h"
 #include "ui/export/text_file.h"
 
+using namespace viv::ui;
+
 namespace {
 
 using fuzz::Expect;

@@ -24,6 +24,8 @@
 #include "fuzz_support.h"
 #include "ui/recovery/recovery_file.h"
 
+using namespace viv::ui;
+
 namespace {
 
 using fuzz::Expect;

@@ -22,6 +22,8 @@
 #include "support/folder_files.h"
 #include "ui/export/text_file.h"
 
+using namespace viv::ui;
+
 namespace {
 
 using support::entries;

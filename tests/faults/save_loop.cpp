@@ -8,6 +8,8 @@
 #include "saved_pictures.h"
 #include "ui/export/text_file.h"
 
+using namespace viv::ui;
+
 int main(int argc, char** argv) {
     if (argc != 2) return 2;
     ignoreFileSizeSignal();

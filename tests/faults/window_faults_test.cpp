@@ -24,6 +24,8 @@
 #include "ui/window/document.h"
 #include "window_watch.h"
 
+using namespace viv::ui;
+
 namespace {
 
 const QString kQuestion = QStringLiteral("Adapter le fichier a la bonne taille?");

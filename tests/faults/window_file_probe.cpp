@@ -18,6 +18,8 @@
 #include "ui/window/document.h"
 #include "window_watch.h"
 
+using namespace viv::ui;
+
 int main(int argc, char** argv) {
     int at = 1;
     for (; at + 1 < argc && std::strncmp(argv[at], "--", 2) == 0; at += 2) {

@@ -11,6 +11,7 @@
 #include "ui/window/essai.h"
 #include "ui/widgets/tab_view.h"
 
+
 // What a failed open or save must leave as it was: the picture and every setting around it.
 struct WindowState {
     std::string Text;
@@ -20,7 +21,7 @@ struct WindowState {
     bool DrawMode;
     int MaxLength;
 
-    explicit WindowState(const TForm1& form)
+    explicit WindowState(const viv::ui::TForm1& form)
         : Text(form.Model.Picture.Lines().Text()),
           GridCols(form.Model.Picture.GridCols),
           GridRows(form.Model.Picture.GridRows),
@@ -32,7 +33,7 @@ struct WindowState {
 };
 
 // A picture of the given number of 100-character lines, put into the window as a file would.
-inline void putPicture(TForm1& form, int lines) {
+inline void putPicture(viv::ui::TForm1& form, int lines) {
     std::vector<std::string> text;
     for (int i = 0; i < lines; ++i) text.push_back(std::to_string(i) + std::string(100, '#'));
     form.Model.Picture.StartWith(std::move(text));

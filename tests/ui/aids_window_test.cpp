@@ -22,6 +22,8 @@
 #include "ui/window/essai.h"
 #include "ui/widgets/tab_view.h"
 
+using namespace viv::ui;
+
 namespace {
 
 QString bytes(const std::string& text) {

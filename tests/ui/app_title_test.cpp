@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace viv::ui;
+
 namespace {
 
 TEST(ApplicationTitle, FileNameCutAtTheFirstDotWithTheRestInLowerCase) {

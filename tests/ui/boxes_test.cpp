@@ -17,6 +17,8 @@
 #include "ui/widgets/brush_box.h"
 #include "ui/widgets/size_box.h"
 
+using namespace viv::ui;
+
 namespace {
 
 TEST(ReadSizeValue, ReadsDecimalAndHexNumbersAndFallsBackToMinimum) {

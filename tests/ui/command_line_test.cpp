@@ -14,6 +14,8 @@
 #include "ui/render/picture_image.h"
 #include "ui/render/tab_view_glyphs.h"
 
+using namespace viv::ui;
+
 namespace {
 
 // A drawn cell, a space, "<", "&" and ">"; é, € and the five undefined bytes; an empty line

@@ -30,6 +30,8 @@
 #include "ui/window/recent_files.h"
 #include "ui/widgets/tab_view.h"
 
+using namespace viv::ui;
+
 namespace {
 
 const QString kQuestion = QStringLiteral("Adapter le fichier a la bonne taille?");

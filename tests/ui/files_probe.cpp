@@ -9,6 +9,8 @@
 
 #include "ui/export/text_file.h"
 
+using namespace viv::ui;
+
 int main(int argc, char** argv) {
     if (argc < 3) return 2;
     ignoreFileSizeSignal();

@@ -24,6 +24,8 @@
 #include "ui/widgets/size_box.h"
 #include "ui/widgets/tab_view.h"
 
+using namespace viv::ui;
+
 namespace {
 
 QString bytes(const std::string& text) {

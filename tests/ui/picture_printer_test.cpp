@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using namespace viv::ui;
+
 class PicturePrinterTest : public QObject {
     Q_OBJECT
 

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPainter>
 
+using namespace viv::ui;
+
 namespace {
 
 // A PNG made by pngBytes, read back by Qt's own PNG reader (libpng, which checks every CRC).

@@ -12,6 +12,8 @@
 #include "ui/window/essai.h"
 #include "ui/widgets/tab_view.h"
 
+using namespace viv::ui;
+
 class PreviewWindowTest : public QObject {
     Q_OBJECT
 

@@ -10,6 +10,8 @@
 #include "recovery_probe_picture.h"
 #include "ui/recovery/recovery_keeper.h"
 
+using namespace viv::ui;
+
 int main(int argc, char** argv) {
     if (argc < 2 || argc > 3) return 2;
     const bool endAfterWrite = argc == 3 && std::strcmp(argv[2], "--end") == 0;

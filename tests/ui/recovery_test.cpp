@@ -38,6 +38,8 @@
 #include "ui/recovery/recovery_lock.h"
 #include "ui/widgets/recovery_prompt.h"
 
+using namespace viv::ui;
+
 // Texts in failures as text, not as arrays of 16-bit units.
 void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';

@@ -19,6 +19,8 @@
 #include "ui/window/essai.h"
 #include "ui/widgets/tab_view.h"
 
+using namespace viv::ui;
+
 class SelectionWindowTest : public QObject {
     Q_OBJECT
 

@@ -27,6 +27,8 @@
 #include "ui/widgets/size_box.h"
 #include "ui/widgets/tab_view.h"
 
+using namespace viv::ui;
+
 namespace {
 
 constexpr unsigned kDefaultSeed = 20251215;

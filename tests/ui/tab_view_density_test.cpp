@@ -9,6 +9,8 @@
 #include "ui/render/picture_image.h"
 #include "ui/widgets/tab_view.h"
 
+using namespace viv::ui;
+
 namespace {
 
 // Letters with curves and diagonals, accents, the euro sign and an undefined byte's box.

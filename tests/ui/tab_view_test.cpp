@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 #include <memory>
 
+using namespace viv::ui;
+
 namespace {
 
 // Records what each paint was asked to cover.

@@ -27,6 +27,8 @@ void PrintTo(const QString& text, std::ostream* out) {
 
 #include "support/folder_files.h"
 
+using namespace viv::ui;
+
 namespace {
 
 using support::entries;

@@ -38,6 +38,8 @@
 #include "ui/widgets/size_box.h"
 #include "ui/widgets/tab_view.h"
 
+using namespace viv::ui;
+
 namespace {
 
 // Canvas bytes as text that a failing comparison can print.

@@ -11,6 +11,8 @@
 #include "ui/export/picture_export.h"
 #include "ui/export/text_file.h"
 
+using namespace viv::ui;
+
 namespace {
 
 // The arguments as QCoreApplication would give them, before there is one.

@@ -4,6 +4,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+namespace viv::ui {
+
 namespace {
 
 const QCommandLineOption& helpOption() {
@@ -110,3 +112,5 @@ QString commandLineHelp() {
 QString versionLine() {
     return QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion();
 }
+
+}  // namespace viv::ui

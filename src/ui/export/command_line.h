@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace viv::ui {
+
 // What the program was asked to do on its command line:
 //   vivurovad [FICHIER]                           the window, with FICHIER opened as Ouvrir opens
 //   it vivurovad --export SORTIE [--scale N] FICHIER  SORTIE written from FICHIER, no window
@@ -28,3 +30,5 @@ QString commandLineHelp();
 
 // What --version prints: the program's name and version, from the application object.
 QString versionLine();
+
+}  // namespace viv::ui

@@ -8,6 +8,8 @@
 #include "ui/export/picture_export.h"
 #include "ui/export/text_file.h"
 
+namespace viv::ui {
+
 namespace {
 
 // The scale as a number, or nothing for anything but a plain 1 to 4.
@@ -60,3 +62,5 @@ int runExport(const CommandLine& command) {
     }
     return 0;
 }
+
+}  // namespace viv::ui

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace viv::ui {
+
 struct CommandLine;
 
 // `vivurovad --export SORTIE [--scale N] FICHIER`: writes SORTIE from the picture file FICHIER
@@ -14,3 +16,5 @@ int runExport(const CommandLine& command);
 
 // Prints "vivurovad: " and the message on stderr, on one line.
 void printCommandLineError(const QString& message);
+
+}  // namespace viv::ui

@@ -7,6 +7,8 @@
 #include "ui/render/png_bytes.h"
 #include "ui/export/text_file.h"
 
+namespace viv::ui {
+
 namespace {
 
 // The PNG's bytes, or nothing when the image cannot be made.
@@ -62,3 +64,5 @@ QString exportPicture(const std::vector<std::string>& lines, const QString& path
     if (!bytes) return cannotCreateFileMessage(path);
     return writePictureFile(path, *bytes);
 }
+
+}  // namespace viv::ui

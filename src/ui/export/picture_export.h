@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace viv::ui {
+
 // Writing the picture for other programs: a PNG image, an SVG image, an HTML page or UTF-8
 // text (the formats themselves are in tools/picture_formats.h and picture_image.h).
 enum class ExportFormat { Png, Svg, Html, Text };
@@ -27,3 +29,5 @@ QString suffixOf(ExportFormat format);
 // "Erreur à l'enregistrement de flux"); "" on success. A PNG needs a QGuiApplication.
 [[nodiscard]] QString exportPicture(const std::vector<std::string>& lines, const QString& path,
                                     ExportFormat format, int scale = kMinExportScale);
+
+}  // namespace viv::ui

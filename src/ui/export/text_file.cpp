@@ -15,6 +15,8 @@
 #include "ui/files/atomic_replace.h"
 #include "ui/files/file_io.h"
 
+namespace viv::ui {
+
 namespace {
 
 QString cannotOpen(const QString& path) {
@@ -94,3 +96,5 @@ QString cannotCreateFileMessage(const QString& path) {
 void ignoreFileSizeSignal() {
     std::signal(SIGXFSZ, SIG_IGN);
 }
+
+}  // namespace viv::ui

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace viv::ui {
+
 // A picture file read whole: its lines, or the reason it could not be read.
 struct LoadedPicture {
     std::vector<std::string> Lines;  // the file's lines (Windows-1252 bytes as they are)
@@ -34,3 +36,5 @@ QString cannotCreateFileMessage(const QString& path);
 
 // A write past the file-size limit must fail as an error, not kill the program: call once at start.
 void ignoreFileSizeSignal();
+
+}  // namespace viv::ui

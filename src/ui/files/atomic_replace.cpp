@@ -13,6 +13,8 @@
 #include "ui/files/file_io.h"
 #include "ui/files/save_leftovers.h"
 
+namespace viv::ui {
+
 namespace {
 
 // As many links in a chain as the kernel follows before it says ELOOP.
@@ -186,3 +188,5 @@ ReplaceOutcome replaceFileAtomically(const std::string& path, std::string_view b
     target.FolderFd = folderFd.Fd;
     return replace(target, bytes);
 }
+
+}  // namespace viv::ui

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace viv::ui {
+
 // How a replacement ended. Only Replaced has changed the file; after the others it is as it was,
 // but for a failed sync of the folder (WriteFailed after the rename, see below).
 enum class ReplaceOutcome {
@@ -27,3 +29,5 @@ enum class ReplaceOutcome {
 // the replacement might not outlive a power cut.
 // Saves of this process run one at a time.
 [[nodiscard]] ReplaceOutcome replaceFileAtomically(const std::string& path, std::string_view bytes);
+
+}  // namespace viv::ui

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstddef>
 
+namespace viv::ui {
+
 namespace {
 constexpr size_t kCancelBlock = 1024 * 1024;
 }  // namespace
@@ -39,3 +41,5 @@ bool syncToDisk(int fd) {
     }
     return true;
 }
+
+}  // namespace viv::ui

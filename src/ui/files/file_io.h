@@ -3,6 +3,8 @@
 #include <atomic>
 #include <string_view>
 
+namespace viv::ui {
+
 // The plain file steps that saving a picture and writing a recovery file share.
 
 // An open file descriptor, closed when this goes; -1 when the open failed.
@@ -28,3 +30,5 @@ class FileDescriptor {
 // fsync, again after an interruption. File systems without sync support say EINVAL: there is
 // nothing more to wait for there.
 [[nodiscard]] bool syncToDisk(int fd);
+
+}  // namespace viv::ui

@@ -11,6 +11,8 @@
 #include <charconv>
 #include <vector>
 
+namespace viv::ui {
+
 namespace {
 
 constexpr std::string_view kMaker = ".vivurovad-";
@@ -74,3 +76,5 @@ void removeLeftoversOfEndedSaves(int folderFd, std::string_view name) {
             ::unlinkat(folderFd, leftover.c_str(), 0);
     }
 }
+
+}  // namespace viv::ui

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace viv::ui {
+
 // While a save of NAME is under way, its finished copy may sit beside NAME under the hidden
 // name ".NAME.vivurovad-PID.tmp", PID being the saving process. A save killed at that moment
 // leaves the copy behind; the name says what it is and who made it, so that a later save can
@@ -27,3 +29,5 @@ std::optional<pid_t> leftoverOwner(std::string_view entry, std::string_view name
 // Best effort: a leftover that cannot be listed or removed costs only room, so the save goes on.
 // Cost: one pass over the folder's entries.
 void removeLeftoversOfEndedSaves(int folderFd, std::string_view name);
+
+}  // namespace viv::ui

@@ -20,6 +20,8 @@
 
 #include "ui/files/file_io.h"
 
+namespace viv::ui {
+
 namespace {
 
 constexpr std::string_view kMagic = "vivurovad-recovery 1\n";
@@ -279,3 +281,5 @@ std::optional<RecoveryContent> readRecoveryFile(const QString& path) {
         return std::nullopt;
     }
 }
+
+}  // namespace viv::ui

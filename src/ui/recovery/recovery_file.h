@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace viv::ui {
+
 // Recovery files: the picture kept on the side while it has unsaved changes, so that a crash
 // loses at most a few seconds of work. They live in the program's own state folder, never beside
 // the user's files, under names no user file has.
@@ -80,3 +82,5 @@ struct RecoveryContent {
 // The file's content, or nullopt when it is missing, not a regular file, or not exactly a
 // recovery file as written above (cut short, too long, a wrong header or checksum).
 std::optional<RecoveryContent> readRecoveryFile(const QString& path);
+
+}  // namespace viv::ui

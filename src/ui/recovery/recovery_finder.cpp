@@ -12,6 +12,8 @@
 #include "ui/recovery/recovery_file.h"
 #include "ui/recovery/recovery_lock.h"
 
+namespace viv::ui {
+
 namespace {
 
 bool removeFile(const QString& path) {
@@ -67,3 +69,5 @@ bool removeRecovery(const FoundRecovery& found) {
     if (found.Claim) found.Claim->removeFile();
     return true;
 }
+
+}  // namespace viv::ui

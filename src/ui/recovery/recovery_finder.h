@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace viv::ui {
+
 class RecoveryLock;
 
 // A recovery file left by a program that is no longer running.
@@ -33,3 +35,5 @@ std::optional<std::vector<std::string>> readRecoveredLines(const FoundRecovery& 
 
 // Removes the recovery file and what goes with it; false when the recovery file is still there.
 [[nodiscard]] bool removeRecovery(const FoundRecovery& found);
+
+}  // namespace viv::ui

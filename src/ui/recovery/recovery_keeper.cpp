@@ -16,6 +16,8 @@
 
 #include "ui/recovery/recovery_finder.h"
 
+namespace viv::ui {
+
 namespace {
 
 Q_LOGGING_CATEGORY(recoveryLog, "vivurovad.recovery")
@@ -223,3 +225,5 @@ QString RecoveryKeeper::prepareFolder() {
     if (!HeldLock) return QStringLiteral("cannot make the lock file ") + Files.Lock;
     return {};
 }
+
+}  // namespace viv::ui

@@ -16,6 +16,8 @@
 #include "ui/recovery/recovery_file.h"
 #include "ui/recovery/recovery_lock.h"
 
+namespace viv::ui {
+
 struct FoundRecovery;
 
 // Keeps a copy of the picture in a recovery file while it has unsaved changes, so that a crash
@@ -120,3 +122,5 @@ class RecoveryKeeper : public QObject {
     Buffer Text;
     std::optional<RecoveryLock> HeldLock;
 };
+
+}  // namespace viv::ui

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <cerrno>
 
+namespace viv::ui {
+
 namespace {
 
 // True when the whole file is now write-locked through fd; false when another open holds it.
@@ -78,3 +80,5 @@ RecoveryLock::~RecoveryLock() {
 void RecoveryLock::removeFile() const {
     ::unlink(QFile::encodeName(Path).constData());
 }
+
+}  // namespace viv::ui

@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+namespace viv::ui {
+
 // A lock file beside a recovery file tells a running program's file from a dead one's: the
 // program that writes recovery files holds an advisory lock on its lock file for as long as it
 // runs, and the kernel drops the lock when the process ends, however it ends. A lock that can be
@@ -39,3 +41,5 @@ class RecoveryLock {
     QString Path;
     int Fd = -1;
 };
+
+}  // namespace viv::ui

@@ -4,6 +4,8 @@
 
 #include "ui/render/tab_view_glyphs.h"
 
+namespace viv::ui {
+
 void TabGlyphs::useBuiltIn() {
     // The array outlives the image, which only reads it.
     Atlas[0] = QImage(reinterpret_cast<const uchar*>(kBuiltInGlyphs), kBuiltInGlyphsWidth,
@@ -13,3 +15,5 @@ void TabGlyphs::useBuiltIn() {
     Built = {Qt::black, Qt::white, Qt::white, Qt::black};
     Whole = false;
 }
+
+}  // namespace viv::ui

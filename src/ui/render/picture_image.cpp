@@ -3,6 +3,8 @@
 #include <bitset>
 #include <cstring>
 
+namespace viv::ui {
+
 PictureRows::PictureRows(const std::vector<std::string>& lines, int scale)
     : Lines(lines),
       Extent(viv::ExtentOf(lines)),
@@ -56,3 +58,5 @@ QImage renderPicture(const std::vector<std::string>& lines, int scale) {
         rows.fill(y, reinterpret_cast<QRgb*>(image.scanLine(y)));
     return image;
 }
+
+}  // namespace viv::ui

@@ -7,6 +7,8 @@
 #include "tools/picture_formats.h"
 #include "ui/render/tab_view_glyphs.h"
 
+namespace viv::ui {
+
 // The picture as the canvas paints it, black on white: its extent (ExtentOf in
 // tools/picture_formats.h) at 8 x 15 pixels a cell times scale, every cell copied from the
 // canvas's own glyph cache (TabGlyphs) built at that scale, so that a cell looks the same in
@@ -43,3 +45,5 @@ QImage renderPicture(const std::vector<std::string>& lines, int scale);
 inline constexpr qint64 kMaxPictureImageBytes = 256LL * 1024 * 1024;
 // Whether the picture's image at that scale stays within kMaxPictureImageBytes.
 bool pictureImageFits(const std::vector<std::string>& lines, int scale);
+
+}  // namespace viv::ui

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace viv::ui {
+
 namespace {
 
 void appendBigEndian(std::string& out, uint32_t value) {
@@ -92,3 +94,5 @@ std::optional<std::string> pngBytes(const QImage& image) {
         std::copy(from, from + pixels.width(), row);
     });
 }
+
+}  // namespace viv::ui

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace viv::ui {
+
 // An image's pixel row y, width pixels of RGB32, written into row.
 using PngRowSource = std::function<void(int y, QRgb* row)>;
 
@@ -17,3 +19,5 @@ using PngRowSource = std::function<void(int y, QRgb* row)>;
 std::optional<std::string> pngBytes(int width, int height, bool grey, const PngRowSource& rowAt);
 // The same from a whole image, grey when all its pixels are; nothing for a null image.
 std::optional<std::string> pngBytes(const QImage& image);
+
+}  // namespace viv::ui

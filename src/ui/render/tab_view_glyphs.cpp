@@ -9,6 +9,8 @@
 #include "canvas/cell_look.h"
 #include "canvas/cp1252.h"
 
+namespace viv::ui {
+
 namespace {
 
 constexpr int kGlyphCount = TabGlyphs::kEmpty + 1;
@@ -103,3 +105,5 @@ void TabGlyphs::copyTo(uchar* targetBits, qsizetype targetStride, int x, int y, 
         to += targetStride;
     }
 }
+
+}  // namespace viv::ui

@@ -7,6 +7,8 @@
 
 #include "tools/cell_geometry.h"
 
+namespace viv::ui {
+
 // The 256 bytes of Windows-1252 pre-rendered, one 8 x 15 cell each, in the normal and
 // the selected colours. Painting a cell is then copying its fifteen short pixel rows,
 // several times faster than asking the painter for text, and the glyph can never spill
@@ -58,3 +60,5 @@ class TabGlyphs {
     Colours Built;
     bool Whole = false;
 };
+
+}  // namespace viv::ui

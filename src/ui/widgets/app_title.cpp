@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+namespace viv::ui {
+
 QString applicationTitle(const QString& executablePath) {
     const QString name = QFileInfo(executablePath).fileName().section(u'.', 0, 0);
     return name.left(1) + name.mid(1).toLower();
@@ -15,3 +17,5 @@ void showApplicationError(QWidget* parent, const QString& message) {
                     QMessageBox::Ok, parent);
     box.exec();
 }
+
+}  // namespace viv::ui

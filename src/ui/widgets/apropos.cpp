@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+namespace viv::ui {
+
 namespace {
 
 const QColor kPurple(128, 0, 128);
@@ -117,3 +119,5 @@ TAboutBox::TAboutBox()
 void TAboutBox::OKButtonClick() {
     hide();
 }
+
+}  // namespace viv::ui

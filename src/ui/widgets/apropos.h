@@ -7,6 +7,8 @@ class QFrame;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace viv::ui {
+
 // The about window `AboutBox`: presents the program and explains its use. Not modal; its
 // OK button and its close button only hide it, so it can be shown again where the user
 // left it. A window of its own, with no parent: the main window can come in front of it, and
@@ -26,3 +28,5 @@ class TAboutBox : public QDialog {
 
     void OKButtonClick();
 };
+
+}  // namespace viv::ui

@@ -10,6 +10,8 @@
 
 #include "canvas/cp1252.h"
 
+namespace viv::ui {
+
 namespace {
 
 // The ready brushes, in the list's order. The en dash is byte 150 of the picture's code page.
@@ -84,3 +86,5 @@ void BrushBox::keyPressEvent(QKeyEvent* event) {
 void BrushBox::wheelEvent(QWheelEvent* event) {
     event->ignore();
 }
+
+}  // namespace viv::ui

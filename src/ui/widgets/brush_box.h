@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <string>
 
+namespace viv::ui {
+
 // The brush box `ComboBox1`: a one-character edit field over a list of 17 ready brushes. Its
 // text is always a character the picture's code page can hold, or empty. Only typing and the
 // list change it: the mouse wheel and PageUp and PageDown do nothing, and the wheel never takes
@@ -24,3 +26,5 @@ class BrushBox : public QComboBox {
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 };
+
+}  // namespace viv::ui

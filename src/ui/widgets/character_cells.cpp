@@ -7,6 +7,8 @@
 #include "canvas/cp1252.h"
 #include "ui/render/tab_view_glyphs.h"
 
+namespace viv::ui {
+
 QString codePageCharacter(unsigned char code) {
     // Every character of the code page lies in the Basic Multilingual Plane.
     return QString(QChar(static_cast<char16_t>(viv::Cp1252ToUnicode(code))));
@@ -100,3 +102,5 @@ void CharacterCells::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
     setHovered(-1);
 }
+
+}  // namespace viv::ui

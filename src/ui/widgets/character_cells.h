@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <vector>
 
+namespace viv::ui {
+
 // The character of a byte of the picture's code page (Windows-1252), as one QString.
 QString codePageCharacter(unsigned char code);
 
@@ -54,3 +56,5 @@ class CharacterCells : public QWidget {
     int Hovered = -1;
     int Pressed = -1;
 };
+
+}  // namespace viv::ui

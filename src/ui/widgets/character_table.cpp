@@ -9,6 +9,8 @@
 #include "canvas/cp1252.h"
 #include "ui/widgets/character_cells.h"
 
+namespace viv::ui {
+
 namespace {
 
 std::vector<unsigned char> printableCodes() {
@@ -94,3 +96,5 @@ void CharacterTable::keyPressEvent(QKeyEvent* event) {
     }
     QWidget::keyPressEvent(event);
 }
+
+}  // namespace viv::ui

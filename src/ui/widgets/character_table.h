@@ -3,8 +3,11 @@
 #include <QWidget>
 #include <vector>
 
-class CharacterCells;
 class QLabel;
+
+namespace viv::ui {
+
+class CharacterCells;
 
 // The character table: every printable character of the picture's code page, 16 a row in
 // the canvas font, the code and character under the pointer beneath ("0xE9 é"), and a
@@ -43,3 +46,5 @@ class CharacterTable : public QWidget {
   private:
     bool Placed = false;
 };
+
+}  // namespace viv::ui

@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+namespace viv::ui {
+
 bool ConfirmBox(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Boîte message"), text,
                     QMessageBox::Ok | QMessageBox::Cancel, parent);
@@ -9,3 +11,5 @@ bool ConfirmBox(QWidget* parent, const QString& text) {
     box.setEscapeButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;
 }
+
+}  // namespace viv::ui

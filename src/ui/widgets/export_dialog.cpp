@@ -5,6 +5,8 @@
 #include <QSpinBox>
 #include <array>
 
+namespace viv::ui {
+
 namespace {
 
 struct ExportType {
@@ -101,3 +103,5 @@ void ExportDialog::typeChosen() {
     setDefaultSuffix(suffixOf(format));
     ScaleBox->setEnabled(format == ExportFormat::Png);
 }
+
+}  // namespace viv::ui

@@ -6,6 +6,8 @@
 
 class QSpinBox;
 
+namespace viv::ui {
+
 // Exporter's dialog: Qt's own save dialog (so that it can be placed like the others) with a type
 // list of the four formats and, under it, the PNG scale (1 to 4). The format follows the name's
 // suffix when it names one, else the chosen type, whose suffix a name without one gets. Like
@@ -35,3 +37,5 @@ class ExportDialog : public QFileDialog {
     ExportFormat typeFormat() const;
     void typeChosen();
 };
+
+}  // namespace viv::ui

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+namespace viv::ui {
+
 namespace {
 
 // Watches one dialog. Qt sends the first, non-spontaneous show event after sizing the dialog;
@@ -32,3 +34,5 @@ class ShowPlacer : public QObject {
 void placeOnScreenWhenShown(QDialog* dialog) {
     dialog->installEventFilter(new ShowPlacer(dialog));
 }
+
+}  // namespace viv::ui

@@ -9,6 +9,8 @@
 
 #include "canvas/cp1252.h"
 
+namespace viv::ui {
+
 namespace {
 
 constexpr qreal kPointSize = 10;
@@ -86,3 +88,5 @@ bool printPicture(QWidget* parent, const std::vector<std::string>& lines) {
     if (dialog.exec() != QDialog::Accepted) return false;
     return printPictureLines(printer, lines) > 0;
 }
+
+}  // namespace viv::ui

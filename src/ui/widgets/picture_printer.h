@@ -6,6 +6,8 @@
 class QPrinter;
 class QWidget;
 
+namespace viv::ui {
+
 // Lays the lines out one character per cell in a fixed-pitch font, as many pages as needed
 // (a picture wider than the page is scaled down to fit); returns the page count, 0 when the
 // printer could not be painted on.
@@ -14,3 +16,5 @@ int printPictureLines(QPrinter& printer, const std::vector<std::string>& lines);
 // Shows QPrintDialog (parent-modal); prints on accept. Returns false when cancelled or when
 // printing failed.
 bool printPicture(QWidget* parent, const std::vector<std::string>& lines);
+
+}  // namespace viv::ui

@@ -6,6 +6,8 @@
 
 #include "ui/recovery/recovery_finder.h"
 
+namespace viv::ui {
+
 QString recoveryQuestion(const QDateTime& written) {
     const QString when =
         QLocale(QLocale::French)
@@ -28,3 +30,5 @@ RecoveryChoice askAboutRecovery(QWidget* parent, const FoundRecovery& found) {
     if (box.clickedButton() == remove) return RecoveryChoice::Delete;
     return RecoveryChoice::Later;
 }
+
+}  // namespace viv::ui

@@ -4,6 +4,9 @@
 #include <QString>
 
 class QWidget;
+
+namespace viv::ui {
+
 struct FoundRecovery;
 
 enum class RecoveryChoice { Recover, Delete, Later };
@@ -16,3 +19,5 @@ QString recoveryQuestion(const QDateTime& written);
 // icon, the question above and the buttons "Récupérer" (the default, Enter), "Supprimer" and
 // "Plus tard" (also Esc and closing the box, which must never lose the picture).
 RecoveryChoice askAboutRecovery(QWidget* parent, const FoundRecovery& found);
+
+}  // namespace viv::ui

@@ -13,6 +13,8 @@
 #include <climits>
 #include <optional>
 
+namespace viv::ui {
+
 namespace {
 
 // The number a size box's text spells, or nothing when it spells none (or one an int cannot
@@ -228,3 +230,5 @@ void SizeBox::focusOutEvent(QFocusEvent* event) {
     if (number && (*number < Minimum || *number > Maximum))
         setText(QString::number(std::clamp(*number, Minimum, Maximum)));
 }
+
+}  // namespace viv::ui

@@ -3,6 +3,8 @@
 #include <QAbstractSpinBox>
 #include <QString>
 
+namespace viv::ui {
+
 // Reads a size box's text: leading spaces, optional sign, decimal digits; or "$" and hex digits.
 // Anything else reads as `minimum`. Never clamps.
 int readSizeValue(const QString& text, int minimum);
@@ -51,3 +53,5 @@ class SizeBox : public QAbstractSpinBox {
     int MaxChars;
     bool TypingAllowed;
 };
+
+}  // namespace viv::ui

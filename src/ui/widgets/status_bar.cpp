@@ -4,6 +4,8 @@
 #include <QMainWindow>
 #include <QStatusBar>
 
+namespace viv::ui {
+
 namespace {
 
 constexpr int kStatusBarHeight = 19;
@@ -28,3 +30,5 @@ QStatusBar* createStatusBar(QMainWindow* window) {
     window->installEventFilter(new StatusTipSwallower(window));
     return bar;
 }
+
+}  // namespace viv::ui

@@ -15,6 +15,8 @@
 
 #include "canvas/cp1252.h"
 
+namespace viv::ui {
+
 namespace {
 
 using viv::kCellHeight;
@@ -455,3 +457,5 @@ void TabView::focusOutEvent(QFocusEvent* event) {
         emit focusLostToWindowControl();
     }
 }
+
+}  // namespace viv::ui

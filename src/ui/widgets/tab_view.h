@@ -13,6 +13,8 @@
 #include "tools/preview.h"
 #include "ui/render/tab_view_glyphs.h"
 
+namespace viv::ui {
+
 // The canvas control `tab`: paints the editor's lines on an exact grid of 8 x 15-pixel
 // cells and, in text mode, is an ordinary editable text area over the same lines.
 // It never decides what a pointer event draws: it reports presses, moves and releases
@@ -156,3 +158,5 @@ class TabView : public QFrame {
     std::vector<uint16_t> OverlayGlyphs;
     QRect Outline;  // the selection, in cells
 };
+
+}  // namespace viv::ui

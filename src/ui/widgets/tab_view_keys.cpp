@@ -10,6 +10,8 @@
 #include "canvas/cp1252.h"
 #include "ui/widgets/tab_view.h"
 
+namespace viv::ui {
+
 namespace {
 
 // A key that types text: printable characters without Ctrl, Alt or Meta (AltGr
@@ -216,3 +218,5 @@ QString TabView::fromCodePage(const std::string& bytes) {
     const std::u32string characters = viv::Cp1252ToUtf32(bytes);
     return QString::fromUcs4(characters.data(), static_cast<qsizetype>(characters.size()));
 }
+
+}  // namespace viv::ui

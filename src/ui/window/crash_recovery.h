@@ -6,9 +6,10 @@
 #include "tools/editor.h"
 
 class QWidget;
-class RecoveryKeeper;
 
 namespace viv::ui {
+
+class RecoveryKeeper;
 
 class PictureCanvas;
 class PictureDocument;

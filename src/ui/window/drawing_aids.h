@@ -4,14 +4,15 @@
 
 #include "tools/editor.h"
 
-class BrushBox;
-class CharacterTable;
 class QAction;
 class QLabel;
 class QWidget;
-class TabView;
 
 namespace viv::ui {
+
+class BrushBox;
+class CharacterTable;
+class TabView;
 
 class PictureCanvas;
 

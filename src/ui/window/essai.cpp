@@ -32,6 +32,8 @@
 #include "ui/window/tool_choice.h"
 #include "ui/window/window_keys.h"
 
+namespace viv::ui {
+
 namespace {
 
 QFont sansFont(int pixelSize, bool bold = false) {
@@ -272,3 +274,5 @@ void TForm1::closeEvent(QCloseEvent* event) {
         event->ignore();
     }
 }
+
+}  // namespace viv::ui

@@ -5,8 +5,6 @@
 
 #include "tools/editor.h"
 
-class BrushBox;
-class CharacterTable;
 class QAction;
 class QButtonGroup;
 class QFrame;
@@ -15,11 +13,11 @@ class QMenu;
 class QPushButton;
 class QStatusBar;
 class QToolButton;
-class SizeBox;
-class TAboutBox;
-class TabView;
 
 namespace viv::ui {
+
+class BrushBox;
+class CharacterTable;
 class CrashRecovery;
 class DrawingAids;
 class ExportAndPrint;
@@ -29,9 +27,11 @@ class PictureDocument;
 class RecentFilesAndDrops;
 class SelectionActions;
 class SidePanel;
+class SizeBox;
+class TAboutBox;
+class TabView;
 class ToolChoice;
 class WindowKeys;
-}  // namespace viv::ui
 
 // The main window `Form1`: it builds the controls and the menus, and composes the parts that
 // drive them (src/ui/window/), each handed the controls it drives. The program's whole drawing
@@ -97,17 +97,17 @@ class TForm1 : public QMainWindow {
     QLabel* StatusTraitsAscii;
 
     // The parts.
-    viv::ui::PictureCanvas* Canvas;
-    viv::ui::PictureDocument* Document;
-    viv::ui::ToolChoice* Tools;
-    viv::ui::SelectionActions* Selection;
-    viv::ui::HistoryItems* History;
-    viv::ui::ExportAndPrint* Output;
-    viv::ui::RecentFilesAndDrops* Recent;
-    viv::ui::CrashRecovery* Recovery;
-    viv::ui::SidePanel* Side;
-    viv::ui::DrawingAids* Aids;
-    viv::ui::WindowKeys* Keys;
+    PictureCanvas* Canvas;
+    PictureDocument* Document;
+    ToolChoice* Tools;
+    SelectionActions* Selection;
+    HistoryItems* History;
+    ExportAndPrint* Output;
+    RecentFilesAndDrops* Recent;
+    CrashRecovery* Recovery;
+    SidePanel* Side;
+    DrawingAids* Aids;
+    WindowKeys* Keys;
 
     // The start once the window is shown: the offer of recovered pictures, then the file
     // named on the command line (if path is not empty) opened as Ouvrir opens it. Opening it
@@ -126,3 +126,5 @@ class TForm1 : public QMainWindow {
     void composeParts();
     void setFocusOrder();
 };
+
+}  // namespace viv::ui

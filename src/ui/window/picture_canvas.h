@@ -8,9 +8,10 @@
 #include "tools/editor.h"
 
 class QStatusBar;
-class TabView;
 
 namespace viv::ui {
+
+class TabView;
 
 // The canvas `tab` and what shows above it: the pointer's work handed to the editor, the
 // figure a release would draw while a figure tool's button is held, the selection's outline

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+namespace viv::ui {
+
 namespace {
 
 const QString kKey = QStringLiteral("RecentFiles");
@@ -40,3 +42,5 @@ void forgetRecentFile(const QString& path) {
     QStringList files = recentFiles();
     if (files.removeAll(cleanPath(path)) > 0) store(files);
 }
+
+}  // namespace viv::ui

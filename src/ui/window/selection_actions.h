@@ -7,9 +7,10 @@
 
 class QAction;
 class QKeyEvent;
-class TabView;
 
 namespace viv::ui {
+
+class TabView;
 
 class PictureCanvas;
 class ToolChoice;

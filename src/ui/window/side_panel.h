@@ -4,14 +4,15 @@
 
 #include "tools/editor.h"
 
-class BrushBox;
 class QAbstractButton;
 class QAction;
 class QWidget;
-class SizeBox;
-class TabView;
 
 namespace viv::ui {
+
+class BrushBox;
+class SizeBox;
+class TabView;
 
 class PictureCanvas;
 

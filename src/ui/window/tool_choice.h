@@ -9,9 +9,10 @@ class QAbstractButton;
 class QAction;
 class QButtonGroup;
 class QKeyEvent;
-class TabView;
 
 namespace viv::ui {
+
+class TabView;
 
 class PictureCanvas;
 
