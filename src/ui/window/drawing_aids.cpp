@@ -27,7 +27,9 @@ DrawingAids::DrawingAids(Editor& model, PictureCanvas& canvas, TabView* tab, QWi
     const std::string brush = Aids.Brush->brushBytes();
     if (brush.size() == 1) Aids.Table->noteBrush(static_cast<unsigned char>(brush.front()));
 
-    connect(Aids.AsciiStyle, &QAction::toggled, this, &DrawingAids::setAsciiStyle);
+    connect(Aids.AsciiStyle, &QAction::triggered, this, &DrawingAids::setAsciiStyle);
+    // The editor holds the style; the check mark and the status text follow it.
+    connect(&canvas, &PictureCanvas::refreshed, this, &DrawingAids::showStyle);
     connect(Aids.ShowTable, &QAction::triggered, this, [this, window] {
         Aids.Table->showBeside(window);
     });
@@ -41,6 +43,12 @@ DrawingAids::DrawingAids(Editor& model, PictureCanvas& canvas, TabView* tab, QWi
 
 void DrawingAids::setAsciiStyle(bool on) {
     Model.AsciiStyle = on;
+    Canvas.refresh();
+}
+
+void DrawingAids::showStyle() {
+    const bool on = Model.AsciiStyle;
+    Aids.AsciiStyle->setChecked(on);
     Aids.AsciiStyleStatus->setText(on ? QStringLiteral("Traits ASCII") : QString());
     Aids.AsciiStyleStatus->setVisible(on);
 }

@@ -36,6 +36,7 @@ class DrawingAids : public QObject {
 
   private:
     void setAsciiStyle(bool on);
+    void showStyle();
     void characterChosen(int code);
 
     Editor& Model;

@@ -48,7 +48,7 @@ SelectionActions::SelectionActions(Editor& model, PictureCanvas& canvas, ToolCho
     giveCanvasKey(Actions.FlipH, Qt::Key_H, tab);
     giveCanvasKey(Actions.FlipV, Qt::Key_V, tab);
     giveCanvasKey(Actions.Turn, Qt::Key_O, tab);
-    connect(Actions.Transparent, &QAction::toggled, this, [this](bool on) {
+    connect(Actions.Transparent, &QAction::triggered, this, [this](bool on) {
         Model.Select.Transparent = on;
         Canvas.refresh();
     });
@@ -61,6 +61,8 @@ SelectionActions::SelectionActions(Editor& model, PictureCanvas& canvas, ToolCho
 }
 
 void SelectionActions::showMode() {
+    // The editor holds the choice; the check mark follows it.
+    Actions.Transparent->setChecked(Model.Select.Transparent);
     for (QAction* item : {Actions.Transparent, Actions.FlipH, Actions.FlipV, Actions.Turn}) {
         item->setEnabled(Model.DrawMode);
     }

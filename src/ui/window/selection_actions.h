@@ -40,7 +40,7 @@ class SelectionActions : public QObject {
     // Ctrl+C: true when something was selected and went to the clipboard.
     bool copySelection();
     void pasteClipboard();
-    // The items are greyed in text mode, which has its own selection.
+    // The items show the editor's choice, greyed in text mode, which has its own selection.
     void showMode();
 
     Editor& Model;

@@ -19,6 +19,8 @@ ToolChoice::ToolChoice(Editor& model, PictureCanvas& canvas, TabView* tab,
       Model(model),
       Canvas(canvas),
       Tab(tab),
+      DrawModeButton(drawMode),
+      TextModeButton(textMode),
       ToolButtons(toolButtons),
       Tools(std::move(tools)) {
     connect(drawMode, &QAbstractButton::clicked, this, &ToolChoice::chooseDrawMode);
@@ -37,14 +39,10 @@ ToolChoice::ToolChoice(Editor& model, PictureCanvas& canvas, TabView* tab,
             connect(tool.Item, &QAction::triggered, this, [this, which] { choose(which); });
         }
     }
-    // The items belong to draw mode; text mode has its own selection.
-    connect(&canvas, &PictureCanvas::refreshed, this, [this] {
-        for (const ToolControl& tool : Tools) {
-            if (tool.Item) tool.Item->setEnabled(Model.DrawMode);
-        }
-    });
+    connect(&canvas, &PictureCanvas::refreshed, this, &ToolChoice::showChoice);
 }
 
+// A click on a mode's button, even the one already down, ends a text selection under way.
 void ToolChoice::chooseDrawMode() {
     Model.ChooseDrawMode();
     Tab->setReadOnly(true);
@@ -65,7 +63,12 @@ void ToolChoice::choose(Tool tool) {
 }
 
 void ToolChoice::showChoice() {
+    DrawModeButton->setChecked(Model.DrawMode);
+    TextModeButton->setChecked(!Model.DrawMode);
+    if (Tab->isReadOnly() != Model.DrawMode) Tab->setReadOnly(Model.DrawMode);
     for (const ToolControl& tool : Tools) {
+        // The items belong to draw mode; text mode has its own selection.
+        if (tool.Item) tool.Item->setEnabled(Model.DrawMode);
         if (tool.Item) tool.Item->setChecked(Model.ActiveTool == tool.Which);
         if (tool.Button && Model.ActiveTool == tool.Which) tool.Button->setChecked(true);
     }

@@ -36,8 +36,8 @@ class ToolChoice : public QObject {
     void choose(Tool tool);
     // A tool's key on the canvas in draw mode: as a click on its button. True when taken.
     bool takeKey(const QKeyEvent* key);
-    // The buttons and the items show the editor's tool (the Sélection tool has no button:
-    // while it is chosen, no tool button is down).
+    // The buttons and the items show the editor's mode and tool, which the editor holds (the
+    // Sélection tool has no button: while it is chosen, no tool button is down).
     void showChoice();
 
   private:
@@ -47,6 +47,8 @@ class ToolChoice : public QObject {
     Editor& Model;
     PictureCanvas& Canvas;
     TabView* Tab;
+    QAbstractButton* DrawModeButton;
+    QAbstractButton* TextModeButton;
     QButtonGroup* ToolButtons;
     const std::vector<ToolControl> Tools;
 };
