@@ -22,6 +22,7 @@
 #include "tools/commands.h"
 #include "tools/shapes.h"
 #include "ui/window/essai.h"
+#include "ui/window/history_items.h"
 #include "ui/widgets/size_box.h"
 #include "ui/widgets/tab_view.h"
 #include "ui/export/text_file.h"
@@ -71,9 +72,9 @@ void BM_UndoRedoBlanchirToFrame(benchmark::State& state) {
     ShownWindow window;
     blanchirAfterOk(window.Form);
     for (auto _ : state) {
-        window.Form.Annuler1->trigger();
+        window.Form.History->Annuler1->trigger();
         window.Form.tab->repaint();
-        window.Form.Retablir1->trigger();
+        window.Form.History->Retablir1->trigger();
         window.Form.tab->repaint();
     }
     state.counters["per_step_us"] = benchmark::Counter(

@@ -2,6 +2,7 @@
 add_executable(aids_window_tests ${CMAKE_CURRENT_LIST_DIR}/aids_window_test.cpp)
 set_target_properties(aids_window_tests PROPERTIES AUTOMOC ON)
 target_link_libraries(aids_window_tests PRIVATE vivurovad_window test_support Qt6::Test)
+vivurovad_reuse_widget_headers(aids_window_tests)
 add_test(NAME aids_window_tests COMMAND aids_window_tests)
 set_tests_properties(aids_window_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}" TIMEOUT 120)
 
@@ -9,5 +10,6 @@ set_tests_properties(aids_window_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TE
 add_executable(selection_window_tests ${CMAKE_CURRENT_LIST_DIR}/selection_window_test.cpp)
 set_target_properties(selection_window_tests PROPERTIES AUTOMOC ON)
 target_link_libraries(selection_window_tests PRIVATE vivurovad_window test_support Qt6::Test)
+vivurovad_reuse_widget_headers(selection_window_tests)
 add_test(NAME selection_window_tests COMMAND selection_window_tests)
 set_tests_properties(selection_window_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}" TIMEOUT 120)

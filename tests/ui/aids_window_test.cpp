@@ -20,6 +20,8 @@
 #include "ui/widgets/character_cells.h"
 #include "ui/widgets/character_table.h"
 #include "ui/window/essai.h"
+#include "ui/window/history_items.h"
+#include "ui/window/drawing_aids.h"
 #include "ui/widgets/tab_view.h"
 
 using namespace viv::ui;
@@ -68,12 +70,12 @@ class AidsWindowTest : public QObject {
     }
     QString line(int row) const { return bytes(Form->Model.Picture.Lines().Get(row)); }
     CharacterTable* openTable() {
-        Form->TableCaracteres1->trigger();
-        return Form->CharTable;
+        Form->Aids->TableCaracteres1->trigger();
+        return Form->Aids->CharTable;
     }
     // Clicks a character of the table with the left button.
     void clickCode(unsigned char code) {
-        CharacterCells* cells = Form->CharTable->Characters;
+        CharacterCells* cells = Form->Aids->CharTable->Characters;
         const auto& codes = cells->codes();
         const auto at = std::find(codes.begin(), codes.end(), code);
         QVERIFY(at != codes.end());
@@ -96,23 +98,23 @@ void AidsWindowTest::cleanup() {
 }
 
 void AidsWindowTest::editMenuEndsWithTheAidsAfterASeparator() {
-    const QList<QAction*> items = Form->Edition1->actions();
+    const QList<QAction*> items = Form->History->Edition1->actions();
     QVERIFY(items.size() >= 3);
     QVERIFY(items.at(items.size() - 3)->isSeparator());
-    QCOMPARE(items.at(items.size() - 2), Form->TraitsAscii1);
-    QCOMPARE(items.at(items.size() - 1), Form->TableCaracteres1);
-    QCOMPARE(Form->TraitsAscii1->text(), QStringLiteral("Traits ASCII"));
-    QCOMPARE(Form->TableCaracteres1->text(), QStringLiteral("Table des caractères..."));
-    QVERIFY(Form->TraitsAscii1->isCheckable());
-    QVERIFY(!Form->TraitsAscii1->isChecked());
+    QCOMPARE(items.at(items.size() - 2), Form->Aids->TraitsAscii1);
+    QCOMPARE(items.at(items.size() - 1), Form->Aids->TableCaracteres1);
+    QCOMPARE(Form->Aids->TraitsAscii1->text(), QStringLiteral("Traits ASCII"));
+    QCOMPARE(Form->Aids->TableCaracteres1->text(), QStringLiteral("Table des caractères..."));
+    QVERIFY(Form->Aids->TraitsAscii1->isCheckable());
+    QVERIFY(!Form->Aids->TraitsAscii1->isChecked());
     QVERIFY(!Form->Model.AsciiStyle);
-    QCOMPARE(Form->TraitsAscii1->shortcut(), QKeySequence(Qt::Key_A));
+    QCOMPARE(Form->Aids->TraitsAscii1->shortcut(), QKeySequence(Qt::Key_A));
 }
 
 void AidsWindowTest::keyATogglesTheStyleOnTheCanvasInDrawModeOnly() {
     Form->tab->setFocus();
     QTest::keyClick(Form->tab, Qt::Key_A);
-    QVERIFY(Form->TraitsAscii1->isChecked());
+    QVERIFY(Form->Aids->TraitsAscii1->isChecked());
     QVERIFY(Form->Model.AsciiStyle);
     QTest::keyClick(Form->tab, Qt::Key_A);
     QVERIFY(!Form->Model.AsciiStyle);
@@ -128,7 +130,7 @@ void AidsWindowTest::keyATogglesTheStyleOnTheCanvasInDrawModeOnly() {
     QTest::keyClick(Form->tab, Qt::Key_A);
     QVERIFY(!Form->Model.AsciiStyle);
     QCOMPARE(line(0), QStringLiteral("a"));
-    Form->TraitsAscii1->trigger();
+    Form->Aids->TraitsAscii1->trigger();
     QTest::keyClick(Form->tab, Qt::Key_A);
     QVERIFY(Form->Model.AsciiStyle);
     QCOMPARE(line(0), QStringLiteral("aa"));
@@ -137,14 +139,14 @@ void AidsWindowTest::keyATogglesTheStyleOnTheCanvasInDrawModeOnly() {
     QTest::mouseClick(Form->boutdess, Qt::LeftButton);
     Form->tab->setFocus();
     QTest::keyClick(Form->tab, Qt::Key_A);
-    QVERIFY(!Form->TraitsAscii1->isChecked());
+    QVERIFY(!Form->Aids->TraitsAscii1->isChecked());
     QCOMPARE(line(0), QStringLiteral("aa"));
 }
 
 void AidsWindowTest::statusBarShowsTheStyleBesideThePointerReadout() {
-    QLabel* status = Form->StatusTraitsAscii;
+    QLabel* status = Form->Aids->StatusTraitsAscii;
     QVERIFY(!status->isVisible());
-    Form->TraitsAscii1->trigger();
+    Form->Aids->TraitsAscii1->trigger();
     QVERIFY(status->isVisible());
     QCOMPARE(status->text(), QStringLiteral("Traits ASCII"));
     QCOMPARE(status->parentWidget(), Form->StatusBar1);
@@ -154,7 +156,7 @@ void AidsWindowTest::statusBarShowsTheStyleBesideThePointerReadout() {
     QVERIFY(status->isVisible());
     QCOMPARE(status->text(), QStringLiteral("Traits ASCII"));
 
-    Form->TraitsAscii1->trigger();
+    Form->Aids->TraitsAscii1->trigger();
     QVERIFY(!status->isVisible());
     QCOMPARE(status->text(), QString());
     QCOMPARE(Form->StatusBar1->currentMessage(), QStringLiteral("X: 7 Y: 3"));
@@ -166,7 +168,7 @@ void AidsWindowTest::strokesFollowTheStyleAndUndoExactly() {
     support::rightDrag(Form->tab, {1, 0}, {5, 0}, Qt::ShiftModifier);
     QCOMPARE(line(0), QStringLiteral(" ====="));
 
-    Form->TraitsAscii1->trigger();
+    Form->Aids->TraitsAscii1->trigger();
     QTest::mouseClick(button("butrect"), Qt::LeftButton);
     support::rightDrag(Form->tab, {1, 2}, {5, 5});
     QTest::mouseClick(button("butdroite"), Qt::LeftButton);
@@ -182,16 +184,16 @@ void AidsWindowTest::strokesFollowTheStyleAndUndoExactly() {
                                                  "   |\n"
                                                  "   |\n"
                                                  "   |"));
-    QCOMPARE(Form->Annuler1->text(), QStringLiteral("Annuler : Ligne"));
-    Form->Annuler1->trigger();
-    Form->Annuler1->trigger();
+    QCOMPARE(Form->History->Annuler1->text(), QStringLiteral("Annuler : Ligne"));
+    Form->History->Annuler1->trigger();
+    Form->History->Annuler1->trigger();
     QCOMPARE(line(3), QStringLiteral(" |   |"));
     QCOMPARE(line(5), QStringLiteral(" +---+"));
     QCOMPARE(line(8), QString());
 }
 
 void AidsWindowTest::previewShowsTheStyleCharacters() {
-    Form->TraitsAscii1->trigger();
+    Form->Aids->TraitsAscii1->trigger();
     QTest::mouseClick(button("butrect"), Qt::LeftButton);
     support::rightDrag(Form->tab, {1, 2}, {5, 5});
     QTest::mouseClick(button("butdroite"), Qt::LeftButton);
@@ -220,7 +222,7 @@ void AidsWindowTest::tableOpensAsASmallWindowBesideTheMainOne() {
     const QRect screen = Form->screen()->availableGeometry();
     Form->resize(300, Form->height());
     Form->move(screen.topLeft() + QPoint(0, 40));
-    QVERIFY(!Form->CharTable->isVisible());
+    QVERIFY(!Form->Aids->CharTable->isVisible());
     CharacterTable* table = openTable();
     QVERIFY(QTest::qWaitForWindowExposed(table));
     QVERIFY(table->isWindow());
@@ -317,7 +319,7 @@ void AidsWindowTest::clickInDrawModeMakesTheBrush() {
     QCOMPARE(Form->Model.Picture.Brush, std::string("\x80"));
 
     // A press on one character and a release on another chooses nothing.
-    CharacterCells* cells = Form->CharTable->Characters;
+    CharacterCells* cells = Form->Aids->CharTable->Characters;
     QTest::mousePress(cells, Qt::LeftButton, {}, cells->cellRect(0).center());
     QTest::mouseRelease(cells, Qt::LeftButton, {}, cells->cellRect(1).center());
     QCOMPARE(Form->Model.Picture.Brush, std::string("\x80"));
@@ -356,18 +358,18 @@ void AidsWindowTest::clickInTextModeTypesAtTheCaretAsOneStep() {
     QCOMPARE(Form->Model.Picture.Lines().Get(0), std::string("abx\xE9\x80"
                                                              "c"));
     QCOMPARE(Form->tab->caret(), QPoint(5, 0));
-    QCOMPARE(Form->Annuler1->text(), QStringLiteral("Annuler : Frappe"));
+    QCOMPARE(Form->History->Annuler1->text(), QStringLiteral("Annuler : Frappe"));
 
     // Each click is a step of its own, apart from the typing before it.
-    Form->Annuler1->trigger();
+    Form->History->Annuler1->trigger();
     QCOMPARE(Form->Model.Picture.Lines().Get(0), std::string("abx\xE9"
                                                              "c"));
-    Form->Annuler1->trigger();
+    Form->History->Annuler1->trigger();
     QCOMPARE(line(0), QStringLiteral("abxc"));
-    Form->Annuler1->trigger();
+    Form->History->Annuler1->trigger();
     QCOMPARE(line(0), QStringLiteral("abc"));
-    Form->Retablir1->trigger();
-    Form->Retablir1->trigger();
+    Form->History->Retablir1->trigger();
+    Form->History->Retablir1->trigger();
     QCOMPARE(Form->Model.Picture.Lines().Get(0), std::string("abx\xE9"
                                                              "c"));
 }

@@ -1,5 +1,6 @@
 # The command line, run as a build script runs the real program: with no display.
 qt_add_executable(command_line_tests ${CMAKE_CURRENT_LIST_DIR}/command_line_test.cpp)
+set_target_properties(command_line_tests PROPERTIES AUTOMOC ON)
 target_link_libraries(command_line_tests PRIVATE vivurovad_export test_support Qt6::Test)
 target_compile_definitions(command_line_tests PRIVATE
     VIVUROVAD_PROGRAM="$<TARGET_FILE:vivurovad>" VIVUROVAD_VERSION="${PROJECT_VERSION}")
@@ -10,7 +11,9 @@ set_tests_properties(command_line_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_T
 # The Fichier menu's Exporter and Fichiers récents, a dropped file and the file named at start,
 # through the real main window.
 qt_add_executable(file_menu_tests ${CMAKE_CURRENT_LIST_DIR}/file_menu_test.cpp)
+set_target_properties(file_menu_tests PROPERTIES AUTOMOC ON)
 target_link_libraries(file_menu_tests PRIVATE vivurovad_window test_support Qt6::Test)
+vivurovad_reuse_widget_headers(file_menu_tests)
 add_test(NAME file_menu_tests COMMAND file_menu_tests)
 set_tests_properties(file_menu_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}" TIMEOUT 120)
 

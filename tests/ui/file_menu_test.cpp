@@ -23,6 +23,8 @@
 #include "support/message_box_answerer.h"
 #include "tools/commands.h"
 #include "ui/window/essai.h"
+#include "ui/window/recent_files_and_drops.h"
+#include "ui/window/history_items.h"
 #include "ui/window/document.h"
 #include "ui/window/export_and_print.h"
 #include "ui/widgets/export_dialog.h"
@@ -133,10 +135,10 @@ void FileMenuTest::fichierKeepsItsItemsWithTheNewOnesInPlace() {
     QCOMPARE(itemTexts(Form->Fichier1),
              (QStringList{"Nouveau", "-", "Ouvrir", "Fichiers récents", "Enregistrer",
                           "Exporter...", "-", "Imprimer", "-", "Quitter"}));
-    QCOMPARE(Form->Fichier1->actions().at(3), Form->FichiersRecents1->menuAction());
+    QCOMPARE(Form->Fichier1->actions().at(3), Form->Recent->FichiersRecents1->menuAction());
     // Nothing opened or saved yet: an empty list, and a menu that cannot be opened.
-    QVERIFY(Form->FichiersRecents1->actions().isEmpty());
-    QVERIFY(!Form->FichiersRecents1->menuAction()->isEnabled());
+    QVERIFY(Form->Recent->FichiersRecents1->actions().isEmpty());
+    QVERIFY(!Form->Recent->FichiersRecents1->menuAction()->isEnabled());
 }
 
 void FileMenuTest::exporterWritesWhatTheDialogChose_data() {
@@ -181,7 +183,7 @@ void FileMenuTest::exporterWritesWhatTheDialogChose() {
         dialog->accept();
         return false;
     });
-    Form->Exporter1->trigger();
+    Form->Output->Exporter1->trigger();
     QCOMPARE(watcher.Dialogs, 1);
 
     QCOMPARE(entries(Folder.path()), QStringList{written});
@@ -223,8 +225,8 @@ void FileMenuTest::exporterStartsFromTheLastExportAndOffersTheScaleForPngOnly() 
         scaleEnabled.append(dialog->ScaleBox->isEnabled());
         return true;  // cancelled
     });
-    Form->Exporter1->trigger();
-    Form->Exporter1->trigger();
+    Form->Output->Exporter1->trigger();
+    Form->Output->Exporter1->trigger();
     QCOMPARE(watcher.Dialogs, 2);
     QCOMPARE(shownFiles.value(1), Folder.filePath(QStringLiteral("premier.png")));
     QCOMPARE(shownScales, (QList<int>{1, 2}));
@@ -258,9 +260,9 @@ void FileMenuTest::openedAndSavedFilesAreListedNewestFirst() {
     QCOMPARE(recentFiles(), (QStringList{opened, saved}));
 
     showFichier();
-    QVERIFY(Form->FichiersRecents1->menuAction()->isEnabled());
+    QVERIFY(Form->Recent->FichiersRecents1->menuAction()->isEnabled());
     // "&" would be taken for a mnemonic: it is doubled, and shown as one.
-    QCOMPARE(itemTexts(Form->FichiersRecents1),
+    QCOMPARE(itemTexts(Form->Recent->FichiersRecents1),
              (QStringList{opened, QString(saved).replace(u'&', QStringLiteral("&&"))}));
 }
 
@@ -280,12 +282,12 @@ void FileMenuTest::aRecentFileOpensAsOuvrirOpens() {
     rememberRecentFile(path);
     showFichier();
     MessageBoxAnswerer answerer(QMessageBox::Ok);
-    Form->FichiersRecents1->actions().value(0)->trigger();
+    Form->Recent->FichiersRecents1->actions().value(0)->trigger();
     QCOMPARE(answerer.Boxes.size(), qsizetype(1));
     QCOMPARE(answerer.Boxes[0].Text, kQuestion);
     QCOMPARE(pictureOf(*Form), bigPictureFitted());
     // One step for the opening and one for the fitting, as after Ouvrir.
-    Form->Annuler1->trigger();
+    Form->History->Annuler1->trigger();
     QCOMPARE(Form->Model.Picture.Lines().Count(), 30);
 }
 
@@ -297,17 +299,17 @@ void FileMenuTest::aMissingRecentFileShowsOuvrirsErrorAndLeavesTheList() {
     rememberRecentFile(missing);
     viv::OpenPicture(Form->Model, {"avant"});
     showFichier();
-    QCOMPARE(itemTexts(Form->FichiersRecents1), (QStringList{missing, kept}));
+    QCOMPARE(itemTexts(Form->Recent->FichiersRecents1), (QStringList{missing, kept}));
 
     MessageBoxAnswerer answerer(QMessageBox::Ok);
-    Form->FichiersRecents1->actions().value(0)->trigger();
+    Form->Recent->FichiersRecents1->actions().value(0)->trigger();
     QCOMPARE(answerer.Boxes.size(), qsizetype(1));
     QCOMPARE(answerer.Boxes[0].Text, "Ne peut ouvrir le fichier " + missing + ".");
     QCOMPARE(answerer.Boxes[0].Icon, QMessageBox::Critical);
     QCOMPARE(pictureOf(*Form), QStringLiteral("avant"));
     QCOMPARE(recentFiles(), QStringList{kept});
     showFichier();
-    QCOMPARE(itemTexts(Form->FichiersRecents1), QStringList{kept});
+    QCOMPARE(itemTexts(Form->Recent->FichiersRecents1), QStringList{kept});
 }
 
 // Sent to the canvas, as a drop lands there: the canvas takes no drops, so the event goes up
@@ -343,7 +345,7 @@ void FileMenuTest::aDroppedFileOpensAsOuvrirOpensAndOfSeveralTheFirst() {
     QCOMPARE(pictureOf(*Form), bigPictureFitted());
     QCOMPARE(recentFiles(), QStringList{first});
     // Opened, then fitted: the picture is the file's fitted, and unsaved only by the fitting.
-    Form->Annuler1->trigger();
+    Form->History->Annuler1->trigger();
     QVERIFY(!Form->Model.Modified());
 }
 

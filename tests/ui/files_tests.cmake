@@ -4,7 +4,9 @@ target_link_libraries(text_file_tests PRIVATE vivurovad_export test_support GTes
 gtest_discover_tests(text_file_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}" TIMEOUT 60)
 
 qt_add_executable(picture_printer_tests ${CMAKE_CURRENT_LIST_DIR}/picture_printer_test.cpp)
+set_target_properties(picture_printer_tests PROPERTIES AUTOMOC ON)
 target_link_libraries(picture_printer_tests PRIVATE vivurovad_widgets Qt6::PrintSupport Qt6::Test)
+vivurovad_reuse_widget_headers(picture_printer_tests)
 add_test(NAME picture_printer_tests COMMAND picture_printer_tests)
 set_tests_properties(picture_printer_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}" TIMEOUT 120)
 

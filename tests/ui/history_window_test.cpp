@@ -19,6 +19,7 @@
 #include "support/message_box_answerer.h"
 #include "ui/widgets/brush_box.h"
 #include "ui/window/essai.h"
+#include "ui/window/history_items.h"
 #include "ui/window/document.h"
 #include "ui/window/export_and_print.h"
 #include "ui/widgets/size_box.h"
@@ -127,18 +128,18 @@ void HistoryWindowTest::editMenuSitsBetweenFichierAndAide() {
     QStringList titles;
     for (QAction* menu : Form->menuBar()->actions()) titles.append(menu->text().remove(u'&'));
     QCOMPARE(titles, (QStringList{"Fichier", "Édition", "Aide"}));
-    QCOMPARE(Form->Annuler1->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
-    QCOMPARE(Form->Retablir1->shortcuts(),
+    QCOMPARE(Form->History->Annuler1->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+    QCOMPARE(Form->History->Retablir1->shortcuts(),
              (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")),
                                   QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
     // The items of the older menus keep no shortcut.
     for (QMenu* menu : {Form->Fichier1, Form->Aide1}) {
         for (QAction* item : menu->actions()) QVERIFY(item->shortcut().isEmpty());
     }
-    QCOMPARE(Form->Annuler1->text(), QStringLiteral("Annuler"));
-    QVERIFY(!Form->Annuler1->isEnabled());
-    QCOMPARE(Form->Retablir1->text(), QStringLiteral("Rétablir"));
-    QVERIFY(!Form->Retablir1->isEnabled());
+    QCOMPARE(Form->History->Annuler1->text(), QStringLiteral("Annuler"));
+    QVERIFY(!Form->History->Annuler1->isEnabled());
+    QCOMPARE(Form->History->Retablir1->text(), QStringLiteral("Rétablir"));
+    QVERIFY(!Form->History->Retablir1->isEnabled());
 }
 
 void HistoryWindowTest::eachStepIsNamedInTheMenu_data() {
@@ -189,17 +190,17 @@ void HistoryWindowTest::eachStepIsNamedInTheMenu() {
         }
         support::rightDrag(Form->tab, {5, 5}, {9, 7});
     }
-    QCOMPARE(Form->Annuler1->text(), "Annuler : " + name);
-    QVERIFY(Form->Annuler1->isEnabled());
+    QCOMPARE(Form->History->Annuler1->text(), "Annuler : " + name);
+    QVERIFY(Form->History->Annuler1->isEnabled());
     const std::vector<std::string> after = lines().All();
     QVERIFY(after != before || action == "draw mode");
 
-    Form->Annuler1->trigger();
-    QCOMPARE(Form->Retablir1->text(), "Rétablir : " + name);
-    QVERIFY(Form->Retablir1->isEnabled());
-    Form->Retablir1->trigger();
+    Form->History->Annuler1->trigger();
+    QCOMPARE(Form->History->Retablir1->text(), "Rétablir : " + name);
+    QVERIFY(Form->History->Retablir1->isEnabled());
+    Form->History->Retablir1->trigger();
     QVERIFY(lines().All() == after);
-    QCOMPARE(Form->Annuler1->text(), "Annuler : " + name);
+    QCOMPARE(Form->History->Annuler1->text(), "Annuler : " + name);
 }
 
 void HistoryWindowTest::undoAndRedoGiveBackTheExactBytes() {
@@ -213,14 +214,14 @@ void HistoryWindowTest::undoAndRedoGiveBackTheExactBytes() {
     QVERIFY(lines().Count() == 20 || lines().Count() == 5);
     const std::vector<std::string> drawn = lines().All();
 
-    Form->Annuler1->trigger();
+    Form->History->Annuler1->trigger();
     QCOMPARE(lines().Count(), 3);
     QCOMPARE(bytes(lines().Get(0)), QStringLiteral("ab"));
     QCOMPARE(bytes(lines().Get(1)), QString());
     QCOMPARE(bytes(lines().Get(2)), QStringLiteral("abcdefgh"));
     QVERIFY(!Form->Model.Modified());
 
-    Form->Retablir1->trigger();
+    Form->History->Retablir1->trigger();
     QVERIFY(lines().All() == drawn);
     QVERIFY(Form->Model.Modified());
 }
@@ -259,7 +260,7 @@ void HistoryWindowTest::typingInTextModeIsOneStepPerBurst() {
     Form->tab->setFocus();
     QTest::keyClicks(Form->tab, QStringLiteral("abc"));
     QTest::keyClick(Form->tab, Qt::Key_Backspace);
-    QCOMPARE(Form->Annuler1->text(), QStringLiteral("Annuler : Frappe"));
+    QCOMPARE(Form->History->Annuler1->text(), QStringLiteral("Annuler : Frappe"));
     QTest::keyClick(Form->tab, Qt::Key_Home);  // a caret key ends the burst
     QTest::keyClicks(Form->tab, QStringLiteral("z"));
     QCOMPARE(bytes(lines().Get(0)), QStringLiteral("zab"));
@@ -268,13 +269,13 @@ void HistoryWindowTest::typingInTextModeIsOneStepPerBurst() {
     QCOMPARE(bytes(lines().Get(0)), QStringLiteral("ab"));
     QTest::keyClick(Form->tab, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(bytes(lines().Get(0)), QString());
-    QVERIFY(!Form->Annuler1->isEnabled());
+    QVERIFY(!Form->History->Annuler1->isEnabled());
     QVERIFY(!Form->Model.Modified());
 }
 
 void HistoryWindowTest::quittingUnchangedAsksNothing() {
     support::rightDrag(Form->tab, {3, 3}, {3, 3});
-    Form->Annuler1->trigger();  // back to the start: unchanged
+    Form->History->Annuler1->trigger();  // back to the start: unchanged
     DialogAnswerer answerer(clickButton(QStringLiteral("Annuler")));
     QVERIFY(quit());
     QVERIFY(answerer.Texts.isEmpty());

@@ -10,6 +10,7 @@
 #include "support/message_box_answerer.h"
 #include "tools/shapes.h"
 #include "ui/window/essai.h"
+#include "ui/window/history_items.h"
 #include "ui/widgets/tab_view.h"
 
 using namespace viv::ui;
@@ -71,7 +72,7 @@ void PreviewWindowTest::escapeDuringADragCancelsIt() {
     QTest::mouseRelease(Form->tab, Qt::RightButton, {}, support::cellPoint(Form->tab, 9, 6));
     QVERIFY(lines().All() == before);
     QVERIFY(answerer.Boxes.isEmpty());  // not CLEAR's question
-    QVERIFY(!Form->Annuler1->isEnabled());
+    QVERIFY(!Form->History->Annuler1->isEnabled());
 
     // Without a held button Esc is CLEAR's key again.
     QTest::keyClick(Form->tab, Qt::Key_Escape);

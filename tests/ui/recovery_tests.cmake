@@ -5,6 +5,7 @@ target_link_libraries(recovery_probe PRIVATE vivurovad_recovery)
 
 add_executable(recovery_tests ${CMAKE_CURRENT_LIST_DIR}/recovery_test.cpp)
 target_link_libraries(recovery_tests PRIVATE vivurovad_widgets test_support Qt6::Test GTest::gtest)
+vivurovad_reuse_widget_headers(recovery_tests)
 target_compile_definitions(recovery_tests PRIVATE RECOVERY_PROBE="$<TARGET_FILE:recovery_probe>")
 add_dependencies(recovery_tests recovery_probe)
 add_test(NAME recovery_tests COMMAND recovery_tests)

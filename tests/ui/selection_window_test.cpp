@@ -17,6 +17,9 @@
 #include "tools/commands.h"
 #include "tools/selection_tool.h"
 #include "ui/window/essai.h"
+#include "ui/window/selection_actions.h"
+#include "ui/window/history_items.h"
+#include "ui/window/drawing_aids.h"
 #include "ui/widgets/tab_view.h"
 
 using namespace viv::ui;
@@ -32,7 +35,7 @@ class SelectionWindowTest : public QObject {
         Form->tab->setFocus();
         viv::OpenPicture(Form->Model, {"ab/cd", "x(y)", "", "\x81\xE9-|"});
         Form->Model.MarkSaved();
-        Form->Annuler1->trigger();  // a no-op that repaints, as any menu item does
+        Form->History->Annuler1->trigger();  // a no-op that repaints, as any menu item does
         QApplication::clipboard()->clear();
     }
     void cleanup() {
@@ -69,38 +72,38 @@ void SelectionWindowTest::editMenuHoldsTheSelectionItems() {
         bool Checkable;
     };
     const Item expected[] = {
-        {Form->Selection1, "Sélection", Qt::Key_S, true},
-        {Form->CollageTransparent1, "Collage transparent", Qt::Key_T, true},
-        {Form->RetournerH1, "Retourner horizontalement", Qt::Key_H, false},
-        {Form->RetournerV1, "Retourner verticalement", Qt::Key_V, false},
-        {Form->Pivoter1, "Pivoter d'un quart de tour", Qt::Key_O, false},
+        {Form->Selection->Selection1, "Sélection", Qt::Key_S, true},
+        {Form->Selection->CollageTransparent1, "Collage transparent", Qt::Key_T, true},
+        {Form->Selection->RetournerH1, "Retourner horizontalement", Qt::Key_H, false},
+        {Form->Selection->RetournerV1, "Retourner verticalement", Qt::Key_V, false},
+        {Form->Selection->Pivoter1, "Pivoter d'un quart de tour", Qt::Key_O, false},
     };
-    const QList<QAction*> items = Form->Edition1->actions();
+    const QList<QAction*> items = Form->History->Edition1->actions();
     for (const Item& item : expected) {
         QVERIFY(items.contains(item.Action));
         QCOMPARE(item.Action->text(), QString::fromUtf8(item.Text));
         QCOMPARE(item.Action->shortcut(), QKeySequence(item.Key));
         QCOMPARE(item.Action->isCheckable(), item.Checkable);
     }
-    QVERIFY(items.indexOf(Form->Selection1) > items.indexOf(Form->Retablir1));
-    QVERIFY(items.indexOf(Form->Pivoter1) < items.indexOf(Form->TraitsAscii1));
+    QVERIFY(items.indexOf(Form->Selection->Selection1) > items.indexOf(Form->History->Retablir1));
+    QVERIFY(items.indexOf(Form->Selection->Pivoter1) < items.indexOf(Form->Aids->TraitsAscii1));
 }
 
 void SelectionWindowTest::keySChoosesTheToolAndNoButtonStaysDown() {
     QTest::keyClick(Form->tab, Qt::Key_S);
-    QVERIFY(Form->Selection1->isChecked());
+    QVERIFY(Form->Selection->Selection1->isChecked());
     QCOMPARE(Form->ToolButtons->checkedButton(), nullptr);
     QVERIFY(Form->Model.ActiveTool == &viv::SelectionTool);
 
     support::rightDrag(Form->tab, {0, 0}, {1, 1});
     QVERIFY(!Form->tab->selectionOutline().isNull());
     QTest::keyClick(Form->tab, Qt::Key_L);
-    QVERIFY(!Form->Selection1->isChecked());
+    QVERIFY(!Form->Selection->Selection1->isChecked());
     QVERIFY(Form->butdroite->isChecked());
     QVERIFY2(Form->tab->selectionOutline().isNull(), "another tool drops the selection");
 
-    Form->Selection1->trigger();
-    QVERIFY(Form->Selection1->isChecked());
+    Form->Selection->Selection1->trigger();
+    QVERIFY(Form->Selection->Selection1->isChecked());
     QCOMPARE(Form->ToolButtons->checkedButton(), nullptr);
 }
 
@@ -109,9 +112,9 @@ void SelectionWindowTest::singleKeysTypeInTextMode() {
     Form->tab->setFocus();
     QTest::keyClicks(Form->tab, "sthvo");
     QCOMPARE(line(0), QByteArray("sthvoab/cd"));
-    QVERIFY(!Form->Selection1->isChecked());
-    QVERIFY(!Form->CollageTransparent1->isChecked());
-    QVERIFY(!Form->Pivoter1->isEnabled());
+    QVERIFY(!Form->Selection->Selection1->isChecked());
+    QVERIFY(!Form->Selection->CollageTransparent1->isChecked());
+    QVERIFY(!Form->Selection->Pivoter1->isEnabled());
 }
 
 void SelectionWindowTest::dragSelectsWithAnOutlineAndCtrlASelectsTheGrid() {
@@ -121,13 +124,13 @@ void SelectionWindowTest::dragSelectsWithAnOutlineAndCtrlASelectsTheGrid() {
     QCOMPARE(Form->StatusBar1->currentMessage(), QStringLiteral("X: 2 Y: 1  (4 x 3)"));
     QTest::mouseRelease(Form->tab, Qt::RightButton, {}, support::cellPoint(Form->tab, 2, 1));
     QCOMPARE(Form->tab->selectionOutline(), QRect(2, 1, 4, 3));
-    QCOMPARE(Form->Annuler1->text(), QStringLiteral("Annuler : Ouvrir"));  // selecting is no step
+    QCOMPARE(Form->History->Annuler1->text(), QStringLiteral("Annuler : Ouvrir"));  // selecting is no step
     support::rightDrag(Form->tab, {40, 10}, {40, 10});
     QVERIFY2(Form->tab->selectionOutline().isNull(), "a click outside drops it");
 
     QTest::keyClick(Form->tab, Qt::Key_P);
     QTest::keyClick(Form->tab, Qt::Key_A, Qt::ControlModifier);
-    QVERIFY(Form->Selection1->isChecked());
+    QVERIFY(Form->Selection->Selection1->isChecked());
     QCOMPARE(Form->tab->selectionOutline(), QRect(0, 0, 60, 20));
 }
 
@@ -141,20 +144,20 @@ void SelectionWindowTest::copyGivesTextAndExactBytes() {
     QCOMPARE(data->data(QStringLiteral("application/x-vivurovad-cells")),
              QByteArray("\n\x81\xE9-|"));
     QCOMPARE(line(3), QByteArray("\x81\xE9-|"));  // a copy changes nothing
-    QCOMPARE(Form->Annuler1->text(), QStringLiteral("Annuler : Ouvrir"));
+    QCOMPARE(Form->History->Annuler1->text(), QStringLiteral("Annuler : Ouvrir"));
 }
 
 void SelectionWindowTest::pastedTextFloatsAtThePointerUntilEnter() {
     QApplication::clipboard()->setText(QStringLiteral("é/\r\n y\r\n"));
     QTest::mouseMove(Form->tab, support::cellPoint(Form->tab, 6, 1));
     QTest::keyClick(Form->tab, Qt::Key_V, Qt::ControlModifier);
-    QVERIFY(Form->Selection1->isChecked());
+    QVERIFY(Form->Selection->Selection1->isChecked());
     QCOMPARE(Form->tab->overlayGlyphAt(6, 1), 0xE9);
     QCOMPARE(Form->tab->overlayGlyphAt(7, 1), int('/'));
     QCOMPARE(Form->tab->overlayGlyphAt(7, 2), int('y'));
     QCOMPARE(Form->tab->selectionOutline(), QRect(6, 1, 2, 2));
     QCOMPARE(line(1), QByteArray("x(y)"));  // nothing written while it floats
-    QCOMPARE(Form->Annuler1->text(), QStringLiteral("Annuler : Coller"));
+    QCOMPARE(Form->History->Annuler1->text(), QStringLiteral("Annuler : Coller"));
 
     QTest::keyClick(Form->tab, Qt::Key_H);  // turns the floating block
     QCOMPARE(Form->tab->overlayGlyphAt(6, 1), int('\\'));
@@ -162,8 +165,8 @@ void SelectionWindowTest::pastedTextFloatsAtThePointerUntilEnter() {
     QVERIFY(!Form->tab->hasOverlay());
     QCOMPARE(line(1), QByteArray("x(y)  \\\xE9"));
     QCOMPARE(line(2), QByteArray("      y "));  // the flipped row's space lands too
-    QCOMPARE(Form->Annuler1->text(), QStringLiteral("Annuler : Coller"));
-    Form->Annuler1->trigger();
+    QCOMPARE(Form->History->Annuler1->text(), QStringLiteral("Annuler : Coller"));
+    Form->History->Annuler1->trigger();
     QCOMPARE(line(1), QByteArray("x(y)"));
     QCOMPARE(line(2), QByteArray());
 }
@@ -201,16 +204,16 @@ void SelectionWindowTest::arrowsMoveEscapeCancelsDeleteBlanks() {
     QTest::keyClick(Form->tab, Qt::Key_Escape);
     QCOMPARE(line(0), QByteArray("ab/cd"));
     QCOMPARE(Form->tab->selectionOutline(), QRect(0, 0, 2, 2));
-    QCOMPARE(Form->Annuler1->text(), QStringLiteral("Annuler : Ouvrir"));
+    QCOMPARE(Form->History->Annuler1->text(), QStringLiteral("Annuler : Ouvrir"));
 
     QTest::keyClick(Form->tab, Qt::Key_Delete);
     QCOMPARE(line(0), QByteArray("  /cd"));
     QCOMPARE(line(1), QByteArray("  y)"));
-    QCOMPARE(Form->Annuler1->text(), QStringLiteral("Annuler : Supprimer"));
+    QCOMPARE(Form->History->Annuler1->text(), QStringLiteral("Annuler : Supprimer"));
 
     QTest::keyClick(Form->tab, Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("  \n  "));
-    QCOMPARE(Form->Annuler1->text(), QStringLiteral("Annuler : Supprimer"));  // nothing changed
+    QCOMPARE(Form->History->Annuler1->text(), QStringLiteral("Annuler : Supprimer"));  // nothing changed
 }
 
 void SelectionWindowTest::turnKeysAndARefusedTurn() {
@@ -219,7 +222,7 @@ void SelectionWindowTest::turnKeysAndARefusedTurn() {
     QTest::keyClick(Form->tab, Qt::Key_H);
     QCOMPARE(line(0), QByteArray("dc\\ba"));
     QCOMPARE(line(1), QByteArray(" (y)x"));
-    QCOMPARE(Form->Annuler1->text(), QStringLiteral("Annuler : Retourner horizontalement"));
+    QCOMPARE(Form->History->Annuler1->text(), QStringLiteral("Annuler : Retourner horizontalement"));
     QTest::keyClick(Form->tab, Qt::Key_V);
     QCOMPARE(line(0), QByteArray(" (y)x"));
     QCOMPARE(line(1), QByteArray("dc/ba"));
@@ -230,7 +233,7 @@ void SelectionWindowTest::turnKeysAndARefusedTurn() {
     QCOMPARE(Form->StatusBar1->currentMessage(),
              QStringLiteral("Pivoter d'un quart de tour impossible : le bloc tourné sortirait "
                             "de la grille"));
-    QCOMPARE(Form->Annuler1->text(), QStringLiteral("Annuler : Retourner verticalement"));
+    QCOMPARE(Form->History->Annuler1->text(), QStringLiteral("Annuler : Retourner verticalement"));
 }
 
 void SelectionWindowTest::escapeWithoutABlockIsStillClear() {

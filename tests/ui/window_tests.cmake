@@ -2,17 +2,20 @@
 add_executable(window_tests ${CMAKE_CURRENT_LIST_DIR}/window_test.cpp)
 set_target_properties(window_tests PROPERTIES AUTOMOC ON)
 target_link_libraries(window_tests PRIVATE vivurovad_window test_support Qt6::Test)
+vivurovad_reuse_widget_headers(window_tests)
 add_test(NAME window_tests COMMAND window_tests)
 set_tests_properties(window_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}" TIMEOUT 120)
 
 add_executable(app_title_tests ${CMAKE_CURRENT_LIST_DIR}/app_title_test.cpp)
 target_link_libraries(app_title_tests PRIVATE vivurovad_widgets GTest::gtest_main)
+vivurovad_reuse_widget_headers(app_title_tests)
 gtest_discover_tests(app_title_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}")
 
 # The Édition menu's undo and redo and the guard on quitting.
 add_executable(history_window_tests ${CMAKE_CURRENT_LIST_DIR}/history_window_test.cpp)
 set_target_properties(history_window_tests PROPERTIES AUTOMOC ON)
 target_link_libraries(history_window_tests PRIVATE vivurovad_window test_support Qt6::Test)
+vivurovad_reuse_widget_headers(history_window_tests)
 add_test(NAME history_window_tests COMMAND history_window_tests)
 set_tests_properties(history_window_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}" TIMEOUT 120)
 
@@ -20,5 +23,6 @@ set_tests_properties(history_window_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI
 add_executable(preview_window_tests ${CMAKE_CURRENT_LIST_DIR}/preview_window_test.cpp)
 set_target_properties(preview_window_tests PROPERTIES AUTOMOC ON)
 target_link_libraries(preview_window_tests PRIVATE vivurovad_window test_support Qt6::Test)
+vivurovad_reuse_widget_headers(preview_window_tests)
 add_test(NAME preview_window_tests COMMAND preview_window_tests)
 set_tests_properties(preview_window_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}" TIMEOUT 120)

@@ -4,6 +4,8 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QStatusBar>
 
 #include "ui/widgets/brush_box.h"
 #include "ui/widgets/character_cells.h"
@@ -14,30 +16,37 @@
 namespace viv::ui {
 
 DrawingAids::DrawingAids(Editor& model, PictureCanvas& canvas, TabView* tab, QWidget* window,
-                         Controls controls)
-    : QObject(window), Model(model), Canvas(canvas), Tab(tab), Aids(controls) {
+                         QMenu* edition, QStatusBar* status, BrushBox* brush)
+    : QObject(window), Model(model), Canvas(canvas), Tab(tab), Brush(brush) {
+    edition->addSeparator();
+    TraitsAscii1 = edition->addAction(QStringLiteral("Traits ASCII"));
+    TraitsAscii1->setCheckable(true);
     // A alone is a letter everywhere else, so the key belongs to the canvas alone. There it
     // toggles the style in draw mode only: in text mode the canvas takes typed keys before any
     // shortcut, and A types.
-    Aids.AsciiStyle->setShortcut(QKeySequence(Qt::Key_A));
-    Aids.AsciiStyle->setShortcutContext(Qt::WidgetShortcut);
-    tab->addAction(Aids.AsciiStyle);
-    Aids.AsciiStyleStatus->hide();
+    TraitsAscii1->setShortcut(QKeySequence(Qt::Key_A));
+    TraitsAscii1->setShortcutContext(Qt::WidgetShortcut);
+    tab->addAction(TraitsAscii1);
+    TableCaracteres1 = edition->addAction(QStringLiteral("Table des caractères..."));
 
-    const std::string brush = Aids.Brush->brushBytes();
-    if (brush.size() == 1) Aids.Table->noteBrush(static_cast<unsigned char>(brush.front()));
+    StatusTraitsAscii = new QLabel(status);
+    status->addPermanentWidget(StatusTraitsAscii);
+    StatusTraitsAscii->hide();
 
-    connect(Aids.AsciiStyle, &QAction::triggered, this, &DrawingAids::setAsciiStyle);
+    CharTable = new CharacterTable(window);
+    const std::string bytes = Brush->brushBytes();
+    if (bytes.size() == 1) CharTable->noteBrush(static_cast<unsigned char>(bytes.front()));
+
+    connect(TraitsAscii1, &QAction::triggered, this, &DrawingAids::setAsciiStyle);
     // The editor holds the style; the check mark and the status text follow it.
     connect(&canvas, &PictureCanvas::refreshed, this, &DrawingAids::showStyle);
-    connect(Aids.ShowTable, &QAction::triggered, this, [this, window] {
-        Aids.Table->showBeside(window);
-    });
-    connect(Aids.Table, &CharacterTable::chosen, this, &DrawingAids::characterChosen);
+    connect(TableCaracteres1, &QAction::triggered, this,
+            [this, window] { CharTable->showBeside(window); });
+    connect(CharTable, &CharacterTable::chosen, this, &DrawingAids::characterChosen);
     // Every brush the box takes, from its list, typed, or from the table.
-    connect(Aids.Brush, &BrushBox::changed, this, [this] {
-        const std::string bytes = Aids.Brush->brushBytes();
-        if (bytes.size() == 1) Aids.Table->noteBrush(static_cast<unsigned char>(bytes.front()));
+    connect(Brush, &BrushBox::changed, this, [this] {
+        const std::string chosen = Brush->brushBytes();
+        if (chosen.size() == 1) CharTable->noteBrush(static_cast<unsigned char>(chosen.front()));
     });
 }
 
@@ -48,9 +57,9 @@ void DrawingAids::setAsciiStyle(bool on) {
 
 void DrawingAids::showStyle() {
     const bool on = Model.AsciiStyle;
-    Aids.AsciiStyle->setChecked(on);
-    Aids.AsciiStyleStatus->setText(on ? QStringLiteral("Traits ASCII") : QString());
-    Aids.AsciiStyleStatus->setVisible(on);
+    TraitsAscii1->setChecked(on);
+    StatusTraitsAscii->setText(on ? QStringLiteral("Traits ASCII") : QString());
+    StatusTraitsAscii->setVisible(on);
 }
 
 void DrawingAids::characterChosen(int code) {
@@ -58,9 +67,9 @@ void DrawingAids::characterChosen(int code) {
     if (Model.DrawMode) {
         // As if chosen in the brush box: its text changes, and the box's change handler gives
         // the picture its brush.
-        const int item = Aids.Brush->findText(character);
-        if (item >= 0) Aids.Brush->setCurrentIndex(item);
-        Aids.Brush->setEditText(character);
+        const int item = Brush->findText(character);
+        if (item >= 0) Brush->setCurrentIndex(item);
+        Brush->setEditText(character);
         return;
     }
     // Typed as by the keyboard, but as a step of its own: the click comes from another window,

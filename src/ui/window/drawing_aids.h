@@ -6,6 +6,8 @@
 
 class QAction;
 class QLabel;
+class QMenu;
+class QStatusBar;
 class QWidget;
 
 namespace viv::ui {
@@ -23,16 +25,17 @@ class DrawingAids : public QObject {
     Q_OBJECT
 
   public:
-    struct Controls {
-        QAction* AsciiStyle;       // Traits ASCII, key A on the canvas
-        QAction* ShowTable;        // Table des caractères...
-        QLabel* AsciiStyleStatus;  // "Traits ASCII" in the status bar while on
-        CharacterTable* Table;
-        BrushBox* Brush;
-    };
-
+    // Its items go at the end of the Édition menu, its status text into the status bar; the
+    // table keeps the brush box's brush marked.
     DrawingAids(Editor& model, PictureCanvas& canvas, TabView* tab, QWidget* window,
-                Controls controls);
+                QMenu* edition, QStatusBar* status, BrushBox* brush);
+
+    QAction* TraitsAscii1;      // key A on the canvas
+    QAction* TableCaracteres1;  // Table des caractères...
+    // Shows "Traits ASCII" in the status bar while the style is on, apart from the pointer
+    // readout in the bar's own message.
+    QLabel* StatusTraitsAscii;
+    CharacterTable* CharTable;
 
   private:
     void setAsciiStyle(bool on);
@@ -42,7 +45,7 @@ class DrawingAids : public QObject {
     Editor& Model;
     PictureCanvas& Canvas;
     TabView* Tab;
-    const Controls Aids;
+    BrushBox* Brush;
 };
 
 }  // namespace viv::ui

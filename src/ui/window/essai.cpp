@@ -152,10 +152,6 @@ void TForm1::createControls() {
     tab->setMaxLength(viv::Canvas::kStartCols);
 
     StatusBar1 = createStatusBar(this);
-    StatusTraitsAscii = new QLabel(StatusBar1);
-    StatusBar1->addPermanentWidget(StatusTraitsAscii);
-
-    CharTable = new CharacterTable(this);
     AboutBox = new TAboutBox();
 }
 
@@ -177,37 +173,15 @@ void TForm1::createMenu() {
     QMenuBar* MainMenu1 = menuBar();
     Fichier1 = MainMenu1->addMenu(QStringLiteral("&Fichier"));
     Nouveau1 = Fichier1->addAction(QStringLiteral("Nouveau"));
-    Fichier1->addSeparator();
+    N2 = Fichier1->addSeparator();
     Ouvrir1 = Fichier1->addAction(QStringLiteral("Ouvrir"));
-    FichiersRecents1 = Fichier1->addMenu(QStringLiteral("Fichiers récents"));
     Enregistrer1 = Fichier1->addAction(QStringLiteral("Enregistrer"));
-    Exporter1 = Fichier1->addAction(QStringLiteral("Exporter..."));
-    Fichier1->addSeparator();
+    N1 = Fichier1->addSeparator();
     Imprimer1 = Fichier1->addAction(QStringLiteral("Imprimer"));
-    Fichier1->addSeparator();
+    N3 = Fichier1->addSeparator();
     Quitter1 = Fichier1->addAction(QStringLiteral("Quitter"));
-    createEditMenu();
     Aide1 = MainMenu1->addMenu(QStringLiteral("Aide"));
     Whataboutapropos1 = Aide1->addAction(QStringLiteral("What about a propos.."));
-}
-
-void TForm1::createEditMenu() {
-    Edition1 = menuBar()->addMenu(QStringLiteral("&Édition"));
-    Annuler1 = Edition1->addAction(QStringLiteral("Annuler"));
-    Retablir1 = Edition1->addAction(QStringLiteral("Rétablir"));
-    Edition1->addSeparator();
-    Selection1 = Edition1->addAction(QStringLiteral("Sélection"));
-    Selection1->setCheckable(true);
-    CollageTransparent1 = Edition1->addAction(QStringLiteral("Collage transparent"));
-    CollageTransparent1->setCheckable(true);
-    Edition1->addSeparator();
-    RetournerH1 = Edition1->addAction(QStringLiteral("Retourner horizontalement"));
-    RetournerV1 = Edition1->addAction(QStringLiteral("Retourner verticalement"));
-    Pivoter1 = Edition1->addAction(QStringLiteral("Pivoter d'un quart de tour"));
-    Edition1->addSeparator();
-    TraitsAscii1 = Edition1->addAction(QStringLiteral("Traits ASCII"));
-    TraitsAscii1->setCheckable(true);
-    TableCaracteres1 = Edition1->addAction(QStringLiteral("Table des caractères..."));
 }
 
 void TForm1::setFocusOrder() {
@@ -219,32 +193,30 @@ void TForm1::setFocusOrder() {
     tab->setFocus();
 }
 
+// The parts, each handed the controls it drives. The Édition menu's items come in the order
+// the parts that add them are made: the history, the selection, the drawing aids.
 void TForm1::composeParts() {
-    using namespace viv::ui;
     Canvas = new PictureCanvas(Model, tab, StatusBar1, this);
     Document = new PictureDocument(Model, *Canvas, this, Ouvrir1, Enregistrer1);
-    Tools = new ToolChoice(Model, *Canvas, tab, boutdess, bouttext, ToolButtons,
-                           {{viv::FreehandTool, butcourbe, nullptr, Qt::Key_P},
-                            {viv::LineTool, butdroite, nullptr, Qt::Key_L},
-                            {viv::RectangleTool, butrect, nullptr, Qt::Key_R},
-                            {viv::BlockTool, SpeedButton2, nullptr, Qt::Key_B},
-                            {viv::CircleTool, SpeedButton1, nullptr, Qt::Key_C},
-                            {viv::FillTool, SpeedButton3, nullptr, Qt::Key_G},
-                            {viv::SelectionTool, nullptr, Selection1, Qt::Key_S}},
-                           this);
-    Selection = new SelectionActions(Model, *Canvas, *Tools, tab,
-                                     {CollageTransparent1, RetournerH1, RetournerV1, Pivoter1},
-                                     this);
+    Recent = new RecentFilesAndDrops(*Document, this, Fichier1, Enregistrer1);
+    Output = new ExportAndPrint(Model, this, Fichier1, N1, Imprimer1);
+    Recovery = new CrashRecovery(Model, *Canvas, *Document, this);
     QList<QWidget*> sideControls = centralWidget()->findChildren<QWidget*>();
     sideControls.removeAll(tab);
-    History = new HistoryItems(Model, *Canvas, Annuler1, Retablir1, sideControls, this);
-    Output = new ExportAndPrint(Model, this, Exporter1, Imprimer1);
-    Recent = new RecentFilesAndDrops(*Document, this, Fichier1, FichiersRecents1);
-    Recovery = new CrashRecovery(Model, *Canvas, *Document, this);
+    History = new HistoryItems(Model, *Canvas, menuBar(), Aide1, sideControls);
+    Selection = new SelectionActions(Model, *Canvas, tab, History->Edition1);
+    Tools = new ToolChoice(Model, *Canvas, tab, boutdess, bouttext, ToolButtons,
+                           {{FreehandTool, butcourbe, nullptr, Qt::Key_P},
+                            {LineTool, butdroite, nullptr, Qt::Key_L},
+                            {RectangleTool, butrect, nullptr, Qt::Key_R},
+                            {BlockTool, SpeedButton2, nullptr, Qt::Key_B},
+                            {CircleTool, SpeedButton1, nullptr, Qt::Key_C},
+                            {FillTool, SpeedButton3, nullptr, Qt::Key_G},
+                            {SelectionTool, nullptr, Selection->Selection1, Qt::Key_S}},
+                           this);
     Side = new SidePanel(Model, *Canvas, tab, this,
                          {ComboBox1, SpinEdit1, SpinEdit2, BitBtn1, BitBtn2, Nouveau1});
-    Aids = new DrawingAids(Model, *Canvas, tab, this,
-                           {TraitsAscii1, TableCaracteres1, StatusTraitsAscii, CharTable, ComboBox1});
+    Aids = new DrawingAids(Model, *Canvas, tab, this, History->Edition1, StatusBar1, ComboBox1);
     std::vector<QWidget*> escapeFrom = {tab, ComboBox1, BitBtn1, BitBtn2};
     if (ComboBox1->lineEdit()) escapeFrom.push_back(ComboBox1->lineEdit());
     Keys = new WindowKeys(

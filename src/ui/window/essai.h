@@ -8,7 +8,6 @@
 class QAction;
 class QButtonGroup;
 class QFrame;
-class QLabel;
 class QMenu;
 class QPushButton;
 class QStatusBar;
@@ -17,7 +16,6 @@ class QToolButton;
 namespace viv::ui {
 
 class BrushBox;
-class CharacterTable;
 class CrashRecovery;
 class DrawingAids;
 class ExportAndPrint;
@@ -71,32 +69,19 @@ class TForm1 : public QMainWindow {
 
     QMenu* Fichier1;
     QAction* Nouveau1;
+    QAction* N2;
     QAction* Ouvrir1;
-    QMenu* FichiersRecents1;
     QAction* Enregistrer1;
-    QAction* Exporter1;
+    QAction* N1;
     QAction* Imprimer1;
+    QAction* N3;
     QAction* Quitter1;
-    QMenu* Edition1;
-    QAction* Annuler1;
-    QAction* Retablir1;
-    QAction* Selection1;
-    QAction* CollageTransparent1;
-    QAction* RetournerH1;
-    QAction* RetournerV1;
-    QAction* Pivoter1;
-    QAction* TraitsAscii1;
-    QAction* TableCaracteres1;
     QMenu* Aide1;
     QAction* Whataboutapropos1;
 
     TAboutBox* AboutBox;
-    CharacterTable* CharTable;
-    // Shows "Traits ASCII" in the status bar while the style is on, apart from the
-    // pointer readout in the bar's own message.
-    QLabel* StatusTraitsAscii;
 
-    // The parts.
+    // The parts; those that add menu items or windows build them.
     PictureCanvas* Canvas;
     PictureDocument* Document;
     ToolChoice* Tools;
@@ -122,7 +107,6 @@ class TForm1 : public QMainWindow {
     void createControls();
     void createToolButtons();
     void createMenu();
-    void createEditMenu();
     void composeParts();
     void setFocusOrder();
 };

@@ -1,6 +1,7 @@
 #include "ui/window/export_and_print.h"
 
 #include <QAction>
+#include <QMenu>
 
 #include "ui/widgets/app_title.h"
 #include "ui/widgets/export_dialog.h"
@@ -9,10 +10,14 @@
 
 namespace viv::ui {
 
-ExportAndPrint::ExportAndPrint(const Editor& model, QWidget* window, QAction* exportItem,
-                               QAction* printItem)
-    : QObject(window), Model(model), Window(window) {
-    connect(exportItem, &QAction::triggered, this, &ExportAndPrint::exportThroughDialog);
+ExportAndPrint::ExportAndPrint(const Editor& model, QWidget* window, QMenu* fileMenu,
+                               QAction* before, QAction* printItem)
+    : QObject(window),
+      Exporter1(new QAction(QStringLiteral("Exporter..."), fileMenu)),
+      Model(model),
+      Window(window) {
+    fileMenu->insertAction(before, Exporter1);
+    connect(Exporter1, &QAction::triggered, this, &ExportAndPrint::exportThroughDialog);
     connect(printItem, &QAction::triggered, this,
             [this] { printPicture(Window, Model.ShownLines()); });
 }

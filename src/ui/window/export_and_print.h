@@ -7,6 +7,7 @@
 #include "ui/export/picture_export.h"
 
 class QAction;
+class QMenu;
 class QWidget;
 
 namespace viv::ui {
@@ -17,7 +18,11 @@ class ExportAndPrint : public QObject {
     Q_OBJECT
 
   public:
-    ExportAndPrint(const Editor& model, QWidget* window, QAction* exportItem, QAction* printItem);
+    // Exporter... goes into fileMenu before the item `before`.
+    ExportAndPrint(const Editor& model, QWidget* window, QMenu* fileMenu, QAction* before,
+                   QAction* printItem);
+
+    QAction* Exporter1;
 
     // Exporter's dialog, then the export.
     void exportThroughDialog();

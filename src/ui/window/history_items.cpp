@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QWidget>
 
 #include "tools/history_labels.h"
@@ -43,9 +45,17 @@ QString withStepName(const QString& verb, const std::string& name) {
 
 }  // namespace
 
-HistoryItems::HistoryItems(Editor& model, PictureCanvas& canvas, QAction* undo, QAction* redo,
-                           const QList<QWidget*>& keysFrom, QObject* parent)
-    : QObject(parent), Model(model), Canvas(canvas), Undo(undo), Redo(redo) {
+HistoryItems::HistoryItems(Editor& model, PictureCanvas& canvas, QMenuBar* menuBar,
+                           QMenu* before, const QList<QWidget*>& keysFrom)
+    : QObject(menuBar),
+      Edition1(new QMenu(QStringLiteral("&Édition"), menuBar)),
+      Annuler1(Edition1->addAction(QStringLiteral("Annuler"))),
+      Retablir1(Edition1->addAction(QStringLiteral("Rétablir"))),
+      Model(model),
+      Canvas(canvas) {
+    menuBar->insertMenu(before->menuAction(), Edition1);
+    QAction* undo = Annuler1;
+    QAction* redo = Retablir1;
     undo->setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_Z));
     redo->setShortcuts({QKeySequence(Qt::ControlModifier | Qt::Key_Y),
                         QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z)});
@@ -66,11 +76,11 @@ HistoryItems::HistoryItems(Editor& model, PictureCanvas& canvas, QAction* undo, 
 
 void HistoryItems::showSteps() {
     const HistoryItem undo = UndoItem(Model);
-    Undo->setEnabled(undo.Enabled);
-    Undo->setText(withStepName(QStringLiteral("Annuler"), undo.Name));
+    Annuler1->setEnabled(undo.Enabled);
+    Annuler1->setText(withStepName(QStringLiteral("Annuler"), undo.Name));
     const HistoryItem redo = RedoItem(Model);
-    Redo->setEnabled(redo.Enabled);
-    Redo->setText(withStepName(QStringLiteral("Rétablir"), redo.Name));
+    Retablir1->setEnabled(redo.Enabled);
+    Retablir1->setText(withStepName(QStringLiteral("Rétablir"), redo.Name));
 }
 
 }  // namespace viv::ui

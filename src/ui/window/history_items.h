@@ -5,6 +5,8 @@
 #include "tools/editor.h"
 
 class QAction;
+class QMenu;
+class QMenuBar;
 class QWidget;
 
 namespace viv::ui {
@@ -17,17 +19,20 @@ class HistoryItems : public QObject {
     Q_OBJECT
 
   public:
-    // The controls among keysFrom that edit text keep their hands off the keys.
-    HistoryItems(Editor& model, PictureCanvas& canvas, QAction* undo, QAction* redo,
-                 const QList<QWidget*>& keysFrom, QObject* parent);
+    // The menu "Édition" goes into the menu bar before the menu `before`, with Annuler and
+    // Rétablir; the controls among keysFrom that edit text keep their hands off the keys.
+    HistoryItems(Editor& model, PictureCanvas& canvas, QMenuBar* menuBar, QMenu* before,
+                 const QList<QWidget*>& keysFrom);
+
+    QMenu* Edition1;
+    QAction* Annuler1;
+    QAction* Retablir1;
 
   private:
     void showSteps();
 
     Editor& Model;
     PictureCanvas& Canvas;
-    QAction* Undo;
-    QAction* Redo;
 };
 
 }  // namespace viv::ui

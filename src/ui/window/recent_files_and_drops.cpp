@@ -43,8 +43,11 @@ QString menuText(const QString& path) {
 }  // namespace
 
 RecentFilesAndDrops::RecentFilesAndDrops(PictureDocument& document, QWidget* window,
-                                         QMenu* fileMenu, QMenu* recentMenu)
-    : QObject(window), Document(document), RecentMenu(recentMenu) {
+                                         QMenu* fileMenu, QAction* before)
+    : QObject(window),
+      FichiersRecents1(new QMenu(QStringLiteral("Fichiers récents"), fileMenu)),
+      Document(document) {
+    fileMenu->insertMenu(before, FichiersRecents1);
     connect(fileMenu, &QMenu::aboutToShow, this, &RecentFilesAndDrops::refreshMenu);
     connect(&document, &PictureDocument::fileChosen, this, &rememberRecentFile);
     window->setAcceptDrops(true);
@@ -53,13 +56,13 @@ RecentFilesAndDrops::RecentFilesAndDrops(PictureDocument& document, QWidget* win
 }
 
 void RecentFilesAndDrops::refreshMenu() {
-    RecentMenu->clear();
+    FichiersRecents1->clear();
     const QStringList files = recentFiles();
     for (const QString& path : files) {
-        QAction* item = RecentMenu->addAction(menuText(path));
+        QAction* item = FichiersRecents1->addAction(menuText(path));
         connect(item, &QAction::triggered, this, [this, path] { openRecentFile(path); });
     }
-    RecentMenu->menuAction()->setEnabled(!files.isEmpty());
+    FichiersRecents1->menuAction()->setEnabled(!files.isEmpty());
 }
 
 void RecentFilesAndDrops::openRecentFile(const QString& path) {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class QAction;
 class QMenu;
 class QWidget;
 
@@ -16,10 +17,12 @@ class RecentFilesAndDrops : public QObject {
     Q_OBJECT
 
   public:
-    // fileMenu shows the list again each time it opens: another running window may have
-    // changed it.
+    // Its submenu "Fichiers récents" goes into fileMenu before the item `before`, and shows the
+    // list again each time fileMenu opens: another running window may have changed it.
     RecentFilesAndDrops(PictureDocument& document, QWidget* window, QMenu* fileMenu,
-                        QMenu* recentMenu);
+                        QAction* before);
+
+    QMenu* FichiersRecents1;
 
     // Fills the menu from the list kept in the settings; disabled while the list is empty.
     void refreshMenu();
@@ -33,7 +36,6 @@ class RecentFilesAndDrops : public QObject {
     void openRecentFile(const QString& path);
 
     PictureDocument& Document;
-    QMenu* RecentMenu;
 };
 
 }  // namespace viv::ui

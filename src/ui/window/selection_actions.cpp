@@ -4,13 +4,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <algorithm>
 
 #include "tools/selection_tool.h"
 #include "ui/widgets/tab_view.h"
 #include "ui/window/picture_canvas.h"
-#include "ui/window/tool_choice.h"
 
 namespace viv::ui {
 
@@ -41,29 +41,37 @@ QString refusedPasteMessage(const PastedText& pasted) {
 
 }  // namespace
 
-SelectionActions::SelectionActions(Editor& model, PictureCanvas& canvas, ToolChoice& tools,
-                                   TabView* tab, Items items, QObject* parent)
-    : QObject(parent), Model(model), Canvas(canvas), Tools(tools), Tab(tab), Actions(items) {
-    giveCanvasKey(Actions.Transparent, Qt::Key_T, tab);
-    giveCanvasKey(Actions.FlipH, Qt::Key_H, tab);
-    giveCanvasKey(Actions.FlipV, Qt::Key_V, tab);
-    giveCanvasKey(Actions.Turn, Qt::Key_O, tab);
-    connect(Actions.Transparent, &QAction::triggered, this, [this](bool on) {
+SelectionActions::SelectionActions(Editor& model, PictureCanvas& canvas, TabView* tab,
+                                   QMenu* edition)
+    : QObject(edition), Model(model), Canvas(canvas), Tab(tab) {
+    edition->addSeparator();
+    Selection1 = edition->addAction(QStringLiteral("Sélection"));
+    Selection1->setCheckable(true);
+    CollageTransparent1 = edition->addAction(QStringLiteral("Collage transparent"));
+    CollageTransparent1->setCheckable(true);
+    giveCanvasKey(CollageTransparent1, Qt::Key_T, tab);
+    edition->addSeparator();
+    RetournerH1 = edition->addAction(QStringLiteral("Retourner horizontalement"));
+    giveCanvasKey(RetournerH1, Qt::Key_H, tab);
+    RetournerV1 = edition->addAction(QStringLiteral("Retourner verticalement"));
+    giveCanvasKey(RetournerV1, Qt::Key_V, tab);
+    Pivoter1 = edition->addAction(QStringLiteral("Pivoter d'un quart de tour"));
+    giveCanvasKey(Pivoter1, Qt::Key_O, tab);
+
+    connect(CollageTransparent1, &QAction::triggered, this, [this](bool on) {
         Model.Select.Transparent = on;
         Canvas.refresh();
     });
-    connect(Actions.FlipH, &QAction::triggered, this,
-            [this] { turn(BlockTurn::FlipHorizontally); });
-    connect(Actions.FlipV, &QAction::triggered, this, [this] { turn(BlockTurn::FlipVertically); });
-    connect(Actions.Turn, &QAction::triggered, this,
-            [this] { turn(BlockTurn::QuarterClockwise); });
+    connect(RetournerH1, &QAction::triggered, this, [this] { turn(BlockTurn::FlipHorizontally); });
+    connect(RetournerV1, &QAction::triggered, this, [this] { turn(BlockTurn::FlipVertically); });
+    connect(Pivoter1, &QAction::triggered, this, [this] { turn(BlockTurn::QuarterClockwise); });
     connect(&canvas, &PictureCanvas::refreshed, this, &SelectionActions::showMode);
 }
 
 void SelectionActions::showMode() {
     // The editor holds the choice; the check mark follows it.
-    Actions.Transparent->setChecked(Model.Select.Transparent);
-    for (QAction* item : {Actions.Transparent, Actions.FlipH, Actions.FlipV, Actions.Turn}) {
+    CollageTransparent1->setChecked(Model.Select.Transparent);
+    for (QAction* item : {CollageTransparent1, RetournerH1, RetournerV1, Pivoter1}) {
         item->setEnabled(Model.DrawMode);
     }
 }
@@ -83,7 +91,6 @@ bool SelectionActions::takeKey(const QKeyEvent* key) {
     bool taken = true;
     if (key->matches(QKeySequence::SelectAll)) {
         SelectWholeGrid(Model);
-        Tools.showChoice();
     } else if (key->matches(QKeySequence::Copy)) {
         copySelection();
     } else if (key->matches(QKeySequence::Cut)) {
@@ -139,7 +146,6 @@ void SelectionActions::pasteClipboard() {
     if (block.Empty()) return;
     // At the cell under the pointer; the grid's first cell when the pointer is elsewhere.
     PasteBlock(Model, std::move(block), Tab->cellUnderPointer().value_or(Cell{}));
-    Tools.showChoice();
 }
 
 }  // namespace viv::ui

@@ -7,13 +7,13 @@
 
 class QAction;
 class QKeyEvent;
+class QMenu;
 
 namespace viv::ui {
 
 class TabView;
 
 class PictureCanvas;
-class ToolChoice;
 
 // What acts on the Sélection tool's selection in the window: Collage transparent, the turns,
 // the selection's keys on the canvas and the block clipboard. All of it belongs to draw mode.
@@ -21,19 +21,19 @@ class SelectionActions : public QObject {
     Q_OBJECT
 
   public:
-    struct Items {
-        QAction* Transparent;  // Collage transparent, key T
-        QAction* FlipH;        // Retourner horizontalement, key H
-        QAction* FlipV;        // Retourner verticalement, key V
-        QAction* Turn;         // Pivoter d'un quart de tour, key O
-    };
-
-    SelectionActions(Editor& model, PictureCanvas& canvas, ToolChoice& tools, TabView* tab,
-                     Items items, QObject* parent);
+    // Its items go at the end of the Édition menu: Sélection (the tool, which the tool choice
+    // serves), Collage transparent, and the turns.
+    SelectionActions(Editor& model, PictureCanvas& canvas, TabView* tab, QMenu* edition);
 
     // The arrows, Enter, Delete, Esc with a block floating, Ctrl+A, Ctrl+C, Ctrl+X, Ctrl+V on
     // the canvas in draw mode. True when the key was taken.
     bool takeKey(const QKeyEvent* key);
+
+    QAction* Selection1;           // key S
+    QAction* CollageTransparent1;  // key T
+    QAction* RetournerH1;          // key H
+    QAction* RetournerV1;          // key V
+    QAction* Pivoter1;             // key O
 
   private:
     void turn(BlockTurn turn);
@@ -45,9 +45,7 @@ class SelectionActions : public QObject {
 
     Editor& Model;
     PictureCanvas& Canvas;
-    ToolChoice& Tools;
     TabView* Tab;
-    const Items Actions;
 };
 
 }  // namespace viv::ui
