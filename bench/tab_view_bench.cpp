@@ -38,8 +38,7 @@ struct ShownCanvas {
         Model.Picture.GridCols = kCols;
         Model.Picture.GridRows = kRows;
         Model.Picture.StartWith(std::move(lines));
-        View.setFixedSize((kCols + 1) * viv::kCellWidth,
-                          (kRows + 1) * viv::kCellHeight);
+        View.setFixedSize((kCols + 1) * viv::kCellWidth, (kRows + 1) * viv::kCellHeight);
         QObject::connect(&View, &TabView::pointerPressed, &View, [this](int x, int y) {
             Model.PointerDown(x, y);
             View.refreshChanged();

@@ -21,11 +21,11 @@
 
 #include "tools/commands.h"
 #include "tools/shapes.h"
-#include "ui/window/essai.h"
-#include "ui/window/history_items.h"
+#include "ui/export/text_file.h"
 #include "ui/widgets/size_box.h"
 #include "ui/widgets/tab_view.h"
-#include "ui/export/text_file.h"
+#include "ui/window/essai.h"
+#include "ui/window/history_items.h"
 
 using namespace viv::ui;
 

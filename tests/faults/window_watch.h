@@ -8,9 +8,8 @@
 #include <vector>
 
 #include "support/message_box_answerer.h"
-#include "ui/window/essai.h"
 #include "ui/widgets/tab_view.h"
-
+#include "ui/window/essai.h"
 
 // What a failed open or save must leave as it was: the picture and every setting around it.
 struct WindowState {

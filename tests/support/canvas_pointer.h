@@ -6,7 +6,6 @@
 #include "tools/cell_geometry.h"
 #include "ui/widgets/tab_view.h"
 
-
 // Driving the canvas with the pointer in widget tests.
 namespace support {
 

@@ -19,10 +19,10 @@
 #include "ui/widgets/brush_box.h"
 #include "ui/widgets/character_cells.h"
 #include "ui/widgets/character_table.h"
+#include "ui/widgets/tab_view.h"
+#include "ui/window/drawing_aids.h"
 #include "ui/window/essai.h"
 #include "ui/window/history_items.h"
-#include "ui/window/drawing_aids.h"
-#include "ui/widgets/tab_view.h"
 
 using namespace viv::ui;
 

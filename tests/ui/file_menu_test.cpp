@@ -22,15 +22,15 @@
 #include "support/file_dialog_watcher.h"
 #include "support/message_box_answerer.h"
 #include "tools/commands.h"
-#include "ui/window/essai.h"
-#include "ui/window/recent_files_and_drops.h"
-#include "ui/window/history_items.h"
-#include "ui/window/document.h"
-#include "ui/window/export_and_print.h"
-#include "ui/widgets/export_dialog.h"
 #include "ui/render/picture_image.h"
-#include "ui/window/recent_files.h"
+#include "ui/widgets/export_dialog.h"
 #include "ui/widgets/tab_view.h"
+#include "ui/window/document.h"
+#include "ui/window/essai.h"
+#include "ui/window/export_and_print.h"
+#include "ui/window/history_items.h"
+#include "ui/window/recent_files.h"
+#include "ui/window/recent_files_and_drops.h"
 
 using namespace viv::ui;
 

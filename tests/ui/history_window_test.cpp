@@ -18,12 +18,11 @@
 #include "support/canvas_pointer.h"
 #include "support/message_box_answerer.h"
 #include "ui/widgets/brush_box.h"
-#include "ui/window/essai.h"
-#include "ui/window/history_items.h"
-#include "ui/window/document.h"
-#include "ui/window/export_and_print.h"
 #include "ui/widgets/size_box.h"
 #include "ui/widgets/tab_view.h"
+#include "ui/window/document.h"
+#include "ui/window/essai.h"
+#include "ui/window/history_items.h"
 
 using namespace viv::ui;
 

@@ -9,9 +9,9 @@
 #include "support/canvas_pointer.h"
 #include "support/message_box_answerer.h"
 #include "tools/shapes.h"
+#include "ui/widgets/tab_view.h"
 #include "ui/window/essai.h"
 #include "ui/window/history_items.h"
-#include "ui/widgets/tab_view.h"
 
 using namespace viv::ui;
 

@@ -16,11 +16,11 @@
 #include "support/message_box_answerer.h"
 #include "tools/commands.h"
 #include "tools/selection_tool.h"
-#include "ui/window/essai.h"
-#include "ui/window/selection_actions.h"
-#include "ui/window/history_items.h"
-#include "ui/window/drawing_aids.h"
 #include "ui/widgets/tab_view.h"
+#include "ui/window/drawing_aids.h"
+#include "ui/window/essai.h"
+#include "ui/window/history_items.h"
+#include "ui/window/selection_actions.h"
 
 using namespace viv::ui;
 
@@ -124,7 +124,8 @@ void SelectionWindowTest::dragSelectsWithAnOutlineAndCtrlASelectsTheGrid() {
     QCOMPARE(Form->StatusBar1->currentMessage(), QStringLiteral("X: 2 Y: 1  (4 x 3)"));
     QTest::mouseRelease(Form->tab, Qt::RightButton, {}, support::cellPoint(Form->tab, 2, 1));
     QCOMPARE(Form->tab->selectionOutline(), QRect(2, 1, 4, 3));
-    QCOMPARE(Form->History->Annuler1->text(), QStringLiteral("Annuler : Ouvrir"));  // selecting is no step
+    QCOMPARE(Form->History->Annuler1->text(),
+             QStringLiteral("Annuler : Ouvrir"));  // selecting is no step
     support::rightDrag(Form->tab, {40, 10}, {40, 10});
     QVERIFY2(Form->tab->selectionOutline().isNull(), "a click outside drops it");
 
@@ -213,7 +214,8 @@ void SelectionWindowTest::arrowsMoveEscapeCancelsDeleteBlanks() {
 
     QTest::keyClick(Form->tab, Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("  \n  "));
-    QCOMPARE(Form->History->Annuler1->text(), QStringLiteral("Annuler : Supprimer"));  // nothing changed
+    QCOMPARE(Form->History->Annuler1->text(),
+             QStringLiteral("Annuler : Supprimer"));  // nothing changed
 }
 
 void SelectionWindowTest::turnKeysAndARefusedTurn() {
@@ -222,7 +224,8 @@ void SelectionWindowTest::turnKeysAndARefusedTurn() {
     QTest::keyClick(Form->tab, Qt::Key_H);
     QCOMPARE(line(0), QByteArray("dc\\ba"));
     QCOMPARE(line(1), QByteArray(" (y)x"));
-    QCOMPARE(Form->History->Annuler1->text(), QStringLiteral("Annuler : Retourner horizontalement"));
+    QCOMPARE(Form->History->Annuler1->text(),
+             QStringLiteral("Annuler : Retourner horizontalement"));
     QTest::keyClick(Form->tab, Qt::Key_V);
     QCOMPARE(line(0), QByteArray(" (y)x"));
     QCOMPARE(line(1), QByteArray("dc/ba"));

@@ -23,9 +23,9 @@
 
 #include "support/message_box_answerer.h"
 #include "ui/widgets/brush_box.h"
-#include "ui/window/essai.h"
 #include "ui/widgets/size_box.h"
 #include "ui/widgets/tab_view.h"
+#include "ui/window/essai.h"
 
 using namespace viv::ui;
 

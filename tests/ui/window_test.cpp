@@ -32,11 +32,10 @@
 #include "ui/widgets/app_title.h"
 #include "ui/widgets/apropos.h"
 #include "ui/widgets/brush_box.h"
-#include "ui/window/essai.h"
-#include "ui/window/document.h"
-#include "ui/window/export_and_print.h"
 #include "ui/widgets/size_box.h"
 #include "ui/widgets/tab_view.h"
+#include "ui/window/document.h"
+#include "ui/window/essai.h"
 
 using namespace viv::ui;
 

@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "ui/export/command_line.h"
-#include "ui/window/essai.h"
 #include "ui/export/export_command.h"
 #include "ui/export/picture_export.h"
 #include "ui/export/text_file.h"
+#include "ui/window/essai.h"
 
 using namespace viv::ui;
 

@@ -21,8 +21,7 @@ class CrashRecovery : public QObject {
     Q_OBJECT
 
   public:
-    CrashRecovery(Editor& model, PictureCanvas& canvas, PictureDocument& document,
-                  QWidget* window);
+    CrashRecovery(Editor& model, PictureCanvas& canvas, PictureDocument& document, QWidget* window);
 
     // Newest first; the window holds one picture, so once one is recovered the others wait
     // for a later start.

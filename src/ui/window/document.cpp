@@ -8,10 +8,10 @@
 #include <QSessionManager>
 
 #include "tools/commands.h"
+#include "ui/export/text_file.h"
 #include "ui/widgets/app_title.h"
 #include "ui/widgets/confirm_box.h"
 #include "ui/widgets/file_dialog_place.h"
-#include "ui/export/text_file.h"
 #include "ui/window/picture_canvas.h"
 
 namespace viv::ui {

@@ -27,8 +27,8 @@ class DrawingAids : public QObject {
   public:
     // Its items go at the end of the Édition menu, its status text into the status bar; the
     // table keeps the brush box's brush marked.
-    DrawingAids(Editor& model, PictureCanvas& canvas, TabView* tab, QWidget* window,
-                QMenu* edition, QStatusBar* status, BrushBox* brush);
+    DrawingAids(Editor& model, PictureCanvas& canvas, TabView* tab, QWidget* window, QMenu* edition,
+                QStatusBar* status, BrushBox* brush);
 
     QAction* TraitsAscii1;      // key A on the canvas
     QAction* TableCaracteres1;  // Table des caractères...

@@ -45,8 +45,8 @@ QString withStepName(const QString& verb, const std::string& name) {
 
 }  // namespace
 
-HistoryItems::HistoryItems(Editor& model, PictureCanvas& canvas, QMenuBar* menuBar,
-                           QMenu* before, const QList<QWidget*>& keysFrom)
+HistoryItems::HistoryItems(Editor& model, PictureCanvas& canvas, QMenuBar* menuBar, QMenu* before,
+                           const QList<QWidget*>& keysFrom)
     : QObject(menuBar),
       Edition1(new QMenu(QStringLiteral("&Édition"), menuBar)),
       Annuler1(Edition1->addAction(QStringLiteral("Annuler"))),

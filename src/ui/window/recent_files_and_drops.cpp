@@ -7,8 +7,8 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "ui/window/recent_files.h"
 #include "ui/window/document.h"
+#include "ui/window/recent_files.h"
 
 namespace viv::ui {
 

@@ -30,8 +30,8 @@ class ToolChoice : public QObject {
     };
 
     ToolChoice(Editor& model, PictureCanvas& canvas, TabView* tab, QAbstractButton* drawMode,
-               QAbstractButton* textMode, QButtonGroup* toolButtons,
-               std::vector<ToolControl> tools, QObject* parent);
+               QAbstractButton* textMode, QButtonGroup* toolButtons, std::vector<ToolControl> tools,
+               QObject* parent);
 
     void choose(Tool tool);
     // A tool's key on the canvas in draw mode: as a click on its button. True when taken.

@@ -21,8 +21,8 @@ WindowKeys::WindowKeys(QWidget* canvas, std::vector<QWidget*> escapeFrom,
 bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    const bool plainEscape = key->key() == Qt::Key_Escape &&
-                             (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool plainEscape =
+        key->key() == Qt::Key_Escape && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     // Not while a drag holds the pointer. The held button itself is asked, not the editor,
     // which still counts a button held when a release lands outside the canvas.
     const bool dragging = QGuiApplication::mouseButtons() != Qt::NoButton;
