@@ -17,8 +17,8 @@ constexpr int kGlyphCount = TabGlyphs::kEmpty + 1;
 
 bool fitsCell(const QFont& font) {
     const QFontMetrics metrics(font);
-    return metrics.horizontalAdvance(QLatin1Char('M')) <= TabGlyphs::kCellWidth &&
-           metrics.ascent() + metrics.descent() <= TabGlyphs::kCellHeight;
+    return metrics.horizontalAdvance(QLatin1Char('M')) <= viv::kCellWidth &&
+           metrics.ascent() + metrics.descent() <= viv::kCellHeight;
 }
 
 // The largest pixel size, from the 13 pixels of the original canvas font down, whose

@@ -15,8 +15,6 @@ namespace viv::ui {
 // into a neighbour cell whatever the font's own metrics.
 class TabGlyphs {
   public:
-    static constexpr int kCellWidth = viv::kCellWidth;
-    static constexpr int kCellHeight = viv::kCellHeight;
     // The glyph index of a cell that holds nothing (past the end of its line).
     static constexpr int kEmpty = 256;
 
@@ -41,7 +39,6 @@ class TabGlyphs {
     bool isBuiltFor(int scale, const Colours& colours) const {
         return Scale == scale && Built == colours && Whole;
     }
-    int scale() const { return Scale; }
 
     // Copies one glyph into an RGB32 image given by its bits and bytes per line, with
     // its top-left corner at device pixel (x, y); the cell must lie inside the image.

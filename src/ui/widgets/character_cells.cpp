@@ -39,19 +39,18 @@ int CharacterCells::rowCount() const {
 
 QSize CharacterCells::sizeHint() const {
     // One more pixel for the closing grid line.
-    return {Columns * kCellWidth + 1, rowCount() * kCellHeight + 1};
+    return {Columns * kBoxWidth + 1, rowCount() * kBoxHeight + 1};
 }
 
 QRect CharacterCells::cellRect(int index) const {
-    return {(index % Columns) * kCellWidth, (index / Columns) * kCellHeight, kCellWidth,
-            kCellHeight};
+    return {(index % Columns) * kBoxWidth, (index / Columns) * kBoxHeight, kBoxWidth, kBoxHeight};
 }
 
 int CharacterCells::indexAt(QPoint point) const {
     if (point.x() < 0 || point.y() < 0) return -1;
-    const int col = point.x() / kCellWidth;
+    const int col = point.x() / kBoxWidth;
     if (col >= Columns) return -1;
-    const int index = point.y() / kCellHeight * Columns + col;
+    const int index = point.y() / kBoxHeight * Columns + col;
     return index < static_cast<int>(Codes.size()) ? index : -1;
 }
 

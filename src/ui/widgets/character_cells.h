@@ -15,8 +15,11 @@ class CharacterCells : public QWidget {
     Q_OBJECT
 
   public:
-    static constexpr int kCellWidth = 22;
-    static constexpr int kCellHeight = 24;
+    // A box to aim at, far larger than the canvas's own 8 x 15 cell (viv::kCellWidth and
+    // kCellHeight, tools/cell_geometry.h), which would be too small a target for a click; the
+    // character in it is drawn in the canvas font all the same.
+    static constexpr int kBoxWidth = 22;
+    static constexpr int kBoxHeight = 24;
 
     // Room for `rows` rows at least, however few characters it holds.
     CharacterCells(int columns, int rows, QWidget* parent = nullptr);

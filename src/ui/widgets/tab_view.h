@@ -68,8 +68,6 @@ class TabView : public QFrame {
     // Caret position in text mode (column, line).
     QPoint caret() const;
 
-    // Typing replaces the byte after the caret instead of pushing it right (Insert key).
-    bool overwriteMode() const { return Model.Text.Overwrite; }
     // The selected text, decoded from Windows-1252, with CR LF between lines.
     QString selectedText() const;
 
