@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "canvas/cell_look.h"
-#include "canvas/cp1252.h"
+#include "ui/render/cp1252_text.h"
 
 namespace viv::ui {
 
@@ -82,8 +82,7 @@ void TabGlyphs::render(int scale, const Colours& colours, int atlases,
                 painter.drawRect(cell.adjusted(1, 3, -3, -4));
                 continue;
             }
-            const QString text =
-                QString::fromUcs4(std::u32string(1, viv::Cp1252ToUnicode(code)).data(), 1);
+            const QString text = fromCp1252(code);
             const int advance = metrics.horizontalAdvance(text);
             painter.drawText(QPoint(cell.left() + (kCellWidth - advance) / 2, baseline), text);
         }

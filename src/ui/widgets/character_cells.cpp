@@ -4,15 +4,10 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "canvas/cp1252.h"
+#include "ui/render/cp1252_text.h"
 #include "ui/render/tab_view_glyphs.h"
 
 namespace viv::ui {
-
-QString codePageCharacter(unsigned char code) {
-    // Every character of the code page lies in the Basic Multilingual Plane.
-    return QString(QChar(static_cast<char16_t>(viv::Cp1252ToUnicode(code))));
-}
 
 CharacterCells::CharacterCells(int columns, int rows, QWidget* parent)
     : QWidget(parent), Columns(columns), MinimumRows(rows) {
@@ -69,7 +64,7 @@ void CharacterCells::paintEvent(QPaintEvent* /*event*/) {
         painter.drawRect(cell);
         if (!holds) continue;
         painter.setPen(hovered ? palette().color(QPalette::HighlightedText) : QColor(Qt::black));
-        painter.drawText(cell, Qt::AlignCenter, codePageCharacter(Codes[index]));
+        painter.drawText(cell, Qt::AlignCenter, fromCp1252(Codes[index]));
     }
 }
 

@@ -5,9 +5,6 @@
 
 namespace viv::ui {
 
-// The character of a byte of the picture's code page (Windows-1252), as one QString.
-QString codePageCharacter(unsigned char code);
-
 // A grid of code-page characters, a fixed number to a row, each drawn in the canvas font
 // in a cell large enough to aim at. It reports the character under the pointer and the
 // one clicked with the left button; it never takes the keyboard focus.

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "canvas/cp1252.h"
+#include "ui/render/cp1252_text.h"
 
 namespace viv::ui {
 
@@ -71,7 +71,7 @@ QPoint TabView::caret() const {
 }
 
 QString TabView::selectedText() const {
-    return fromCodePage(viv::SelectedBytes(Model));
+    return fromCp1252(viv::SelectedBytes(Model));
 }
 
 QSize TabView::sizeHint() const {

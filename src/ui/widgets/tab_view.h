@@ -138,9 +138,6 @@ class TabView : public QFrame {
     void restartBlink();
     bool showsCaret() const;
 
-    static std::optional<std::string> toCodePage(const QString& text);
-    static QString fromCodePage(const std::string& bytes);
-
     viv::Editor& Model;
     bool ReadOnly = true;
     int MaxLength = 60;

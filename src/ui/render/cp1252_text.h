@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace viv::ui {
+
+// Picture bytes as Qt text and back, over the core's one Windows-1252 table
+// (canvas/cp1252.h), so that the canvas, the character table, the clipboard and the brush
+// box can never disagree about a character.
+
+// Every byte becomes its character; the five undefined bytes their C1 control (as Windows
+// does), so the text converts back to the same bytes.
+QString fromCp1252(std::string_view bytes);
+QString fromCp1252(unsigned char byte);
+
+// The bytes of text, or nothing when any of its characters has no byte in the code page.
+std::optional<std::string> toCp1252(const QString& text);
+
+}  // namespace viv::ui
