@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "canvas/cell_look.h"
+#include "canvas/utf8.h"
 #include "tools/cell_geometry.h"
 
 namespace viv {
@@ -25,22 +26,10 @@ struct Utf8Table {
 
     Utf8Table() {
         for (int byte = 0; byte < 256; ++byte) {
-            const char32_t ch = ShownCharacter(static_cast<unsigned char>(byte));
-            auto& out = Bytes[static_cast<size_t>(byte)];
-            unsigned char& length = Length[static_cast<size_t>(byte)];
-            if (ch < 0x80) {
-                out[0] = static_cast<char>(ch);
-                length = 1;
-            } else if (ch < 0x800) {
-                out[0] = static_cast<char>(0xC0 | (ch >> 6));
-                out[1] = static_cast<char>(0x80 | (ch & 0x3F));
-                length = 2;
-            } else {  // every shown character lies in the Basic Multilingual Plane
-                out[0] = static_cast<char>(0xE0 | (ch >> 12));
-                out[1] = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-                out[2] = static_cast<char>(0x80 | (ch & 0x3F));
-                length = 3;
-            }
+            std::string utf8;
+            AppendUtf8(utf8, ShownCharacter(static_cast<unsigned char>(byte)));
+            utf8.copy(Bytes[static_cast<size_t>(byte)].data(), utf8.size());
+            Length[static_cast<size_t>(byte)] = static_cast<unsigned char>(utf8.size());
         }
     }
 };
