@@ -7,6 +7,7 @@
 #include <QValidator>
 #include <QWheelEvent>
 
+#include "canvas/canvas.h"
 #include "ui/render/cp1252_text.h"
 
 namespace viv::ui {
@@ -37,7 +38,7 @@ BrushBox::BrushBox(QWidget* parent) : QComboBox(parent) {
     setFocusPolicy(Qt::StrongFocus);
     for (const QChar item : BrushItems) addItem(QString(item));
     setMaxVisibleItems(count());
-    setCurrentIndex(1);  // "="
+    setCurrentIndex(findText(fromCp1252(viv::Canvas::kStartBrush)));
     lineEdit()->setMaxLength(1);
     lineEdit()->setValidator(new CodePageValidator(lineEdit()));
 
