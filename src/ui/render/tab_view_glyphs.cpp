@@ -1,12 +1,11 @@
 #include "ui/render/tab_view_glyphs.h"
 
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <cstring>
 
 #include "canvas/cell_look.h"
+#include "ui/render/canvas_font.h"
 #include "ui/render/cp1252_text.h"
 
 namespace viv::ui {
@@ -15,32 +14,7 @@ namespace {
 
 constexpr int kGlyphCount = TabGlyphs::kEmpty + 1;
 
-bool fitsCell(const QFont& font) {
-    const QFontMetrics metrics(font);
-    return metrics.horizontalAdvance(QLatin1Char('M')) <= viv::kCellWidth &&
-           metrics.ascent() + metrics.descent() <= viv::kCellHeight;
-}
-
-// The largest pixel size, from the 13 pixels of the original canvas font down, whose
-// glyphs fit the cell.
-QFont sizedToCell(QFont font) {
-    font.setStyleHint(QFont::TypeWriter);
-    font.setKerning(false);
-    font.setFixedPitch(true);
-    for (int pixels = 13; pixels > 6; --pixels) {
-        font.setPixelSize(pixels);
-        if (fitsCell(font)) return font;
-    }
-    return font;
-}
-
 }  // namespace
-
-QFont TabGlyphs::canvasFont() {
-    const QFont preferred = sizedToCell(QFont(QStringLiteral("DejaVu Sans Mono")));
-    if (QFontInfo(preferred).family().contains(QLatin1String("DejaVu"))) return preferred;
-    return sizedToCell(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-}
 
 void TabGlyphs::build(int scale, const Colours& colours) {
     render(scale, colours, 2, std::bitset<256>().set());

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QFont>
 #include <QImage>
 #include <bitset>
 
@@ -44,10 +43,6 @@ class TabGlyphs {
     // its top-left corner at device pixel (x, y); the cell must lie inside the image.
     void copyTo(uchar* targetBits, qsizetype targetStride, int x, int y, int glyph,
                 bool selected) const;
-
-    // The canvas font: DejaVu Sans Mono (or the system's fixed font when it is missing)
-    // at the largest pixel size whose glyphs fit the cell.
-    static QFont canvasFont();
 
   private:
     QImage Atlas[2];  // 257 cells in a row: the bytes, then the empty cell

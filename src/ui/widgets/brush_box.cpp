@@ -1,13 +1,13 @@
 #include "ui/widgets/brush_box.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
 #include <QWheelEvent>
 
 #include "canvas/canvas.h"
+#include "ui/render/canvas_font.h"
 #include "ui/render/cp1252_text.h"
 
 namespace viv::ui {
@@ -42,11 +42,7 @@ BrushBox::BrushBox(QWidget* parent) : QComboBox(parent) {
     lineEdit()->setMaxLength(1);
     lineEdit()->setValidator(new CodePageValidator(lineEdit()));
 
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
-    font.setPixelSize(13);
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    setFont(font);
+    setFont(canvasFont());
 
     // The edit field's text is the brush: typing, deleting and choosing an item all end there.
     connect(this, &QComboBox::editTextChanged, this, &BrushBox::changed);

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ui/render/canvas_font.h"
 #include "ui/render/cp1252_text.h"
 #include "ui/render/tab_view_glyphs.h"
 
@@ -13,7 +14,7 @@ CharacterCells::CharacterCells(int columns, int rows, QWidget* parent)
     : QWidget(parent), Columns(columns), MinimumRows(rows) {
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
-    setFont(TabGlyphs::canvasFont());
+    setFont(canvasFont());
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 

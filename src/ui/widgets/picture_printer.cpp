@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "canvas/cp1252.h"
+#include "ui/render/canvas_font.h"
 
 namespace viv::ui {
 
@@ -17,11 +18,9 @@ constexpr qreal kPointSize = 10;
 // Below this a picture is no longer readable on paper: wider pictures are cut at the right edge.
 constexpr qreal kSmallestScale = 0.3;
 
+// The canvas's font, at a size for paper rather than for the screen's cells.
 QFont pictureFont() {
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    font.setKerning(false);
+    QFont font = canvasFont();
     font.setPointSizeF(kPointSize);
     return font;
 }

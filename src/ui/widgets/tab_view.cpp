@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "ui/render/canvas_font.h"
 #include "ui/render/cp1252_text.h"
 
 namespace viv::ui {
@@ -45,7 +46,7 @@ TabView::TabView(viv::Editor& editor, QWidget* parent) : QFrame(parent), Model(e
     setMouseTracking(true);
     // Every pixel is painted: the frame by QFrame, the rest by the cells.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFont(TabGlyphs::canvasFont());
+    setFont(canvasFont());
 }
 
 void TabView::setReadOnly(bool readOnly) {
