@@ -39,6 +39,27 @@ TEST(Cp1252Text, EveryByteComesBackThroughQtText) {
     EXPECT_EQ(toCp1252(text), all);
 }
 
+TEST(Cp1252Text, ShownCharactersFollowTheCanvas) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"controls are blank", std::string("\x00\x01\x1F\x7F", 4), QStringLiteral("    ")},
+        {"the five undefined bytes are boxes", "\x81\x8D\x8F\x90\x9D",
+         QStringLiteral("\u25AF\u25AF\u25AF\u25AF\u25AF")},
+        {"characters are themselves", "a \x80\x96\xE9\xA0",
+         QStringLiteral("a \u20AC\u2013\u00E9\u00A0")},
+        {"one cell a byte, in order", "\x01x\x81", QStringLiteral(" x\u25AF")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(shownCharacters(c.bytes), c.shown);
+    }
+    EXPECT_EQ(shownCharacters(""), QString());
+}
+
 TEST(Cp1252Text, TextOutsideTheCodePageHasNoBytes) {
     EXPECT_EQ(toCp1252(QStringLiteral("d\u00e9j\u00e0 \u2013")), std::string("d\xe9j\xe0 \x96"));
     EXPECT_EQ(toCp1252(QString()), std::string());

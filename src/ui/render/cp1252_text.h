@@ -16,6 +16,12 @@ namespace viv::ui {
 QString fromCp1252(std::string_view bytes);
 QString fromCp1252(unsigned char byte);
 
+// The characters the cells of these bytes show, one for each byte, by the canvas's one rule
+// (viv::ShownCharacter, canvas/cell_look.h): a space for a control byte, U+25AF, the small
+// upright box, for each undefined byte, else the byte's character. For whatever draws a picture
+// as text rather than from the canvas's glyphs, such as printing.
+QString shownCharacters(std::string_view bytes);
+
 // The bytes of text, or nothing when any of its characters has no byte in the code page.
 std::optional<std::string> toCp1252(const QString& text);
 
