@@ -78,10 +78,6 @@ void Canvas::FitToGrid() {
     ++Writes;
 }
 
-void Canvas::ReplaceText(std::string_view text) {
-    ReplaceLines(SplitLines(text));
-}
-
 void Canvas::ReplaceLines(std::vector<std::string> lines) {
     AssertChangeOpen();
     if (lines.empty()) lines.emplace_back();

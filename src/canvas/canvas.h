@@ -24,14 +24,22 @@ namespace viv {
 // Only Undo and Redo, which swap in a recorded step, and StartWith write without one.
 class Canvas {
   public:
+    // The grid's size when the program starts, and the range its size boxes offer.
     static constexpr int kStartCols = 60;
     static constexpr int kStartRows = 20;
+    static constexpr int kMinCols = 20;
+    static constexpr int kMaxCols = 100;
+    static constexpr int kMinRows = 20;
+    static constexpr int kMaxRows = 50;
+    // The brush when the program starts, also the one the brush box shows then.
+    static constexpr std::string_view kStartBrush = "=";
 
     int GridCols = kStartCols;
     int GridRows = kStartRows;
-    std::string Brush = "=";
-    // For tests: told of every plot inside the grid, in the order the tool makes them.
-    // It must not read the canvas, which bulk writers update only after their walk.
+    std::string Brush = std::string(kStartBrush);
+    // Told of every plot inside the grid, in the order the tool makes them: how the figure
+    // previews learn which cells a tool writes (tools/preview.cpp), and how tests check the
+    // order. It must not read the canvas, which bulk writers update only after their walk.
     std::function<void(int col, int row)> PlotObserver;
 
     const CanvasLines& Lines() const { return Store; }
@@ -105,8 +113,7 @@ class Canvas {
     void ResetCanvas(int padCol);
     // At most GridRows lines of at most GridCols characters; never pads or adds.
     void FitToGrid();
-    // Replaces the whole text (a file read, a paste of the whole picture).
-    void ReplaceText(std::string_view text);
+    // Replaces the whole picture (a file read, a paste of the whole picture).
     void ReplaceLines(std::vector<std::string> lines);
     // Replaces count lines from first on by pieces (text editing); first and count must
     // lie within the lines, and at least one line must remain.

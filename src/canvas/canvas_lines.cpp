@@ -16,10 +16,6 @@ const std::string& CanvasLines::NoLine() {
     return none;
 }
 
-void CanvasLines::Put(int i, std::string s) {
-    if (IsIndex(i, Lines.size())) Lines[static_cast<size_t>(i)] = std::move(s);
-}
-
 void CanvasLines::Delete(int i) {
     if (!IsIndex(i, Lines.size())) return;
     Lines.erase(Lines.begin() + i);
@@ -28,11 +24,6 @@ void CanvasLines::Delete(int i) {
 
 void CanvasLines::Append(std::string s) {
     Lines.push_back(std::move(s));
-}
-
-void CanvasLines::Clear() {
-    Lines.clear();
-    Lines.emplace_back();
 }
 
 std::vector<std::string> CanvasLines::Splice(int first, int count,
@@ -54,15 +45,6 @@ std::vector<std::string> CanvasLines::Splice(int first, int count,
 
 std::string CanvasLines::Text() const {
     return JoinLines(Lines);
-}
-
-void CanvasLines::SetText(std::string_view text) {
-    Lines = SplitLines(text);
-}
-
-void CanvasLines::SetLines(std::vector<std::string> lines) {
-    Lines = std::move(lines);
-    if (Lines.empty()) Lines.emplace_back();
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {

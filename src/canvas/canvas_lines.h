@@ -18,12 +18,9 @@ class CanvasLines {
     const std::string& Get(int i) const {
         return i >= 0 && i < Count() ? Lines[static_cast<size_t>(i)] : NoLine();
     }
-    // Each of these does nothing when there is no line i.
-    void Put(int i, std::string s);
+    // Does nothing when there is no line i; deleting the only line leaves one empty line.
     void Delete(int i);
     void Append(std::string s);
-    // Leaves one empty line.
-    void Clear();
 
     // Direct access for cell writes that change a line in place, the hot path of
     // every tool; i must be a valid index. Only the canvas holds a writable store.
@@ -35,8 +32,6 @@ class CanvasLines {
     std::vector<std::string> Splice(int first, int count, std::vector<std::string> pieces);
 
     std::string Text() const;
-    void SetText(std::string_view text);
-    void SetLines(std::vector<std::string> lines);
     const std::vector<std::string>& All() const { return Lines; }
 
   private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "canvas/cp1252.h"
+#include "canvas/utf8.h"
 
 namespace viv {
 
@@ -198,19 +199,6 @@ std::string RowText(const Block& block, int r) {
         if (!block.Holds(c, r)) row[static_cast<size_t>(c)] = ' ';
     }
     return row;
-}
-
-void AppendUtf8(std::string& out, char32_t ch) {
-    if (ch < 0x80) {
-        out += static_cast<char>(ch);
-    } else if (ch < 0x800) {
-        out += static_cast<char>(0xC0 | (ch >> 6));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    } else {  // every Windows-1252 character lies in the Basic Multilingual Plane
-        out += static_cast<char>(0xE0 | (ch >> 12));
-        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    }
 }
 
 Block BlockFromRows(const std::vector<std::string>& rows) {

@@ -5,17 +5,21 @@
 #include <climits>
 
 #include "canvas/cell_look.h"
+#include "canvas/utf8.h"
+#include "tools/canvas_font.h"
 #include "tools/cell_geometry.h"
 
 namespace viv {
 
 namespace {
 
-// The canvas font as the view sizes it for an 8 x 15 cell (TabGlyphs::canvasFont): DejaVu Sans
-// Mono at 13 pixels, its baseline 12 pixels below the cell's top.
-constexpr int kFontPixels = 13;
+// The canvas font (tools/canvas_font.h), its baseline 12 pixels below the cell's top as the
+// view places it, and any fixed-pitch font where it is missing.
 constexpr int kBaseline = 12;
-constexpr const char* kFontFamily = "'DejaVu Sans Mono', monospace";
+const std::string& fontFamilies() {
+    static const std::string families = "'" + std::string(kCanvasFontFamily) + "', monospace";
+    return families;
+}
 
 // What each byte becomes in UTF-8, worked out once: the hot loop of a 20 MB export is then a
 // table look-up and a short copy a byte.
@@ -25,22 +29,10 @@ struct Utf8Table {
 
     Utf8Table() {
         for (int byte = 0; byte < 256; ++byte) {
-            const char32_t ch = ShownCharacter(static_cast<unsigned char>(byte));
-            auto& out = Bytes[static_cast<size_t>(byte)];
-            unsigned char& length = Length[static_cast<size_t>(byte)];
-            if (ch < 0x80) {
-                out[0] = static_cast<char>(ch);
-                length = 1;
-            } else if (ch < 0x800) {
-                out[0] = static_cast<char>(0xC0 | (ch >> 6));
-                out[1] = static_cast<char>(0x80 | (ch & 0x3F));
-                length = 2;
-            } else {  // every shown character lies in the Basic Multilingual Plane
-                out[0] = static_cast<char>(0xE0 | (ch >> 12));
-                out[1] = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-                out[2] = static_cast<char>(0x80 | (ch & 0x3F));
-                length = 3;
-            }
+            std::string utf8;
+            AppendUtf8(utf8, ShownCharacter(static_cast<unsigned char>(byte)));
+            utf8.copy(Bytes[static_cast<size_t>(byte)].data(), utf8.size());
+            Length[static_cast<size_t>(byte)] = static_cast<unsigned char>(utf8.size());
         }
     }
 };
@@ -141,7 +133,7 @@ std::string PictureAsHtml(const std::vector<std::string>& lines, std::string_vie
         "<style>\n"
         "body { background: white; color: black; }\n"
         "pre { font-family: " +
-        std::string(kFontFamily) + "; font-size: " + std::to_string(kFontPixels) +
+        fontFamilies() + "; font-size: " + std::to_string(kCanvasFontPixels) +
         "px; line-height: " + std::to_string(kCellHeight) +
         "px; }\n"
         "</style>\n"
@@ -175,7 +167,7 @@ std::string PictureAsSvg(const std::vector<std::string>& lines) {
         "\" fill=\"white\"/>\n"
         // xml:space keeps runs of spaces, which place the characters after them.
         "<g font-family=\"" +
-        kFontFamily + "\" font-size=\"" + std::to_string(kFontPixels) +
+        fontFamilies() + "\" font-size=\"" + std::to_string(kCanvasFontPixels) +
         "\" fill=\"black\" xml:space=\"preserve\">\n";
     static const std::string kNoLine;
     for (int row = 0; row < extent.Rows; ++row) {

@@ -43,33 +43,41 @@ TEST(JoinLines, CrLfBetweenLinesAndNothingAfterTheLast) {
     EXPECT_EQ(SplitLines(JoinLines({"x", "", "y "})), (Lines{"x", "", "y "}));
 }
 
-TEST(CanvasLines, OperationsOnMissingLinesDoNothing) {
+// The lines a, b: a new store's one empty line, a and b added after it, and it taken out.
+CanvasLines LinesAB() {
     CanvasLines lines;
-    lines.SetText("a\r\nb");
-    lines.Put(2, "x");
-    lines.Put(-1, "x");
+    lines.Append("a");
+    lines.Append("b");
+    lines.Delete(0);
+    return lines;
+}
+
+TEST(CanvasLines, OperationsOnMissingLinesDoNothing) {
+    CanvasLines lines = LinesAB();
+    EXPECT_EQ(lines.Text(), "a\r\nb");
     lines.Delete(5);
+    lines.Delete(-1);
     EXPECT_EQ(lines.Text(), "a\r\nb");
     EXPECT_EQ(lines.Get(2), "");
     EXPECT_EQ(lines.Get(-1), "");
 
-    lines.Put(1, "c");
     lines.Append("d");
     lines.Delete(0);
-    EXPECT_EQ(lines.Text(), "c\r\nd");
+    EXPECT_EQ(lines.Text(), "b\r\nd");
 }
 
 TEST(CanvasLines, AlwaysHoldsAtLeastOneLine) {
     CanvasLines lines;
     EXPECT_EQ(lines.Count(), 1);
-    lines.SetText("a\r\nb");
-    lines.Clear();
-    EXPECT_EQ(lines.Count(), 1);
     EXPECT_EQ(lines.Text(), "");
     lines.Delete(0);
     EXPECT_EQ(lines.Count(), 1);
-    lines.SetLines({});
+
+    lines = LinesAB();
+    lines.Delete(0);
+    lines.Delete(0);
     EXPECT_EQ(lines.Count(), 1);
+    EXPECT_EQ(lines.Text(), "");
 }
 
 }  // namespace

@@ -213,7 +213,6 @@ TEST(CanvasDeathTest, RefusesAWriteWithNoChangeOpen) {
          [](Canvas& c) {
              c.ReplaceLines({"abc", "def"});
          }},
-        {"ReplaceText", [](Canvas& c) { c.ReplaceText("new"); }},
         {"ReplaceLineRange",
          [](Canvas& c) {
              c.ReplaceLineRange(0, 1, {"x", "y"});
@@ -262,7 +261,7 @@ TEST(CellAt, ReadsOneCharacterOrNothing) {
 TEST(ResetCanvas, RebuildsTheEmptyGrid) {
     Canvas canvas;
     canvas.BeginChange("Effacer");
-    canvas.ReplaceText("old\r\npicture");
+    canvas.ReplaceLines(SplitLines("old\r\npicture"));
     canvas.ResetCanvas(0);
     EXPECT_EQ(canvas.Lines().Text(), JoinLines(std::vector<std::string>(20)));
 

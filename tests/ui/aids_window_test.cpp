@@ -266,7 +266,7 @@ void AidsWindowTest::tableHoldsThePrintableCharactersSixteenARow() {
     QCOMPARE(cells->cellRect(15).top(), cells->cellRect(0).top());
     QCOMPARE(cells->cellRect(16).left(), cells->cellRect(0).left());
     QVERIFY(cells->cellRect(16).top() > cells->cellRect(0).top());
-    QCOMPARE(cells->height(), 14 * CharacterCells::kCellHeight + 1);  // 13 full rows and 10
+    QCOMPARE(cells->height(), 14 * CharacterCells::kBoxHeight + 1);  // 13 full rows and 10
     QCOMPARE(cells->font().family(), Form->tab->font().family());
     QCOMPARE(cells->font().pixelSize(), Form->tab->font().pixelSize());
 }

@@ -9,7 +9,7 @@ set_tests_properties(tab_view_test PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_E
 # The canvas on a screen of twice the density.
 qt_add_executable(tab_view_density_tests ${CMAKE_CURRENT_LIST_DIR}/tab_view_density_test.cpp)
 set_target_properties(tab_view_density_tests PROPERTIES AUTOMOC ON)
-target_link_libraries(tab_view_density_tests PRIVATE vivurovad_widgets Qt6::Test)
+target_link_libraries(tab_view_density_tests PRIVATE vivurovad_widgets test_support Qt6::Test)
 vivurovad_reuse_widget_headers(tab_view_density_tests)
 add_test(NAME tab_view_density_tests COMMAND tab_view_density_tests)
 set_tests_properties(tab_view_density_tests PROPERTIES

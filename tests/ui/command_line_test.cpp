@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "support/program_run.h"
-#include "ui/render/picture_image.h"
+#include "support/rendered_picture.h"
 #include "ui/render/tab_view_glyphs.h"
 
 using namespace viv::ui;
@@ -153,7 +153,7 @@ void CommandLineTest::checkPng(const QString& path, int scale) {
     // An undefined byte shows its box, as on the canvas.
     QVERIFY(darkPixels(cellOf(image, scale, 2, 1)) > 10 * scale);
     // Every pixel as the canvas's glyphs draw it at that scale.
-    QCOMPARE(image, renderPicture(kLines, scale).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(image, viv::test::renderPicture(kLines, scale).convertToFormat(QImage::Format_RGB32));
 }
 
 // The glyphs built into the program, which a scale-1 export copies, are those the canvas font

@@ -20,3 +20,8 @@ set_tests_properties(file_menu_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST
 add_executable(png_bytes_tests ${CMAKE_CURRENT_LIST_DIR}/png_bytes_test.cpp)
 target_link_libraries(png_bytes_tests PRIVATE vivurovad_export GTest::gtest_main)
 gtest_discover_tests(png_bytes_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}")
+
+# Picture bytes as Qt text and back.
+add_executable(cp1252_text_tests ${CMAKE_CURRENT_LIST_DIR}/cp1252_text_test.cpp)
+target_link_libraries(cp1252_text_tests PRIVATE vivurovad_glyphs GTest::gtest_main)
+gtest_discover_tests(cp1252_text_tests)

@@ -21,8 +21,8 @@
 
 #include "support/file_dialog_watcher.h"
 #include "support/message_box_answerer.h"
+#include "support/rendered_picture.h"
 #include "tools/commands.h"
-#include "ui/render/picture_image.h"
 #include "ui/widgets/export_dialog.h"
 #include "ui/widgets/tab_view.h"
 #include "ui/window/document.h"
@@ -194,7 +194,7 @@ void FileMenuTest::exporterWritesWhatTheDialogChose() {
         QVERIFY(image.loadFromData(bytes, "PNG"));
         QCOMPARE(image.size(), QSize(2 * 8 * scale, 2 * 15 * scale));
         QCOMPARE(image.convertToFormat(QImage::Format_RGB32),
-                 renderPicture(lines, scale).convertToFormat(QImage::Format_RGB32));
+                 viv::test::renderPicture(lines, scale).convertToFormat(QImage::Format_RGB32));
     }
     // An export is no save: the picture is as unsaved as it was, and listed nowhere.
     QVERIFY(Form->Model.Modified());

@@ -62,6 +62,23 @@ class PicturePrinterTest : public QObject {
         }
     }
 
+    // A cell prints as the canvas shows it: a control byte as nothing at all, so that a line of
+    // them draws no text and the PDF needs no font, and each undefined byte as the small box,
+    // which is text, in a font.
+    void cellsPrintAsTheCanvasShowsThem() {
+        for (const std::string& blank : {std::string("\x01\x1F\x7F"), std::string("   ")}) {
+            const auto [pages, pdf] = printToPdf({blank, blank});
+            QCOMPARE(pages, 1);
+            QVERIFY2(!pdf.contains("/FontDescriptor"), blank.c_str());
+        }
+        for (const std::string& boxes :
+             {std::string("\x81"), std::string("\x01\x8D\x8F\x90\x9D")}) {
+            const auto [pages, pdf] = printToPdf({boxes});
+            QCOMPARE(pages, 1);
+            QVERIFY2(pdf.contains("/FontDescriptor"), boxes.c_str());
+        }
+    }
+
     void unwritablePrinterReportsNoPage() {
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);

@@ -4,14 +4,26 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <optional>
+#include <string>
 
 using namespace viv::ui;
 
 namespace {
 
+// The image's PNG, its rows given as the export gives them, grey when all its pixels are.
+std::optional<std::string> pngOf(const QImage& image) {
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    return pngBytes(pixels.width(), pixels.height(), pixels.allGray(), [&pixels](int y, QRgb* row) {
+        const auto* from = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        std::copy(from, from + pixels.width(), row);
+    });
+}
+
 // A PNG made by pngBytes, read back by Qt's own PNG reader (libpng, which checks every CRC).
 QImage readBack(const QImage& image) {
-    const std::optional<std::string> png = pngBytes(image);
+    const std::optional<std::string> png = pngOf(image);
     if (!png) return {};
     QImage read;
     read.loadFromData(QByteArray::fromStdString(*png), "PNG");
@@ -59,8 +71,16 @@ TEST(PngBytes, ReadBackEqualsTheImage) {
     }
 }
 
-TEST(PngBytes, ANullImageHasNoPng) {
-    EXPECT_FALSE(pngBytes(QImage()).has_value());
+TEST(PngBytes, AnEmptySizeHasNoPng) {
+    int rowsAsked = 0;
+    const PngRowSource white = [&rowsAsked](int, QRgb* row) {
+        ++rowsAsked;
+        *row = qRgb(255, 255, 255);
+    };
+    EXPECT_FALSE(pngBytes(0, 1, true, white).has_value());
+    EXPECT_FALSE(pngBytes(1, 0, true, white).has_value());
+    EXPECT_EQ(rowsAsked, 0);
+    EXPECT_TRUE(pngBytes(1, 1, true, white).has_value());
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/rendered_picture.h"
 #include "tools/commands.h"
-#include "ui/render/picture_image.h"
 #include "ui/widgets/tab_view.h"
 
 using namespace viv::ui;
@@ -69,14 +69,15 @@ void TabViewDensityTest::cellsAreDrawnAtTheScreensDensity() {
     const QImage shown = grabbed.copy(cells);
 
     // The picture rendered directly at that size: the same pixels.
-    const QImage direct = renderPicture(kLines, 2).convertToFormat(QImage::Format_RGB32);
+    const QImage direct = viv::test::renderPicture(kLines, 2).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(direct.size(), QSize(kCols * 16, kRows * 30));
     QCOMPARE(shown, direct);
     // The cells next to them are blank.
     QVERIFY(allWhite(grabbed.copy(cells.translated(cells.width(), 0))));
 
     // Drawn at ratio 2, not the ratio-1 glyphs doubled, and as sharp.
-    const QImage ordinary = renderPicture(kLines, 1).convertToFormat(QImage::Format_RGB32);
+    const QImage ordinary =
+        viv::test::renderPicture(kLines, 1).convertToFormat(QImage::Format_RGB32);
     QVERIFY(shown != ordinary.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
     QVERIFY(shown !=
             ordinary.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));

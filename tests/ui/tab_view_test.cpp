@@ -203,7 +203,7 @@ class TabViewTest : public QObject {
 
         // Cut down by the program: caret and view come back inside the text.
         Model->Picture.BeginChange("cut");
-        Model->Picture.ReplaceText("ab");
+        Model->Picture.ReplaceLines(viv::SplitLines("ab"));
         (void)Model->Picture.EndChange();
         View->refreshChanged();
         QCOMPARE(View->caret(), QPoint(2, 0));

@@ -1,11 +1,6 @@
 #include "ui/export/text_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QFile>
-#include <cerrno>
 #include <csignal>
 #include <new>
 #include <optional>
@@ -26,39 +21,12 @@ QString streamError() {
     return QStringLiteral("Erreur à l'enregistrement de flux");
 }
 
-// The whole content of a regular file, or nothing. O_NONBLOCK keeps the open of a FIFO from
-// waiting for a writer; fstat then turns away everything that is not a regular file, so a FIFO
-// or an endless device is never read.
-std::optional<std::string> readRegularFile(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
-    const FileDescriptor file(
-        ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.Fd < 0) return std::nullopt;
-    struct stat info {};
-    if (::fstat(file.Fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-
-    constexpr size_t kBlock = 64 * 1024;
-    std::string bytes;
-    bytes.reserve(static_cast<size_t>(info.st_size) + kBlock);
-    size_t used = 0;
-    for (;;) {
-        bytes.resize(used + kBlock);
-        const ssize_t got = ::read(file.Fd, bytes.data() + used, kBlock);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return std::nullopt;
-        if (got == 0) break;
-        used += static_cast<size_t>(got);
-    }
-    bytes.resize(used);
-    return bytes;
-}
-
 }  // namespace
 
 LoadedPicture readPictureFile(const QString& path) {
     LoadedPicture picture;
     try {
-        std::optional<std::string> bytes = readRegularFile(path);
+        std::optional<std::string> bytes = readRegularFile(QFile::encodeName(path).constData());
         if (!bytes) {
             picture.Error = cannotOpen(path);
             return picture;

@@ -1,5 +1,7 @@
 #include "ui/files/file_io.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@ namespace viv::ui {
 
 namespace {
 constexpr size_t kCancelBlock = 1024 * 1024;
+constexpr size_t kReadBlock = 64 * 1024;
 }  // namespace
 
 FileDescriptor::~FileDescriptor() {
@@ -32,6 +35,33 @@ bool writeAll(int fd, std::string_view bytes, const std::atomic<bool>* cancel) {
         bytes.remove_prefix(static_cast<size_t>(written));
     }
     return true;
+}
+
+std::optional<std::string> readRegularFile(const char* path, const ReadRules& rules) {
+    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    const FileDescriptor file(::open(path, rules.FollowLinks ? flags : flags | O_NOFOLLOW));
+    if (file.Fd < 0) return std::nullopt;
+    struct stat info {};
+    if (::fstat(file.Fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    const auto size = static_cast<size_t>(info.st_size);
+    if (size > rules.MaxSize) return std::nullopt;
+
+    std::string bytes;
+    bytes.reserve(size + kReadBlock);
+    size_t used = 0;
+    for (;;) {
+        bytes.resize(used + kReadBlock);
+        const ssize_t got = ::read(file.Fd, bytes.data() + used, kReadBlock);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;
+        used += static_cast<size_t>(got);
+        // A file that grew is seen once it passes its size; no need to read the rest.
+        if (rules.ExactSize && used > size) return std::nullopt;
+    }
+    if (rules.ExactSize && used != size) return std::nullopt;
+    bytes.resize(used);
+    return bytes;
 }
 
 bool syncToDisk(int fd) {

@@ -76,29 +76,6 @@ RecoveryWriteResult failed(QString error) {
     return {RecoveryWriteResult::Outcome::Failed, std::move(error)};
 }
 
-std::optional<std::string> readRegularFile(const QString& path) {
-    const FileDescriptor file(::open(QFile::encodeName(path).constData(),
-                                     O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY));
-    if (file.Fd < 0) return std::nullopt;
-    struct stat info {};
-    if (::fstat(file.Fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-    const auto size = static_cast<size_t>(info.st_size);
-    if (size > kMaxFile) return std::nullopt;
-    // One byte more than the size, so that a file that grew is seen to have grown.
-    std::string bytes(size + 1, '\0');
-    size_t used = 0;
-    while (used < bytes.size()) {
-        const ssize_t got = ::read(file.Fd, bytes.data() + used, bytes.size() - used);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return std::nullopt;
-        if (got == 0) break;
-        used += static_cast<size_t>(got);
-    }
-    if (used != size) return std::nullopt;
-    bytes.resize(used);
-    return bytes;
-}
-
 // Reads the header field by field; any surprise makes the whole file unreadable.
 class HeaderReader {
   public:
@@ -274,7 +251,10 @@ RecoveryWriteResult writeRecoveryFile(const RecoveryFileNames& names, const QStr
 
 std::optional<RecoveryContent> readRecoveryFile(const QString& path) {
     try {
-        std::optional<std::string> bytes = readRegularFile(path);
+        // Our own file only (a link is refused), whole, and of the size it had when opened.
+        std::optional<std::string> bytes =
+            readRegularFile(QFile::encodeName(path).constData(),
+                            {.FollowLinks = false, .MaxSize = kMaxFile, .ExactSize = true});
         if (!bytes) return std::nullopt;
         return parse(*bytes);
     } catch (const std::bad_alloc&) {

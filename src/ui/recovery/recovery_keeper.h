@@ -35,18 +35,9 @@ struct FoundRecovery;
 //     program's files. After a crash they stay, and the next start offers the picture back
 //     (recovery_finder.h, recovery_prompt.h).
 // The keeper must live and be called on the UI thread. Its files are named in recovery_file.h;
-// the folder and its lock file are made at the first write, not before.
-//
-// Wiring, in the window:
-//   Keeper.setPictureSource([this] { return &Model.Picture.Lines.All(); });
-//   Keeper.setSourceName(path) after each open and save;
-//   Keeper.pictureChanged() whenever the picture comes to differ from the saved one;
-//   Keeper.pictureSaved() whenever it stops differing: after a successful save or an open, an
-//   undo back to the saved state, and whatever else the window counts as unmodified.
-// At start, before any change, for each of findOrphanedRecoveries(recoveryFolder()), newest
-// first: askAboutRecovery(...), then on Recover: readRecoveredLines, put them in as one undoable
-// step, adoptRecovery, pictureChanged (one window holds one picture: leave the rest for a later
-// start); on Delete: removeRecovery; on Later: nothing.
+// the folder and its lock file are made at the first write, not before. The window's side of it
+// (what it tells the keeper, and the offer of a dead program's picture) is in
+// ui/window/crash_recovery.cpp.
 class RecoveryKeeper : public QObject {
     Q_OBJECT
 
@@ -78,6 +69,8 @@ class RecoveryKeeper : public QObject {
     bool writeInFlight() const { return Worker.joinable(); }
 
   signals:
+    // How a write ended, for whoever watches the keeper from outside: the window needs neither,
+    // but the tests, the recovery probe and the benchmark wait on them.
     // A write landed: the recovery file holds the picture as it was when copied.
     void recoveryWritten();
     // A write failed (folder not writable, disk full); the next one is due an interval later.

@@ -3,14 +3,16 @@
 #include <bitset>
 #include <cstring>
 
+#include "tools/cell_geometry.h"
+
 namespace viv::ui {
 
 PictureRows::PictureRows(const std::vector<std::string>& lines, int scale)
     : Lines(lines),
       Extent(viv::ExtentOf(lines)),
       Scale(scale),
-      Width(Extent.Cols * TabGlyphs::kCellWidth * scale),
-      Height(Extent.Rows * TabGlyphs::kCellHeight * scale) {
+      Width(Extent.Cols * viv::kCellWidth * scale),
+      Height(Extent.Rows * viv::kCellHeight * scale) {
     if (scale == 1) {
         Glyphs.useBuiltIn();
     } else {
@@ -26,8 +28,8 @@ PictureRows::PictureRows(const std::vector<std::string>& lines, int scale)
 }
 
 void PictureRows::fill(int y, QRgb* row) const {
-    const int cellHeight = TabGlyphs::kCellHeight * Scale;
-    const int cellWidth = TabGlyphs::kCellWidth * Scale;
+    const int cellHeight = viv::kCellHeight * Scale;
+    const int cellWidth = viv::kCellWidth * Scale;
     const size_t line = static_cast<size_t>(y / cellHeight);
     const std::string* bytes = line < Lines.size() ? &Lines[line] : nullptr;
     const int length = bytes ? static_cast<int>(bytes->size()) : 0;
@@ -44,19 +46,9 @@ void PictureRows::fill(int y, QRgb* row) const {
 
 bool pictureImageFits(const std::vector<std::string>& lines, int scale) {
     const viv::PictureExtent extent = viv::ExtentOf(lines);
-    const qint64 width = qint64{extent.Cols} * TabGlyphs::kCellWidth * scale;
-    const qint64 height = qint64{extent.Rows} * TabGlyphs::kCellHeight * scale;
+    const qint64 width = qint64{extent.Cols} * viv::kCellWidth * scale;
+    const qint64 height = qint64{extent.Rows} * viv::kCellHeight * scale;
     return width * height * 4 <= kMaxPictureImageBytes;
-}
-
-QImage renderPicture(const std::vector<std::string>& lines, int scale) {
-    if (!pictureImageFits(lines, scale)) return {};
-    const PictureRows rows(lines, scale);
-    QImage image(rows.width(), rows.height(), QImage::Format_RGB32);
-    if (image.isNull()) return image;
-    for (int y = 0; y < rows.height(); ++y)
-        rows.fill(y, reinterpret_cast<QRgb*>(image.scanLine(y)));
-    return image;
 }
 
 }  // namespace viv::ui

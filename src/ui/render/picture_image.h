@@ -37,9 +37,6 @@ class PictureRows {
     bool Grey = true;
 };
 
-// The whole image; a null one when it would pass kMaxPictureImageBytes.
-QImage renderPicture(const std::vector<std::string>& lines, int scale);
-
 // Larger images are refused: 256 MB is also what Qt reads by default (QImageReader's
 // allocation limit), so a bigger PNG could not be opened by the next program anyway.
 inline constexpr qint64 kMaxPictureImageBytes = 256LL * 1024 * 1024;

@@ -2,7 +2,6 @@
 
 #include <zlib.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -84,15 +83,6 @@ std::optional<std::string> pngBytes(int width, int height, bool grey, const PngR
     appendChunk(png, "IDAT", packed);
     appendChunk(png, "IEND", {});
     return png;
-}
-
-std::optional<std::string> pngBytes(const QImage& image) {
-    if (image.isNull()) return std::nullopt;
-    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
-    return pngBytes(pixels.width(), pixels.height(), pixels.allGray(), [&pixels](int y, QRgb* row) {
-        const auto* from = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-        std::copy(from, from + pixels.width(), row);
-    });
 }
 
 }  // namespace viv::ui

@@ -17,7 +17,5 @@ using PngRowSource = std::function<void(int y, QRgb* row)>;
 // with its library...) before writing a PNG: more time than the export's whole work. Nothing
 // for an empty size, or when zlib fails.
 std::optional<std::string> pngBytes(int width, int height, bool grey, const PngRowSource& rowAt);
-// The same from a whole image, grey when all its pixels are; nothing for a null image.
-std::optional<std::string> pngBytes(const QImage& image);
 
 }  // namespace viv::ui

@@ -1,13 +1,12 @@
 #include "ui/render/tab_view_glyphs.h"
 
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <cstring>
 
 #include "canvas/cell_look.h"
-#include "canvas/cp1252.h"
+#include "ui/render/canvas_font.h"
+#include "ui/render/cp1252_text.h"
 
 namespace viv::ui {
 
@@ -15,32 +14,7 @@ namespace {
 
 constexpr int kGlyphCount = TabGlyphs::kEmpty + 1;
 
-bool fitsCell(const QFont& font) {
-    const QFontMetrics metrics(font);
-    return metrics.horizontalAdvance(QLatin1Char('M')) <= TabGlyphs::kCellWidth &&
-           metrics.ascent() + metrics.descent() <= TabGlyphs::kCellHeight;
-}
-
-// The largest pixel size, from the 13 pixels of the original canvas font down, whose
-// glyphs fit the cell.
-QFont sizedToCell(QFont font) {
-    font.setStyleHint(QFont::TypeWriter);
-    font.setKerning(false);
-    font.setFixedPitch(true);
-    for (int pixels = 13; pixels > 6; --pixels) {
-        font.setPixelSize(pixels);
-        if (fitsCell(font)) return font;
-    }
-    return font;
-}
-
 }  // namespace
-
-QFont TabGlyphs::canvasFont() {
-    const QFont preferred = sizedToCell(QFont(QStringLiteral("DejaVu Sans Mono")));
-    if (QFontInfo(preferred).family().contains(QLatin1String("DejaVu"))) return preferred;
-    return sizedToCell(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-}
 
 void TabGlyphs::build(int scale, const Colours& colours) {
     render(scale, colours, 2, std::bitset<256>().set());
@@ -82,8 +56,7 @@ void TabGlyphs::render(int scale, const Colours& colours, int atlases,
                 painter.drawRect(cell.adjusted(1, 3, -3, -4));
                 continue;
             }
-            const QString text =
-                QString::fromUcs4(std::u32string(1, viv::Cp1252ToUnicode(code)).data(), 1);
+            const QString text = fromCp1252(code);
             const int advance = metrics.horizontalAdvance(text);
             painter.drawText(QPoint(cell.left() + (kCellWidth - advance) / 2, baseline), text);
         }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QFont>
 #include <QImage>
 #include <bitset>
 
@@ -15,8 +14,6 @@ namespace viv::ui {
 // into a neighbour cell whatever the font's own metrics.
 class TabGlyphs {
   public:
-    static constexpr int kCellWidth = viv::kCellWidth;
-    static constexpr int kCellHeight = viv::kCellHeight;
     // The glyph index of a cell that holds nothing (past the end of its line).
     static constexpr int kEmpty = 256;
 
@@ -41,16 +38,11 @@ class TabGlyphs {
     bool isBuiltFor(int scale, const Colours& colours) const {
         return Scale == scale && Built == colours && Whole;
     }
-    int scale() const { return Scale; }
 
     // Copies one glyph into an RGB32 image given by its bits and bytes per line, with
     // its top-left corner at device pixel (x, y); the cell must lie inside the image.
     void copyTo(uchar* targetBits, qsizetype targetStride, int x, int y, int glyph,
                 bool selected) const;
-
-    // The canvas font: DejaVu Sans Mono (or the system's fixed font when it is missing)
-    // at the largest pixel size whose glyphs fit the cell.
-    static QFont canvasFont();
 
   private:
     QImage Atlas[2];  // 257 cells in a row: the bytes, then the empty cell

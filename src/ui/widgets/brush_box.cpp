@@ -1,14 +1,14 @@
 #include "ui/widgets/brush_box.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
 #include <QWheelEvent>
-#include <algorithm>
 
-#include "canvas/cp1252.h"
+#include "canvas/canvas.h"
+#include "ui/render/canvas_font.h"
+#include "ui/render/cp1252_text.h"
 
 namespace viv::ui {
 
@@ -17,12 +17,6 @@ namespace {
 // The ready brushes, in the list's order. The en dash is byte 150 of the picture's code page.
 const QString BrushItems = QStringLiteral(" =X@#~\u2013|o/\\[]%_<>");
 
-bool fitsCodePage(const QString& text) {
-    const std::u32string chars = text.toStdU32String();
-    return std::all_of(chars.begin(), chars.end(),
-                       [](char32_t c) { return viv::UnicodeToCp1252(c).has_value(); });
-}
-
 // Keeps out what typing cannot bring in either: pasted or composed characters the picture's
 // code page cannot hold. Nothing is ever changed into another character.
 class CodePageValidator : public QValidator {
@@ -30,7 +24,7 @@ class CodePageValidator : public QValidator {
     using QValidator::QValidator;
 
     State validate(QString& input, int& /*pos*/) const override {
-        return fitsCodePage(input) ? Acceptable : Invalid;
+        return toCp1252(input) ? Acceptable : Invalid;
     }
 };
 
@@ -44,22 +38,18 @@ BrushBox::BrushBox(QWidget* parent) : QComboBox(parent) {
     setFocusPolicy(Qt::StrongFocus);
     for (const QChar item : BrushItems) addItem(QString(item));
     setMaxVisibleItems(count());
-    setCurrentIndex(1);  // "="
+    setCurrentIndex(findText(fromCp1252(viv::Canvas::kStartBrush)));
     lineEdit()->setMaxLength(1);
     lineEdit()->setValidator(new CodePageValidator(lineEdit()));
 
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
-    font.setPixelSize(13);
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    setFont(font);
+    setFont(canvasFont());
 
     // The edit field's text is the brush: typing, deleting and choosing an item all end there.
     connect(this, &QComboBox::editTextChanged, this, &BrushBox::changed);
 }
 
 std::string BrushBox::brushBytes() const {
-    return viv::Utf32ToCp1252(currentText().toStdU32String()).value_or(std::string());
+    return toCp1252(currentText()).value_or(std::string());
 }
 
 void BrushBox::keyPressEvent(QKeyEvent* event) {
@@ -75,7 +65,7 @@ void BrushBox::keyPressEvent(QKeyEvent* event) {
     }
     const QString typed = event->text();
     const bool printable = !typed.isEmpty() && (typed.at(0).isPrint() || typed.at(0).isSurrogate());
-    if (printable && !fitsCodePage(typed)) {
+    if (printable && !toCp1252(typed)) {
         QApplication::beep();
         event->accept();
         return;

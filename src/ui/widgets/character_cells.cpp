@@ -4,21 +4,17 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "canvas/cp1252.h"
+#include "ui/render/canvas_font.h"
+#include "ui/render/cp1252_text.h"
 #include "ui/render/tab_view_glyphs.h"
 
 namespace viv::ui {
-
-QString codePageCharacter(unsigned char code) {
-    // Every character of the code page lies in the Basic Multilingual Plane.
-    return QString(QChar(static_cast<char16_t>(viv::Cp1252ToUnicode(code))));
-}
 
 CharacterCells::CharacterCells(int columns, int rows, QWidget* parent)
     : QWidget(parent), Columns(columns), MinimumRows(rows) {
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
-    setFont(TabGlyphs::canvasFont());
+    setFont(canvasFont());
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -39,19 +35,18 @@ int CharacterCells::rowCount() const {
 
 QSize CharacterCells::sizeHint() const {
     // One more pixel for the closing grid line.
-    return {Columns * kCellWidth + 1, rowCount() * kCellHeight + 1};
+    return {Columns * kBoxWidth + 1, rowCount() * kBoxHeight + 1};
 }
 
 QRect CharacterCells::cellRect(int index) const {
-    return {(index % Columns) * kCellWidth, (index / Columns) * kCellHeight, kCellWidth,
-            kCellHeight};
+    return {(index % Columns) * kBoxWidth, (index / Columns) * kBoxHeight, kBoxWidth, kBoxHeight};
 }
 
 int CharacterCells::indexAt(QPoint point) const {
     if (point.x() < 0 || point.y() < 0) return -1;
-    const int col = point.x() / kCellWidth;
+    const int col = point.x() / kBoxWidth;
     if (col >= Columns) return -1;
-    const int index = point.y() / kCellHeight * Columns + col;
+    const int index = point.y() / kBoxHeight * Columns + col;
     return index < static_cast<int>(Codes.size()) ? index : -1;
 }
 
@@ -70,7 +65,7 @@ void CharacterCells::paintEvent(QPaintEvent* /*event*/) {
         painter.drawRect(cell);
         if (!holds) continue;
         painter.setPen(hovered ? palette().color(QPalette::HighlightedText) : QColor(Qt::black));
-        painter.drawText(cell, Qt::AlignCenter, codePageCharacter(Codes[index]));
+        painter.drawText(cell, Qt::AlignCenter, fromCp1252(Codes[index]));
     }
 }
 

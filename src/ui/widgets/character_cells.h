@@ -5,9 +5,6 @@
 
 namespace viv::ui {
 
-// The character of a byte of the picture's code page (Windows-1252), as one QString.
-QString codePageCharacter(unsigned char code);
-
 // A grid of code-page characters, a fixed number to a row, each drawn in the canvas font
 // in a cell large enough to aim at. It reports the character under the pointer and the
 // one clicked with the left button; it never takes the keyboard focus.
@@ -15,8 +12,11 @@ class CharacterCells : public QWidget {
     Q_OBJECT
 
   public:
-    static constexpr int kCellWidth = 22;
-    static constexpr int kCellHeight = 24;
+    // A box to aim at, far larger than the canvas's own 8 x 15 cell (viv::kCellWidth and
+    // kCellHeight, tools/cell_geometry.h), which would be too small a target for a click; the
+    // character in it is drawn in the canvas font all the same.
+    static constexpr int kBoxWidth = 22;
+    static constexpr int kBoxHeight = 24;
 
     // Room for `rows` rows at least, however few characters it holds.
     CharacterCells(int columns, int rows, QWidget* parent = nullptr);

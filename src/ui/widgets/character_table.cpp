@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "canvas/cp1252.h"
+#include "ui/render/cp1252_text.h"
 #include "ui/widgets/character_cells.h"
 
 namespace viv::ui {
@@ -51,8 +52,7 @@ CharacterTable::CharacterTable(QWidget* parent) : QWidget(parent, Qt::Window) {
 QString CharacterTable::codeText(int code) {
     if (code < 0) return {};
     const QString digits = QString::number(code, 16).toUpper().rightJustified(2, u'0');
-    return QStringLiteral("0x") + digits + u' ' +
-           codePageCharacter(static_cast<unsigned char>(code));
+    return QStringLiteral("0x") + digits + u' ' + fromCp1252(static_cast<unsigned char>(code));
 }
 
 void CharacterTable::noteBrush(unsigned char code) {

@@ -7,7 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "canvas/cp1252.h"
+#include "ui/render/canvas_font.h"
+#include "ui/render/cp1252_text.h"
 
 namespace viv::ui {
 
@@ -17,11 +18,9 @@ constexpr qreal kPointSize = 10;
 // Below this a picture is no longer readable on paper: wider pictures are cut at the right edge.
 constexpr qreal kSmallestScale = 0.3;
 
+// The canvas's font, at a size for paper rather than for the screen's cells.
 QFont pictureFont() {
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    font.setKerning(false);
+    QFont font = canvasFont();
     font.setPointSizeF(kPointSize);
     return font;
 }
@@ -33,15 +32,16 @@ struct Cells {
     qreal Ascent;
 };
 
+// Each cell shows what it shows on the canvas: nothing for a control byte, the small box for
+// an undefined one.
 void paintLine(QPainter& painter, const Cells& cells, qreal top, const std::string& line) {
-    for (size_t col = 0; col < line.size(); ++col) {
-        const QChar ch(
-            static_cast<char16_t>(viv::Cp1252ToUnicode(static_cast<unsigned char>(line[col]))));
-        if (ch == QLatin1Char(' ') || !ch.isPrint()) continue;
+    const QString shown = shownCharacters(line);
+    for (qsizetype col = 0; col < shown.size(); ++col) {
+        if (shown[col] == u' ') continue;
         // One drawText per cell keeps every character in its column even when a glyph comes
         // from a fallback font of another width.
         painter.drawText(QPointF(static_cast<qreal>(col) * cells.Width, top + cells.Ascent),
-                         QString(ch));
+                         QString(shown[col]));
     }
 }
 

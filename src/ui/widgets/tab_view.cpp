@@ -13,7 +13,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "canvas/cp1252.h"
+#include "ui/render/canvas_font.h"
+#include "ui/render/cp1252_text.h"
 
 namespace viv::ui {
 
@@ -45,7 +46,7 @@ TabView::TabView(viv::Editor& editor, QWidget* parent) : QFrame(parent), Model(e
     setMouseTracking(true);
     // Every pixel is painted: the frame by QFrame, the rest by the cells.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFont(TabGlyphs::canvasFont());
+    setFont(canvasFont());
 }
 
 void TabView::setReadOnly(bool readOnly) {
@@ -71,7 +72,7 @@ QPoint TabView::caret() const {
 }
 
 QString TabView::selectedText() const {
-    return fromCodePage(viv::SelectedBytes(Model));
+    return fromCp1252(viv::SelectedBytes(Model));
 }
 
 QSize TabView::sizeHint() const {

@@ -68,8 +68,6 @@ class TabView : public QFrame {
     // Caret position in text mode (column, line).
     QPoint caret() const;
 
-    // Typing replaces the byte after the caret instead of pushing it right (Insert key).
-    bool overwriteMode() const { return Model.Text.Overwrite; }
     // The selected text, decoded from Windows-1252, with CR LF between lines.
     QString selectedText() const;
 
@@ -139,9 +137,6 @@ class TabView : public QFrame {
     void setOffset(QPoint offset);
     void restartBlink();
     bool showsCaret() const;
-
-    static std::optional<std::string> toCodePage(const QString& text);
-    static QString fromCodePage(const std::string& bytes);
 
     viv::Editor& Model;
     bool ReadOnly = true;

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "canvas/cp1252.h"
+#include "ui/render/cp1252_text.h"
 #include "ui/widgets/tab_view.h"
 
 namespace viv::ui {
@@ -169,7 +169,7 @@ QVariant TabView::inputMethodQuery(Qt::InputMethodQuery query) const {
 // into something else; so is one that would make its line too long.
 void TabView::typeText(const QString& text) {
     if (ReadOnly) return;
-    const std::optional<std::string> bytes = toCodePage(text);
+    const std::optional<std::string> bytes = toCp1252(text);
     if (!bytes) {
         QApplication::beep();
         return;
@@ -198,7 +198,7 @@ void TabView::paste() {
     if (ReadOnly) return;
     const QString text = QGuiApplication::clipboard()->text();
     if (text.isEmpty()) return;
-    const std::optional<std::string> bytes = toCodePage(text);
+    const std::optional<std::string> bytes = toCp1252(text);
     if (!bytes) {
         QApplication::beep();
         return;
@@ -207,16 +207,6 @@ void TabView::paste() {
     const viv::EditStatus status = viv::PasteBytes(Model, *bytes, MaxLength);
     if (status == viv::EditStatus::TooLong) QApplication::beep();
     showTextChange(before, status == viv::EditStatus::Done);
-}
-
-std::optional<std::string> TabView::toCodePage(const QString& text) {
-    const QList<uint> characters = text.toUcs4();
-    return viv::Utf32ToCp1252(std::u32string(characters.cbegin(), characters.cend()));
-}
-
-QString TabView::fromCodePage(const std::string& bytes) {
-    const std::u32string characters = viv::Cp1252ToUtf32(bytes);
-    return QString::fromUcs4(characters.data(), static_cast<qsizetype>(characters.size()));
 }
 
 }  // namespace viv::ui

@@ -7,8 +7,8 @@
 #include <QMenu>
 #include <QStatusBar>
 
+#include "ui/render/cp1252_text.h"
 #include "ui/widgets/brush_box.h"
-#include "ui/widgets/character_cells.h"
 #include "ui/widgets/character_table.h"
 #include "ui/widgets/tab_view.h"
 #include "ui/window/picture_canvas.h"
@@ -63,7 +63,7 @@ void DrawingAids::showStyle() {
 }
 
 void DrawingAids::characterChosen(int code) {
-    const QString character = codePageCharacter(static_cast<unsigned char>(code));
+    const QString character = fromCp1252(static_cast<unsigned char>(code));
     if (Model.DrawMode) {
         // As if chosen in the brush box: its text changes, and the box's change handler gives
         // the picture its brush.

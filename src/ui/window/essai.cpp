@@ -124,10 +124,12 @@ void TForm1::createControls() {
     createToolButtons();
 
     Bevel2 = bottomLine(client, QRect(0, 176, 81, 9));
-    SpinEdit1 = new SizeBox(20, 100, 60, 3, false, client);
+    SpinEdit1 = new SizeBox(viv::Canvas::kMinCols, viv::Canvas::kMaxCols, viv::Canvas::kStartCols,
+                            3, false, client);
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
     SpinEdit1->setGeometry(8, 192, 65, 26);
-    SpinEdit2 = new SizeBox(20, 50, 20, 2, true, client);
+    SpinEdit2 = new SizeBox(viv::Canvas::kMinRows, viv::Canvas::kMaxRows, viv::Canvas::kStartRows,
+                            2, true, client);
     SpinEdit2->setObjectName(QStringLiteral("SpinEdit2"));
     SpinEdit2->setGeometry(8, 224, 65, 26);
 
