@@ -150,19 +150,19 @@ row(core, "Fill of the blanked grid (5,000 cells)",
 fill_no_step = figure(benches.get("BM_FillBlankedLargestGrid"))
 row(core, "The same fill as one step of the history",
     figure(benches.get("BM_FillBlankedLargestGridStep")), floor,
-    [("the fill with no step", fill_no_step)])
+    [("the fill kept by no history", fill_no_step)])
 blank_no_step = figure(benches.get("BM_BlankBlockToolNoStepOverDrawnGrid"))
-row(core, "Blanking a drawn grid with the block tool, no step open",
+row(core, "Blanking a drawn grid with the block tool, kept by no history",
     blank_no_step, floor)
 row(core, "Blanchir of a drawn grid, one step of the history",
     figure(benches.get("BM_BlankPictureStepOverDrawnGrid")), floor,
-    [("the block tool, no step", blank_no_step)])
+    [("the block tool, no history", blank_no_step)])
 row(core, "Undo then redo of that Blanchir",
     figure(benches.get("BM_UndoThenRedoBlankLargestGrid")), floor)
 move_no_step = figure(benches.get("BM_FreehandMoveNoStep"))
-row(core, "Freehand move: status text and one cell, no step open", move_no_step)
+row(core, "Freehand move: status text and one cell, in a change kept by no history", move_no_step)
 row(core, "Freehand move through the editor, its drag's step open",
-    figure(benches.get("BM_FreehandMoveInOpenStep")), None, [("no step", move_no_step)])
+    figure(benches.get("BM_FreehandMoveInOpenStep")), None, [("no history", move_no_step)])
 row(core, "History of 1,000 one-cell drags (bytes held)",
     figure(history_bytes.get("BM_HistoryOf1000OneCellSteps"), "memory"))
 row(core, "Yardstick, not ours: textbook breadth-first fill in C++",
@@ -269,10 +269,11 @@ out.append("- Core: the floor is the first row, a plain loop writing the same 5,
            "The peer is Emacs artist-mode doing the same job in batch "
            "(`bench/emacs_artist.el`): its flood fill for our fill and for the textbook "
            "fill, its pen (`artist-move-to-xy` and `artist-replace-char`, cell by cell) "
-           "for our blanking, which also writes 5,000 single cells. The rows on the "
-           "history set the same work with and without a step open side by side in the "
-           "peer column; the blanking and the fill put their picture back before each "
-           "run, outside any step.")
+           "for our blanking, which also writes 5,000 single cells. Every write to the "
+           "picture is recorded in a change of the canvas; the rows on the history set "
+           "the same work with and without the history keeping it as a step side by side "
+           "in the peer column; the blanking and the fill put their picture back before "
+           "each run as the canvas's starting picture, outside any step.")
 out.append("- Canvas and window: no floor or peer; the figures stand against their goals. "
            "The Blanchir and open figures start once the question is answered OK and run "
            "what the command does next, up to a synchronous repaint of the canvas "

@@ -87,6 +87,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(grey);
 
+    FormCreate();
     createControls();
     createMenu();
     composeParts();
@@ -101,6 +102,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 // front of this one), so it is deleted here.
 TForm1::~TForm1() {
     delete AboutBox;
+}
+
+// The window's creation: the picture, the brush, the grid, the mode and the tool as every start
+// has them, which is a fresh editor's state.
+void TForm1::FormCreate() {
+    Model = viv::Editor();
 }
 
 void TForm1::createControls() {

@@ -99,6 +99,7 @@ class TForm1 : public QMainWindow {
     // over a recovered picture asks nothing more than Ouvrir would: the recovered picture
     // stays one Annuler away, as any picture that Ouvrir replaces.
     void start(const QString& path);
+    void FormCreate();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
