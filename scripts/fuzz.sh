@@ -15,30 +15,55 @@ cmake --build "$build" -j2
 symbolizer=/usr/lib/llvm-14/bin/llvm-symbolizer
 [ -x "$symbolizer" ] && export ASAN_SYMBOLIZER_PATH="$symbolizer"
 
-status=0
-for target in file_roundtrip operations recovery_file selection; do
-    work="$build/run/$target"
+targets=(file_roundtrip operations recovery_file selection)
+# Each fuzzer is one process on one core: as many run at once as the machine has cores, each
+# for its whole time.
+parallel=$(nproc)
+
+# Runs one target on a fresh copy of its corpus; its exit status is the fuzzer's.
+run_target() {
+    local target=$1 work="$build/run/$1"
     rm -rf "$work"
     mkdir -p "$work/corpus" "$work/artifacts"
     cp fuzz/corpus/"$target"/* "$work/corpus/"
-    args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
-          -artifact_prefix="$work/artifacts/")
+    local args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+                -artifact_prefix="$work/artifacts/")
     [ -f "fuzz/$target.dict" ] && args+=(-dict="fuzz/$target.dict")
+    "$build/${target}_fuzzer" "${args[@]}" "$work/corpus" >"$work/log" 2>&1
+}
 
+# What a target's run found, once it has ended.
+report_target() {
+    local target=$1 result=$2 work="$build/run/$1"
     echo "== ${target}_fuzzer: ${seconds} s"
-    if "$build/${target}_fuzzer" "${args[@]}" "$work/corpus" >"$work/log" 2>&1; then
-        result=passed
-    else
-        result=FAILED
-        status=1
+    if [ "$result" != passed ]; then
         tail -n 60 "$work/log"
         ls -l "$work/artifacts"
     fi
+    local execs speed coverage corpus
     execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log")
     speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$work/log")
     coverage=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$work/log" | tail -n 1 || true)
     corpus=$(find "$work/corpus" -type f | wc -l)
     echo "   ${result}: ${execs:-?} runs, ${speed:-?} runs/s, ${coverage:-no coverage line}," \
          "corpus ${corpus} inputs"
+}
+
+status=0
+for ((first = 0; first < ${#targets[@]}; first += parallel)); do
+    batch=("${targets[@]:first:parallel}")
+    pids=()
+    for target in "${batch[@]}"; do
+        run_target "$target" &
+        pids+=($!)
+    done
+    for index in "${!batch[@]}"; do
+        if wait "${pids[$index]}"; then
+            report_target "${batch[$index]}" passed
+        else
+            status=1
+            report_target "${batch[$index]}" FAILED
+        fi
+    done
 done
 exit "$status"

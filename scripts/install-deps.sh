@@ -33,7 +33,7 @@ util-linux   unshare
 mount        mount
 bash         bash
 dash         sh
-coreutils    basename cp cut dirname env head ln ls mkdir mktemp rm seq sort tail tr wc
+coreutils    basename cp cut dirname env head ln ls mkdir mktemp nproc rm seq sort tail tr wc
 mawk         awk
 diffutils    cmp
 findutils    find
@@ -47,7 +47,7 @@ kolourpaint  kolourpaint
 emacs-nox    emacs
 tmux         tmux
 x11-utils    xev
-coreutils    cat date nproc sleep stdbuf
+coreutils    cat date sleep stdbuf
 git          git
 '
 

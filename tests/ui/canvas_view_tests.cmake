@@ -4,7 +4,8 @@ set_target_properties(tab_view_test PROPERTIES AUTOMOC ON)
 target_link_libraries(tab_view_test PRIVATE vivurovad_widgets Qt6::Test)
 vivurovad_reuse_widget_headers(tab_view_test)
 add_test(NAME tab_view_test COMMAND tab_view_test)
-set_tests_properties(tab_view_test PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}")
+vivurovad_ui_test_env(tab_view_test tab_view_test_env)
+set_tests_properties(tab_view_test PROPERTIES ENVIRONMENT "${tab_view_test_env}")
 
 # The canvas on a screen of twice the density.
 qt_add_executable(tab_view_density_tests ${CMAKE_CURRENT_LIST_DIR}/tab_view_density_test.cpp)
@@ -12,5 +13,6 @@ set_target_properties(tab_view_density_tests PROPERTIES AUTOMOC ON)
 target_link_libraries(tab_view_density_tests PRIVATE vivurovad_widgets test_support Qt6::Test)
 vivurovad_reuse_widget_headers(tab_view_density_tests)
 add_test(NAME tab_view_density_tests COMMAND tab_view_density_tests)
+vivurovad_ui_test_env(tab_view_density_tests tab_view_density_tests_env)
 set_tests_properties(tab_view_density_tests PROPERTIES
-                     ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV};QT_SCALE_FACTOR=2")
+                     ENVIRONMENT "${tab_view_density_tests_env};QT_SCALE_FACTOR=2")

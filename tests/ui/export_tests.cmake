@@ -6,7 +6,8 @@ target_compile_definitions(command_line_tests PRIVATE
     VIVUROVAD_PROGRAM="$<TARGET_FILE:vivurovad>" VIVUROVAD_VERSION="${PROJECT_VERSION}")
 add_dependencies(command_line_tests vivurovad)
 add_test(NAME command_line_tests COMMAND command_line_tests)
-set_tests_properties(command_line_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}" TIMEOUT 120)
+vivurovad_ui_test_env(command_line_tests command_line_tests_env)
+set_tests_properties(command_line_tests PROPERTIES ENVIRONMENT "${command_line_tests_env}" TIMEOUT 120)
 
 # The Fichier menu's Exporter and Fichiers récents, a dropped file and the file named at start,
 # through the real main window.
@@ -15,11 +16,13 @@ set_target_properties(file_menu_tests PROPERTIES AUTOMOC ON)
 target_link_libraries(file_menu_tests PRIVATE vivurovad_window test_support Qt6::Test)
 vivurovad_reuse_widget_headers(file_menu_tests)
 add_test(NAME file_menu_tests COMMAND file_menu_tests)
-set_tests_properties(file_menu_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}" TIMEOUT 120)
+vivurovad_ui_test_env(file_menu_tests file_menu_tests_env)
+set_tests_properties(file_menu_tests PROPERTIES ENVIRONMENT "${file_menu_tests_env}" TIMEOUT 120)
 
 add_executable(png_bytes_tests ${CMAKE_CURRENT_LIST_DIR}/png_bytes_test.cpp)
 target_link_libraries(png_bytes_tests PRIVATE vivurovad_export GTest::gtest_main)
-gtest_discover_tests(png_bytes_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}")
+vivurovad_ui_test_env(png_bytes_tests png_bytes_tests_env)
+gtest_discover_tests(png_bytes_tests PROPERTIES ENVIRONMENT "${png_bytes_tests_env}")
 
 # Picture bytes as Qt text and back.
 add_executable(cp1252_text_tests ${CMAKE_CURRENT_LIST_DIR}/cp1252_text_test.cpp)

@@ -1,14 +1,16 @@
 # Picture files and printing.
 add_executable(text_file_tests ${CMAKE_CURRENT_LIST_DIR}/text_file_test.cpp)
 target_link_libraries(text_file_tests PRIVATE vivurovad_export test_support GTest::gtest_main)
-gtest_discover_tests(text_file_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}" TIMEOUT 60)
+vivurovad_ui_test_env(text_file_tests text_file_tests_env)
+gtest_discover_tests(text_file_tests PROPERTIES ENVIRONMENT "${text_file_tests_env}" TIMEOUT 60)
 
 qt_add_executable(picture_printer_tests ${CMAKE_CURRENT_LIST_DIR}/picture_printer_test.cpp)
 set_target_properties(picture_printer_tests PROPERTIES AUTOMOC ON)
 target_link_libraries(picture_printer_tests PRIVATE vivurovad_widgets Qt6::PrintSupport Qt6::Test)
 vivurovad_reuse_widget_headers(picture_printer_tests)
 add_test(NAME picture_printer_tests COMMAND picture_printer_tests)
-set_tests_properties(picture_printer_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}" TIMEOUT 120)
+vivurovad_ui_test_env(picture_printer_tests picture_printer_tests_env)
+set_tests_properties(picture_printer_tests PROPERTIES ENVIRONMENT "${picture_printer_tests_env}" TIMEOUT 120)
 
 # System-call faults (disk full, I/O errors, a failed rename) injected with strace.
 add_executable(files_probe ${CMAKE_CURRENT_LIST_DIR}/files_probe.cpp)

@@ -9,5 +9,6 @@ vivurovad_reuse_widget_headers(recovery_tests)
 target_compile_definitions(recovery_tests PRIVATE RECOVERY_PROBE="$<TARGET_FILE:recovery_probe>")
 add_dependencies(recovery_tests recovery_probe)
 add_test(NAME recovery_tests COMMAND recovery_tests)
-set_tests_properties(recovery_tests PROPERTIES ENVIRONMENT "${VIVUROVAD_UI_TEST_ENV}" TIMEOUT 180)
+vivurovad_ui_test_env(recovery_tests recovery_tests_env)
+set_tests_properties(recovery_tests PROPERTIES ENVIRONMENT "${recovery_tests_env}" TIMEOUT 180)
 
