@@ -21,12 +21,13 @@ class PictureDocument : public QObject {
     PictureDocument(Editor& model, PictureCanvas& canvas, QWidget* window, QAction* open,
                     QAction* save);
 
-    // Ouvrir's dialog, then openPicture.
+    // Ouvrir's dialog, then openPicture (Ouvrir1Click).
     void openThroughDialog();
     // The work of Ouvrir once a path is known (the dialog, the command line, a recent file, a
     // drop): the file's picture replaces this one as one step, then the fitting question.
     void openPicture(const QString& path);
-    // Enregistrer's dialog, then the save; true when the picture reached the file.
+    // Enregistrer's dialog, then the save (Enregistrer1Click); true when the picture reached
+    // the file.
     bool saveThroughDialog();
     // True when the picture, as the canvas shows it, reached the file.
     bool savePicture(const QString& path);

@@ -36,6 +36,8 @@ class PictureCanvas : public QObject {
     void refreshed(bool changed);
 
   private:
+    // The canvas's events: tabMouseDown, tabMouseMove, tabMouseUp, tabExit; typing (tabChange)
+    // goes straight to refresh.
     void pointerDown(int x, int y);
     void pointerMove(int x, int y);
     // Shift held at the release ends an ASCII-style line with an arrow head.

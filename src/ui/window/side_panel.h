@@ -35,10 +35,10 @@ class SidePanel : public QObject {
               Controls controls);
 
   private:
-    void clearPicture();
-    void blankPicture();
-    void colsChanged();
-    void rowsChanged();
+    void clearPicture();  // BitBtn1Click, and Nouveau1Click, which does exactly the same
+    void blankPicture();  // BitBtn2Click
+    void colsChanged();   // SpinEdit1Change (the brush box's ComboBox1Change is one line)
+    void rowsChanged();   // SpinEdit2Change
 
     Editor& Model;
     PictureCanvas& Canvas;

@@ -58,7 +58,6 @@ void ToolChoice::chooseTextMode() {
 void ToolChoice::choose(Tool tool) {
     if (tool != SelectionTool) DropSelection(Model);
     Model.ActiveTool = tool;
-    showChoice();
     Canvas.refresh();
 }
 

@@ -41,6 +41,8 @@ class ToolChoice : public QObject {
     void showChoice();
 
   private:
+    // boutdessClick and bouttextClick; a tool button's click (butcourbeClick, butdroiteClick,
+    // butrectClick, SpeedButton1Click to SpeedButton3Click) is choose(its tool).
     void chooseDrawMode();
     void chooseTextMode();
 
