@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "tools/label_tool.h"
 #include "tools/selection_tool.h"
 #include "tools/shapes.h"
 
@@ -22,9 +23,9 @@ const char* ToolName(Tool tool) {
         const char* Name;
     };
     static constexpr Named kNames[] = {
-        {FreehandTool, "Trait libre"}, {LineTool, "Ligne"},    {RectangleTool, "Rectangle"},
-        {BlockTool, "Pavé"},           {CircleTool, "Cercle"}, {FillTool, "Remplissage"},
-        {SelectionTool, "Sélection"},
+        {FreehandTool, "Trait libre"}, {LineTool, "Ligne"},         {RectangleTool, "Rectangle"},
+        {BlockTool, "Pavé"},           {CircleTool, "Cercle"},      {FillTool, "Remplissage"},
+        {SelectionTool, "Sélection"},  {LabelTool, kLabelStepName},
     };
     for (const Named& named : kNames) {
         if (named.Which == tool) return named.Name;
@@ -32,24 +33,32 @@ const char* ToolName(Tool tool) {
     return "";
 }
 
+namespace {
+
+// The Sélection tool opens and closes its own steps: a press inside a floating block must
+// not land it. A label's step outlasts the press that began it.
+bool OwnsItsSteps(Tool tool) {
+    return tool == SelectionTool || tool == LabelTool;
+}
+
+}  // namespace
+
 // A drag is one step from the press to the release. A release or a move that comes
 // after the step was closed (the canvas lost the focus meanwhile) makes a step of its own.
-// The Sélection tool opens and closes its own steps: a press inside a floating block must
-// not land it.
 void Editor::PointerDown(int x, int y) {
     if (!DrawMode) return;
     ButtonHeld = true;
     DragCancelled = false;
     Stroke = {};
     const Cell cell = PixelToCell(x, y);
-    if (ActiveTool != SelectionTool) BeginStep(ToolName(ActiveTool));
+    if (!OwnsItsSteps(ActiveTool)) BeginStep(ToolName(ActiveTool));
     ActiveTool(*this, cell.Col, cell.Row, ToolPhase::Press);
 }
 
 std::string Editor::PointerMove(int x, int y) {
     const Cell cell = PixelToCell(x, y);
     if (DrawMode && ButtonHeld) {
-        if (ActiveTool != SelectionTool) ContinueStep(ToolName(ActiveTool));
+        if (!OwnsItsSteps(ActiveTool)) ContinueStep(ToolName(ActiveTool));
         ActiveTool(*this, cell.Col, cell.Row, ToolPhase::Move);
     }
     return StatusText(cell);
@@ -60,8 +69,7 @@ void Editor::PointerUp(int x, int y, bool arrowHead) {
     ButtonHeld = false;
     if (std::exchange(DragCancelled, false)) return;
     const Cell cell = PixelToCell(x, y);
-    if (ActiveTool == SelectionTool)
-        return SelectionTool(*this, cell.Col, cell.Row, ToolPhase::Release);
+    if (OwnsItsSteps(ActiveTool)) return ActiveTool(*this, cell.Col, cell.Row, ToolPhase::Release);
     ContinueStep(ToolName(ActiveTool));
     Stroke.ArrowHead = arrowHead;
     ActiveTool(*this, cell.Col, cell.Row, ToolPhase::Release);
@@ -78,6 +86,8 @@ bool Editor::CancelDrag() {
     if (!DrawMode || !ButtonHeld) return false;
     if (ActiveTool == SelectionTool) {
         CancelSelectionDrag(*this);
+    } else if (ActiveTool == LabelTool) {
+        EndLabel(*this);
     } else if (Picture.ChangeOpen()) {
         Picture.CancelChange();
     }
@@ -94,7 +104,14 @@ void Editor::ChooseDrawMode() {
     ButtonHeld = false;
 }
 
+void Editor::ChooseTool(Tool tool) {
+    if (tool != SelectionTool) DropSelection(*this);
+    EndLabel(*this);
+    ActiveTool = tool;
+}
+
 void Editor::ChooseTextMode() {
+    EndLabel(*this);
     DropSelection(*this);
     DrawMode = false;
     ButtonHeld = false;

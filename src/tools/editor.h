@@ -33,6 +33,10 @@ class Editor : public EditorState {
     // the release that follows draws nothing. False when no drag was under way.
     bool CancelDrag();
 
+    // A tool's button, item or key: a floating block lands (unless the tool is Sélection)
+    // and a label under way ends.
+    void ChooseTool(Tool tool);
+
     // The two mode buttons. Entering draw mode cuts the text down to the grid.
     void ChooseDrawMode();
     void ChooseTextMode();

@@ -24,6 +24,7 @@ void EditorState::ContinueStep(std::string_view name) {
 }
 
 void EditorState::EndStep() {
+    Label = {};
     if (Select.Floating) LandFloating();
     if (Picture.ChangeOpen()) Steps.Push(Picture.EndChange());
 }

@@ -9,6 +9,7 @@
 #include "canvas/history.h"
 #include "tools/ascii_stroke.h"
 #include "tools/cell_geometry.h"
+#include "tools/label.h"
 #include "tools/selection.h"
 #include "tools/text_cursor.h"
 
@@ -52,6 +53,8 @@ class EditorState {
     AsciiStroke Stroke;
     // The Sélection tool's selection and floating block (selection_tool.h).
     Selection Select;
+    // The Étiquette tool's label under way (label_tool.h); the end of its step ends it.
+    LabelState Label;
 
     // Opens a step with this name, closing the open one first.
     void BeginStep(std::string_view name);
@@ -59,6 +62,7 @@ class EditorState {
     void ContinueStep(std::string_view name);
     // Closes the open step, if any, and keeps it in the history. A floating block lands
     // first, as part of it: whatever comes next works on the picture with the block in it.
+    // A label under way ends with its step.
     void EndStep();
     // Whether the picture differs from what was last opened or saved, counting a step
     // still open.
