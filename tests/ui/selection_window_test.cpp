@@ -17,6 +17,7 @@
 #include "tools/commands.h"
 #include "tools/selection_tool.h"
 #include "ui/widgets/tab_view.h"
+#include "ui/window/clipboard_items.h"
 #include "ui/window/drawing_aids.h"
 #include "ui/window/essai.h"
 #include "ui/window/history_items.h"
@@ -55,6 +56,9 @@ class SelectionWindowTest : public QObject {
     void arrowsMoveEscapeCancelsDeleteBlanks();
     void turnKeysAndARefusedTurn();
     void escapeWithoutABlockIsStillClear();
+    void clipboardItemsFollowRetablir();
+    void clipboardItemsActOnTheSelectionInDrawMode();
+    void clipboardItemsActOnTheTextInTextMode();
 
   private:
     QByteArray line(int row) const {
@@ -245,6 +249,75 @@ void SelectionWindowTest::escapeWithoutABlockIsStillClear() {
     MessageBoxAnswerer answerer(QMessageBox::Cancel);
     QTest::keyClick(Form->tab, Qt::Key_Escape);
     QCOMPARE(answerer.Boxes.size(), qsizetype(1));
+}
+
+void SelectionWindowTest::clipboardItemsFollowRetablir() {
+    const ClipboardItems& clipboard = *Form->Clipboard;
+    const struct {
+        QAction* Action;
+        const char* Text;
+        QKeySequence::StandardKey Key;
+    } expected[] = {
+        {clipboard.Couper1, "Couper", QKeySequence::Cut},
+        {clipboard.Copier1, "Copier", QKeySequence::Copy},
+        {clipboard.Coller1, "Coller", QKeySequence::Paste},
+        {clipboard.ToutSelectionner1, "Tout sélectionner", QKeySequence::SelectAll},
+    };
+    const QList<QAction*> items = Form->History->Edition1->actions();
+    qsizetype previous = items.indexOf(Form->History->Retablir1);
+    for (const auto& item : expected) {
+        QCOMPARE(item.Action->text(), QString::fromUtf8(item.Text));
+        QCOMPARE(item.Action->shortcut(), QKeySequence(item.Key));
+        QVERIFY(items.indexOf(item.Action) > previous);
+        previous = items.indexOf(item.Action);
+    }
+    QVERIFY(previous < items.indexOf(Form->Selection->Selection1));
+}
+
+void SelectionWindowTest::clipboardItemsActOnTheSelectionInDrawMode() {
+    const ClipboardItems& clipboard = *Form->Clipboard;
+    QVERIFY(!clipboard.Couper1->isEnabled());
+    QVERIFY(!clipboard.Copier1->isEnabled());
+    QVERIFY(!clipboard.Coller1->isEnabled());
+    QVERIFY(clipboard.ToutSelectionner1->isEnabled());
+
+    QTest::keyClick(Form->tab, Qt::Key_S);
+    support::rightDrag(Form->tab, {0, 0}, {1, 1});
+    QVERIFY(clipboard.Couper1->isEnabled());
+    clipboard.Copier1->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("ab\nx("));
+    QVERIFY(clipboard.Coller1->isEnabled());
+    clipboard.Couper1->trigger();
+    QCOMPARE(line(0), QByteArray("  /cd"));
+    QCOMPARE(Form->History->Annuler1->text(), QStringLiteral("Annuler : Couper"));
+    clipboard.Coller1->trigger();
+    QVERIFY(Form->Model.Select.Floating.has_value());
+    QTest::keyClick(Form->tab, Qt::Key_Escape);
+    clipboard.ToutSelectionner1->trigger();
+    QCOMPARE(Form->tab->selectionOutline(),
+             QRect(0, 0, viv::Canvas::kStartCols, viv::Canvas::kStartRows));
+}
+
+void SelectionWindowTest::clipboardItemsActOnTheTextInTextMode() {
+    const ClipboardItems& clipboard = *Form->Clipboard;
+    Form->bouttext->click();
+    QVERIFY(!clipboard.Copier1->isEnabled());
+    clipboard.ToutSelectionner1->trigger();
+    QVERIFY(clipboard.Copier1->isEnabled());
+    clipboard.Copier1->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), Form->tab->selectedText());
+    QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("ab/cd\r\nx(y)")));
+    QVERIFY(clipboard.Coller1->isEnabled());
+    clipboard.Couper1->trigger();
+    QCOMPARE(line(0), QByteArray());
+    QCOMPARE(Form->Model.Picture.Lines().Count(), 1);
+    clipboard.Coller1->trigger();
+    clipboard.Coller1->trigger();
+    QCOMPARE(line(0), QByteArray("ab/cd"));
+    QCOMPARE(line(3), QByteArray("\x81\xE9-|ab/cd"));
+    QCOMPARE(line(4), QByteArray("x(y)"));
+    QApplication::clipboard()->clear();
+    QVERIFY(!clipboard.Coller1->isEnabled());
 }
 
 QTEST_MAIN(SelectionWindowTest)

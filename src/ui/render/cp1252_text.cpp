@@ -33,4 +33,11 @@ std::optional<std::string> toCp1252(const QString& text) {
     return viv::Utf32ToCp1252(text.toStdU32String());
 }
 
+QString notInCp1252Text(char32_t character) {
+    const QString code =
+        QStringLiteral("U+%1").arg(static_cast<uint>(character), 4, 16, QLatin1Char('0')).toUpper();
+    return QStringLiteral("« %1 » (%2) n'existe pas en Windows-1252")
+        .arg(QString::fromUcs4(&character, 1), code);
+}
+
 }  // namespace viv::ui

@@ -25,4 +25,7 @@ QString shownCharacters(std::string_view bytes);
 // The bytes of text, or nothing when any of its characters has no byte in the code page.
 std::optional<std::string> toCp1252(const QString& text);
 
+// Why a character cannot go into a picture: "« → » (U+2192) n'existe pas en Windows-1252".
+QString notInCp1252Text(char32_t character);
+
 }  // namespace viv::ui

@@ -182,6 +182,7 @@ void TabView::paintEvent(QPaintEvent* event) {
     painter.setClipRect(area);
     paintCells(painter, area);
     if (!Outline.isNull()) paintOutline(painter);
+    if (LabelCaret) paintLabelCaret(painter);
     if (showsCaret() && CaretOn) paintCaret(painter);
 }
 
@@ -211,6 +212,25 @@ void TabView::paintOutline(QPainter& painter) {
     painter.drawRect(box);
     painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
     painter.drawRect(box);
+}
+
+void TabView::setLabelCaret(std::optional<viv::Cell> cell) {
+    if (cell == LabelCaret) return;
+    for (const std::optional<viv::Cell>& at : {LabelCaret, cell}) {
+        if (at) update(cellsRect(at->Row, at->Row, at->Col, at->Col));
+    }
+    LabelCaret = cell;
+}
+
+// A solid outline just inside the cell, in the highlight colour: the character under it
+// stays readable, and it does not look like the selection's dashes.
+void TabView::paintLabelCaret(QPainter& painter) {
+    const QRect cell =
+        cellsRect(LabelCaret->Row, LabelCaret->Row, LabelCaret->Col, LabelCaret->Col);
+    if (cell.isEmpty()) return;
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(cell.adjusted(0, 0, -1, -1));
 }
 
 // Composes the cells under `area` from the glyph cache into one image, then draws that

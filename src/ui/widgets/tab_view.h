@@ -58,6 +58,11 @@ class TabView : public QFrame {
     void setSelectionOutline(const QRect& cells);
     QRect selectionOutline() const { return Outline; }
 
+    // The Étiquette tool's caret: an outlined cell, never part of the picture; none with no
+    // label under way. Repaints only the old and the new cell.
+    void setLabelCaret(std::optional<viv::Cell> cell);
+    std::optional<viv::Cell> labelCaret() const { return LabelCaret; }
+
     // The cell under the mouse pointer, when the pointer is over the cells' area.
     std::optional<viv::Cell> cellUnderPointer() const;
 
@@ -119,6 +124,7 @@ class TabView : public QFrame {
     void paintCells(QPainter& painter, const QRect& area);
     void paintCaret(QPainter& painter);
     void paintOutline(QPainter& painter);
+    void paintLabelCaret(QPainter& painter);
     // Builds the overlay from count cells, cellAt(i) showing glyphAt(i).
     template <typename CellAt, typename GlyphAt>
     void placeOverlay(size_t count, CellAt cellAt, GlyphAt glyphAt);
@@ -152,6 +158,7 @@ class TabView : public QFrame {
     QRect OverlayBox;
     std::vector<uint16_t> OverlayGlyphs;
     QRect Outline;  // the selection, in cells
+    std::optional<viv::Cell> LabelCaret;
 };
 
 }  // namespace viv::ui

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "tools/label_tool.h"
 #include "ui/render/cp1252_text.h"
 #include "ui/widgets/tab_view.h"
 
@@ -35,10 +36,13 @@ bool isClipboardKey(const QKeyEvent* event) {
 
 bool TabView::event(QEvent* event) {
     // Keys the canvas types or edits with must not trigger window shortcuts; Esc is left
-    // to the window, whose cancel button it clicks.
-    if (event->type() == QEvent::ShortcutOverride && !ReadOnly) {
+    // to the window, whose cancel button it clicks. A label under way types letters that
+    // otherwise choose tools.
+    if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Escape && (isClipboardKey(key) || isTypedText(key))) {
+        const bool typing = !ReadOnly || viv::LabelUnderWay(Model);
+        const bool edits = !ReadOnly && isClipboardKey(key);
+        if (typing && key->key() != Qt::Key_Escape && (edits || isTypedText(key))) {
             key->accept();
             return true;
         }

@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include "tools/label_tool.h"
 #include "tools/selection_tool.h"
 #include "tools/shapes.h"
 #include "ui/widgets/apropos.h"
@@ -20,11 +21,13 @@
 #include "ui/widgets/size_box.h"
 #include "ui/widgets/status_bar.h"
 #include "ui/widgets/tab_view.h"
+#include "ui/window/clipboard_items.h"
 #include "ui/window/crash_recovery.h"
 #include "ui/window/document.h"
 #include "ui/window/drawing_aids.h"
 #include "ui/window/export_and_print.h"
 #include "ui/window/history_items.h"
+#include "ui/window/label_typing.h"
 #include "ui/window/picture_canvas.h"
 #include "ui/window/recent_files_and_drops.h"
 #include "ui/window/selection_actions.h"
@@ -214,6 +217,9 @@ void TForm1::composeParts() {
     sideControls.removeAll(tab);
     History = new HistoryItems(Model, *Canvas, menuBar(), Aide1, sideControls);
     Selection = new SelectionActions(Model, *Canvas, tab, History->Edition1);
+    Clipboard =
+        new ClipboardItems(Model, *Canvas, tab, *Selection, History->Edition1, History->Retablir1);
+    Labels = new LabelTyping(Model, *Canvas, menuBar(), History->Edition1, Selection->Selection1);
     Tools = new ToolChoice(Model, *Canvas, tab, boutdess, bouttext, ToolButtons,
                            {{FreehandTool, butcourbe, nullptr, Qt::Key_P},
                             {LineTool, butdroite, nullptr, Qt::Key_L},
@@ -221,7 +227,8 @@ void TForm1::composeParts() {
                             {BlockTool, SpeedButton2, nullptr, Qt::Key_B},
                             {CircleTool, SpeedButton1, nullptr, Qt::Key_C},
                             {FillTool, SpeedButton3, nullptr, Qt::Key_G},
-                            {SelectionTool, nullptr, Selection->Selection1, Qt::Key_S}},
+                            {SelectionTool, nullptr, Selection->Selection1, Qt::Key_S},
+                            {LabelTool, nullptr, Labels->Etiquette1, Qt::Key_E}},
                            this);
     Side = new SidePanel(Model, *Canvas, tab, this,
                          {ComboBox1, SpinEdit1, SpinEdit2, BitBtn1, BitBtn2, Nouveau1});
@@ -230,7 +237,8 @@ void TForm1::composeParts() {
     if (ComboBox1->lineEdit()) escapeFrom.push_back(ComboBox1->lineEdit());
     Keys = new WindowKeys(
         tab, escapeFrom, BitBtn1, [this] { return Canvas->cancelDrag(); },
-        {[this](const QKeyEvent* key) { return Tools->takeKey(key); },
+        {[this](const QKeyEvent* key) { return Labels->takeKey(key); },
+         [this](const QKeyEvent* key) { return Tools->takeKey(key); },
          [this](const QKeyEvent* key) { return Selection->takeKey(key); }},
         this);
 

@@ -16,10 +16,12 @@ class QToolButton;
 namespace viv::ui {
 
 class BrushBox;
+class ClipboardItems;
 class CrashRecovery;
 class DrawingAids;
 class ExportAndPrint;
 class HistoryItems;
+class LabelTyping;
 class PictureCanvas;
 class PictureDocument;
 class RecentFilesAndDrops;
@@ -86,6 +88,8 @@ class TForm1 : public QMainWindow {
     PictureDocument* Document;
     ToolChoice* Tools;
     SelectionActions* Selection;
+    ClipboardItems* Clipboard;
+    LabelTyping* Labels;
     HistoryItems* History;
     ExportAndPrint* Output;
     RecentFilesAndDrops* Recent;

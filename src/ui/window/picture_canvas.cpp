@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QStatusBar>
 
+#include "tools/label_tool.h"
 #include "tools/preview.h"
 #include "tools/selection_tool.h"
 #include "ui/widgets/tab_view.h"
@@ -24,6 +25,7 @@ void PictureCanvas::refresh() {
     SeenRevision = Model.Picture.Revision();
     Tab->refreshChanged();
     showSelection();
+    Tab->setLabelCaret(LabelUnderWay(Model) ? std::optional(Model.Label.Caret) : std::nullopt);
     emit refreshed(changed);
 }
 

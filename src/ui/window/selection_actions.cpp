@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "tools/selection_tool.h"
+#include "ui/render/cp1252_text.h"
 #include "ui/widgets/tab_view.h"
 #include "ui/window/picture_canvas.h"
 
@@ -28,15 +29,11 @@ void giveCanvasKey(QAction* action, Qt::Key key, QWidget* canvas) {
 }
 
 QString refusedPasteMessage(const PastedText& pasted) {
-    const QString character = QString::fromUcs4(&pasted.Refused, 1);
-    const QString code = QStringLiteral("U+%1")
-                             .arg(static_cast<uint>(pasted.Refused), 4, 16, QLatin1Char('0'))
-                             .toUpper();
     const QString count = pasted.RefusedCount == 1
                               ? QStringLiteral("1 caractère refusé")
                               : QStringLiteral("%1 caractères refusés").arg(pasted.RefusedCount);
-    return QStringLiteral("Collage impossible : « %1 » (%2) n'existe pas en Windows-1252 ; %3")
-        .arg(character, code, count);
+    return QStringLiteral("Collage impossible : %1 ; %2")
+        .arg(notInCp1252Text(pasted.Refused), count);
 }
 
 }  // namespace
@@ -90,13 +87,13 @@ bool SelectionActions::takeKey(const QKeyEvent* key) {
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
     bool taken = true;
     if (key->matches(QKeySequence::SelectAll)) {
-        SelectWholeGrid(Model);
+        selectAll();
     } else if (key->matches(QKeySequence::Copy)) {
-        copySelection();
+        copy();
     } else if (key->matches(QKeySequence::Cut)) {
-        if (copySelection()) DeleteSelection(Model, "Couper");
+        cut();
     } else if (key->matches(QKeySequence::Paste)) {
-        pasteClipboard();
+        paste();
     } else if (modifiers != Qt::NoModifier) {
         return false;
     } else if (key->key() == Qt::Key_Delete) {
@@ -122,7 +119,20 @@ bool SelectionActions::takeKey(const QKeyEvent* key) {
     return taken;
 }
 
-bool SelectionActions::copySelection() {
+void SelectionActions::selectAll() {
+    SelectWholeGrid(Model);
+}
+
+void SelectionActions::cut() {
+    if (copy()) DeleteSelection(Model, "Couper");
+}
+
+bool SelectionActions::canPaste() {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    return data && (data->hasFormat(kBlockMimeType) || data->hasText());
+}
+
+bool SelectionActions::copy() {
     const std::optional<Block> block = CopySelection(Model);
     if (!block) return false;
     auto* data = new QMimeData;
@@ -132,7 +142,7 @@ bool SelectionActions::copySelection() {
     return true;
 }
 
-void SelectionActions::pasteClipboard() {
+void SelectionActions::paste() {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     if (!data) return;
     Block block;

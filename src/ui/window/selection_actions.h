@@ -29,6 +29,15 @@ class SelectionActions : public QObject {
     // the canvas in draw mode. True when the key was taken.
     bool takeKey(const QKeyEvent* key);
 
+    // The block clipboard in draw mode, as Ctrl+A, Ctrl+C, Ctrl+X and Ctrl+V do it.
+    void selectAll();
+    // True when something was selected and went to the clipboard.
+    bool copy();
+    void cut();
+    void paste();
+    // Whether the clipboard holds a block or text to paste.
+    static bool canPaste();
+
     QAction* Selection1;           // key S
     QAction* CollageTransparent1;  // key T
     QAction* RetournerH1;          // key H
@@ -37,9 +46,6 @@ class SelectionActions : public QObject {
 
   private:
     void turn(BlockTurn turn);
-    // Ctrl+C: true when something was selected and went to the clipboard.
-    bool copySelection();
-    void pasteClipboard();
     // The items show the editor's choice, greyed in text mode, which has its own selection.
     void showMode();
 

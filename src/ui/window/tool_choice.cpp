@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <algorithm>
 
-#include "tools/selection_tool.h"
 #include "ui/widgets/tab_view.h"
 #include "ui/window/picture_canvas.h"
 
@@ -56,8 +55,7 @@ void ToolChoice::chooseTextMode() {
 }
 
 void ToolChoice::choose(Tool tool) {
-    if (tool != SelectionTool) DropSelection(Model);
-    Model.ActiveTool = tool;
+    Model.ChooseTool(tool);
     Canvas.refresh();
 }
 

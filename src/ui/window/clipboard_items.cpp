@@ -1,0 +1,86 @@
+#include "ui/window/clipboard_items.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+
+#include "ui/widgets/tab_view.h"
+#include "ui/window/picture_canvas.h"
+#include "ui/window/selection_actions.h"
+
+namespace viv::ui {
+
+namespace {
+
+QAction* itemShowingKey(QMenu* edition, const QString& text, QKeySequence::StandardKey key) {
+    auto* item = new QAction(text, edition);
+    item->setShortcut(key);
+    // Shown in the menu, and taken only while the menu itself has the keyboard: everywhere
+    // else the key goes where it went before (the canvas in either mode, a box's own text).
+    item->setShortcutContext(Qt::WidgetShortcut);
+    return item;
+}
+
+}  // namespace
+
+ClipboardItems::ClipboardItems(Editor& model, PictureCanvas& canvas, TabView* tab,
+                               SelectionActions& selection, QMenu* edition, QAction* after)
+    : QObject(edition),
+      Couper1(itemShowingKey(edition, QStringLiteral("Couper"), QKeySequence::Cut)),
+      Copier1(itemShowingKey(edition, QStringLiteral("Copier"), QKeySequence::Copy)),
+      Coller1(itemShowingKey(edition, QStringLiteral("Coller"), QKeySequence::Paste)),
+      ToutSelectionner1(
+          itemShowingKey(edition, QStringLiteral("Tout sélectionner"), QKeySequence::SelectAll)),
+      Model(model),
+      Canvas(canvas),
+      Tab(tab),
+      Selection(selection) {
+    const QList<QAction*> actions = edition->actions();
+    const qsizetype at = actions.indexOf(after);
+    QAction* before = at >= 0 && at + 1 < actions.size() ? actions[at + 1] : nullptr;
+    edition->insertSeparator(before);
+    edition->insertActions(before, {Couper1, Copier1, Coller1, ToutSelectionner1});
+
+    const auto act = [this](void (SelectionActions::*inDrawMode)(), void (TabView::*inText)()) {
+        if (Model.DrawMode) {
+            (Selection.*inDrawMode)();
+        } else {
+            (Tab->*inText)();
+        }
+        Canvas.refresh();
+    };
+    connect(Couper1, &QAction::triggered, this,
+            [act] { act(&SelectionActions::cut, &TabView::cut); });
+    connect(Copier1, &QAction::triggered, this, [this] {
+        if (Model.DrawMode) {
+            Selection.copy();
+        } else {
+            Tab->copy();
+        }
+    });
+    connect(Coller1, &QAction::triggered, this,
+            [act] { act(&SelectionActions::paste, &TabView::paste); });
+    connect(ToutSelectionner1, &QAction::triggered, this,
+            [act] { act(&SelectionActions::selectAll, &TabView::selectAll); });
+
+    // A text selection made with the keys changes nothing the refresh hears of: the items
+    // look again whenever the menu opens.
+    connect(&canvas, &PictureCanvas::refreshed, this, &ClipboardItems::showState);
+    connect(edition, &QMenu::aboutToShow, this, &ClipboardItems::showState);
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &ClipboardItems::showState);
+}
+
+void ClipboardItems::showState() {
+    const bool somethingSelected = Model.DrawMode
+                                       ? !Model.Select.Box.Empty() || Model.Select.Floating
+                                       : !Model.Text.Selection().Empty();
+    Couper1->setEnabled(somethingSelected);
+    Copier1->setEnabled(somethingSelected);
+    Coller1->setEnabled(Model.DrawMode ? SelectionActions::canPaste()
+                                       : QApplication::clipboard()->mimeData() &&
+                                             QApplication::clipboard()->mimeData()->hasText());
+}
+
+}  // namespace viv::ui

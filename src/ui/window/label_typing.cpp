@@ -1,0 +1,94 @@
+#include "ui/window/label_typing.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <algorithm>
+#include <iterator>
+
+#include "tools/label_tool.h"
+#include "ui/render/cp1252_text.h"
+#include "ui/window/picture_canvas.h"
+
+namespace viv::ui {
+
+namespace {
+
+// Printable characters without Ctrl, Alt or Meta (AltGr characters arrive without those).
+bool isTypedText(const QKeyEvent* key) {
+    if (key->text().isEmpty()) return false;
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return false;
+    }
+    const QString text = key->text();
+    return std::none_of(text.cbegin(), text.cend(),
+                        [](QChar ch) { return ch.category() == QChar::Other_Control; });
+}
+
+QAction* actionAfter(QMenu* menu, QAction* after) {
+    const QList<QAction*> actions = menu->actions();
+    const qsizetype at = actions.indexOf(after);
+    return at >= 0 && at + 1 < actions.size() ? actions[at + 1] : nullptr;
+}
+
+}  // namespace
+
+LabelTyping::LabelTyping(Editor& model, PictureCanvas& canvas, QMenuBar* menuBar, QMenu* edition,
+                         QAction* after)
+    : QObject(edition),
+      Etiquette1(new QAction(QStringLiteral("Étiquette"), edition)),
+      Model(model),
+      Canvas(canvas) {
+    Etiquette1->setCheckable(true);
+    edition->insertAction(actionAfter(edition, after), Etiquette1);
+    // Any command ends the label: those that change the picture end its step themselves;
+    // this ends it after the others too (an export, the about window).
+    connect(menuBar, &QMenuBar::triggered, this, [this] {
+        if (EndLabel(Model)) Canvas.refresh();
+    });
+}
+
+bool LabelTyping::takeKey(const QKeyEvent* key) {
+    if (!LabelUnderWay(Model) || key->type() != QEvent::KeyPress) return false;
+    struct LabelKey {
+        Qt::Key Key;
+        bool (*Act)(EditorState& editor);
+    };
+    static constexpr LabelKey kKeys[] = {
+        {Qt::Key_Escape, EndLabel},
+        {Qt::Key_Return, LabelNewLine},
+        {Qt::Key_Enter, LabelNewLine},
+        {Qt::Key_Home, LabelHome},
+        {Qt::Key_Backspace, LabelBackspace},
+        {Qt::Key_Left, [](EditorState& editor) { return MoveLabelCaret(editor, -1, 0); }},
+        {Qt::Key_Right, [](EditorState& editor) { return MoveLabelCaret(editor, 1, 0); }},
+        {Qt::Key_Up, [](EditorState& editor) { return MoveLabelCaret(editor, 0, -1); }},
+        {Qt::Key_Down, [](EditorState& editor) { return MoveLabelCaret(editor, 0, 1); }},
+    };
+    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const auto labelKey = std::find_if(std::begin(kKeys), std::end(kKeys),
+                                       [key](const LabelKey& k) { return k.Key == key->key(); });
+    if (plain && labelKey != std::end(kKeys)) {
+        // A caret that cannot go further, a Backspace at the first column: a beep.
+        if (!labelKey->Act(Model)) QApplication::beep();
+    } else if (isTypedText(key)) {
+        type(key->text());
+    } else {
+        return false;
+    }
+    Canvas.refresh();
+    return true;
+}
+
+void LabelTyping::type(const QString& text) {
+    for (const char32_t character : text.toStdU32String()) {
+        const std::optional<std::string> byte = toCp1252(QString::fromUcs4(&character, 1));
+        if (!byte) return Canvas.refuse(notInCp1252Text(character));
+        // At the grid's last column typing has stopped.
+        if (!TypeIntoLabel(Model, byte->front())) return QApplication::beep();
+    }
+}
+
+}  // namespace viv::ui
