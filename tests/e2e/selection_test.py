@@ -109,6 +109,38 @@ class SelectionWithRealEvents(unittest.TestCase):
             " " * 12 + "+-+",
         ]))
 
+    def edit_menu(self, downs):
+        """Édition opened from the keyboard (Fichier, then Right) with the pointer over the
+        canvas, its first item Annuler active, then the item `downs` enabled items below it
+        (greyed ones are passed over)."""
+        session = self.session
+        session.move(*self.centre(40, 15))
+        session.focus_window()
+        session.keys("alt+f")
+        time.sleep(0.5)
+        session.keys("Right")
+        time.sleep(0.3)
+        session.keys(*["Down"] * downs, "Return")
+        time.sleep(0.5)
+
+    def test_copy_and_paste_from_the_edit_menu(self):
+        session = self.session
+        self.keys_over((40, 15), "a")
+        session.click(self.client[0] + 24, self.client[1] + 128)  # Rectangle
+        self.drag((4, 3), (7, 5))
+        self.keys_over((40, 15), "s")
+        self.drag((4, 3), (7, 5))
+        # Annuler, Rétablir (greyed: nothing to redo), Couper, Copier, Coller (greyed until
+        # the copy), Tout sélectionner.
+        self.edit_menu(2)  # Copier
+        self.edit_menu(3)  # Coller: at the cell under the pointer, as Ctrl+V
+        self.keys_over((40, 15), "Return")
+
+        saved = session.save_as(os.path.join(session.home, "menu.txt"))
+        self.assertEqual(saved, saved_picture(
+            ["", "", "", "    +--+", "    |  |", "    +--+"] + [""] * 9 +
+            [" " * 40 + "+--+", " " * 40 + "|  |", " " * 40 + "+--+"]))
+
 
 if __name__ == "__main__":
     unittest.main()

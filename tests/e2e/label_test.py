@@ -1,0 +1,59 @@
+"""The Étiquette tool in the real program under Xvfb, driven by real X events: a box drawn
+with the rectangle tool in the ASCII style, the key E, a click on the box's side and a label typed over it
+(its first letter L, the line tool's key), corrected with Backspace, which gives the side
+back, and continued after the Right arrow; Esc ends it without clearing the picture. Saved
+through the real dialog and compared byte for byte; then Ctrl+Z takes the whole label back
+in one step."""
+
+import os
+import sys
+import time
+import unittest
+
+from x_session import XSession, cell_centre, saved_picture
+
+PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "vivurovad"
+
+BOX = ["", "  +------+", "  |      |", "  +------+"]
+
+
+class LabelWithRealEvents(unittest.TestCase):
+    def setUp(self):
+        self.session = XSession(PROGRAM)
+        self.addCleanup(self.session.close)
+        self.grid = self.session.screenshot().find_white_area(400, 250)
+        self.client = (self.grid[0] - 82, self.grid[1] - 10)
+
+    def centre(self, col, row):
+        return cell_centre(self.grid, col, row)
+
+    def test_label_over_a_box_corrected_and_undone(self):
+        session = self.session
+        session.move(*self.centre(40, 15))
+        session.keys("a")  # the ASCII style: the box is drawn in "+", "-" and "|"
+        session.click(self.client[0] + 24, self.client[1] + 128)  # Rectangle
+        session.drag(self.centre(2, 1), self.centre(9, 3), button=3, steps=4)
+
+        session.move(*self.centre(40, 15))
+        session.keys("e")
+        time.sleep(0.3)
+        session.click(*self.centre(2, 2))
+        time.sleep(0.3)
+        session.type_text("Lx")
+        session.keys("BackSpace", "BackSpace", "Right")
+        session.type_text("ok")
+        session.keys("Escape")
+        time.sleep(0.4)
+
+        labelled = session.save_as(os.path.join(session.home, "label.txt"))
+        self.assertEqual(labelled, saved_picture(["", "  +------+", "  |ok    |", "  +------+"]))
+
+        session.focus_window()
+        session.keys("ctrl+z")
+        time.sleep(0.4)
+        undone = session.save_as(os.path.join(session.home, "undone.txt"))
+        self.assertEqual(undone, saved_picture(BOX))
+
+
+if __name__ == "__main__":
+    unittest.main()
