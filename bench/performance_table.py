@@ -196,6 +196,8 @@ row(window, "Preview move of a full-grid Pavé, from the pointer event to the re
     figure(benches.get("BM_PreviewMoveFullGridBlock")), None, [], under(1e-3))
 row(window, "Preview move of a circle of radius 50, likewise",
     figure(benches.get("BM_PreviewMoveCircleRadius50")), None, [], under(1e-3))
+row(window, "A label's typed character, from the key event to the repainted frame",
+    figure(benches.get("BM_LabelCharacterToFrame")), None, [], under(1e-3))
 row(window, "Blanchir, from OK to the repainted frame",
     figure(benches.get("BM_BlanchirClickToFrame")), None, [], under(16e-3))
 row(window, "Blanchir with its question box, answered at once",

@@ -1,6 +1,7 @@
 // The whole window under the offscreen platform, on the largest grid (100 x 50): Blanchir
-// from the click to the repainted frame (goal: within one 16 ms frame) and opening a 20 MB
-// picture to its first paint.
+// from the click to the repainted frame (goal: within one 16 ms frame), the previews' moves
+// and a label's typed character (goals: under 1 ms), and opening a 20 MB picture to its
+// first paint.
 //
 // Both commands first ask a question. The figures that the goals speak of start once the
 // question is answered (the user's click on OK), so they run what the command does after
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -26,6 +28,7 @@
 #include "ui/widgets/tab_view.h"
 #include "ui/window/essai.h"
 #include "ui/window/history_items.h"
+#include "ui/window/label_typing.h"
 
 using namespace viv::ui;
 
@@ -114,6 +117,28 @@ void BM_PreviewMoveCircleRadius50(benchmark::State& state) {
     previewMoves(state, window.Form.SpeedButton1, {50, 25}, {50, 75}, {50, 74}, window.Form);
 }
 BENCHMARK(BM_PreviewMoveCircleRadius50)->Unit(benchmark::kMicrosecond);
+
+// A character typed into a label, through the window's key handling (the label's keys come
+// before the tools'), from the key event to the repainted frame. The caret goes back to the
+// label's first column before it reaches the grid's edge, where typing stops. Goal: under
+// 1 ms.
+void BM_LabelCharacterToFrame(benchmark::State& state) {
+    ShownWindow window;
+    TForm1& form = window.Form;
+    form.Labels->Etiquette1->trigger();
+    emit form.tab->pointerPressed(viv::CellLeft(1), viv::CellTop(25));
+    emit form.tab->pointerReleased(viv::CellLeft(1), viv::CellTop(25), Qt::NoModifier);
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
+    int typed = 0;
+    for (auto _ : state) {
+        if (++typed % 90 == 0) QApplication::sendEvent(form.tab, &home);
+        QApplication::sendEvent(form.tab, &letter);
+        form.tab->repaint();
+    }
+    if (form.Model.Picture.Lines().Get(25).substr(1, 1) != "x") state.SkipWithError("not typed");
+}
+BENCHMARK(BM_LabelCharacterToFrame)->Unit(benchmark::kMicrosecond);
 
 // Presses OK in the question box as soon as it shows.
 void answerOkSoon() {
