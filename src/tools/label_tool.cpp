@@ -134,8 +134,10 @@ bool LabelBackspace(EditorState& editor) {
     return true;
 }
 
+// Whatever the tool and mode: a label left behind by a change of tool must not come back
+// with the tool.
 bool EndLabel(EditorState& editor) {
-    if (!LabelUnderWay(editor)) return false;
+    if (!editor.Label.UnderWay) return false;
     editor.EndStep();
     return true;
 }

@@ -10,6 +10,7 @@
 #include "tools/editor.h"
 #include "tools/history_labels.h"
 #include "tools/label_tool.h"
+#include "tools/selection_tool.h"
 #include "tools/shapes.h"
 
 namespace viv {
@@ -194,6 +195,11 @@ TEST(LabelTool, EndsWithAnyOtherChange) {
         {"a command", [](Editor& e) { BlankPicture(e); }},
         {"an undo", [](Editor& e) { e.Undo(); }},
         {"a save", [](Editor& e) { (void)e.LinesToSave(); }},
+        {"the whole grid selected", [](Editor& e) { SelectWholeGrid(e); }},
+        {"a paste",
+         [](Editor& e) {
+             PasteBlock(e, BlockFromText(U"z").Content, {5, 5});
+         }},
         {"the focus lost", [](Editor& e) { e.FocusLost(); }},
     };
     for (const Case& c : cases) {
