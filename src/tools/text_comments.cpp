@@ -57,7 +57,10 @@ std::string CommentedLines(std::string_view text, CommentForm form) {
 }
 
 std::string PictureAsComment(const std::vector<std::string>& lines, CommentForm form) {
-    return CommentedLines(PictureAsText(lines), form);
+    std::string text = PictureAsText(lines);
+    // The plain export as it is, not copied: a 20 MB picture's text is 20 MB.
+    if (form == CommentForm::None) return text;
+    return CommentedLines(text, form);
 }
 
 }  // namespace viv
