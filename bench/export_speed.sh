@@ -5,6 +5,8 @@
 #    interleaved so that both see the same machine load; the goal is within 1.5 times. Two
 #    pictures: a drawing (lines, frames and fills of a few brushes, as the tools make them)
 #    and a worst case using every printable character (each distinct glyph is rendered once);
+#    and the drawing as UTF-8 text in a comment (`--comment block`, the form with the most to
+#    write: an opening and a closing line, a prefix on every line);
 #  - a 20 MB picture exported to UTF-8 text; the goal is under 1 s.
 # Each figure is the median of the runs (and the fastest). The files are written as a save
 # writes them (synced to the disk), in a temporary folder on the disk of $TMPDIR. Prints figures
@@ -77,10 +79,13 @@ summary() {
 : >"$work/version.us"
 : >"$work/drawing.us"
 : >"$work/every.us"
+: >"$work/comment.us"
 for _ in $(seq "$runs"); do
     timed "$work/version.us" "$program" --version
     timed "$work/drawing.us" "$program" --export "$work/drawing.png" "$work/drawing.txt"
     timed "$work/every.us" "$program" --export "$work/out.png" "$work/every-character.txt"
+    timed "$work/comment.us" "$program" --export "$work/comment.txt" --comment block \
+        "$work/drawing.txt"
 done
 : >"$work/text.us"
 for _ in $(seq "$big_runs"); do
@@ -98,6 +103,10 @@ text = open(work + "/big-utf8.txt", "rb").read()
 source = open(work + "/big.txt", "rb").read()
 expected = source.decode("cp1252").replace("\r\n", "\n").rstrip("\n") + "\n"
 assert text == expected.encode("utf-8"), "big-utf8.txt is not the picture in UTF-8"
+comment = open(work + "/comment.txt", "rb").read()
+drawing = open(work + "/drawing.txt", "rb").read().decode("cp1252").split("\r\n")
+expected = ["/*"] + [(" * " + line).rstrip() for line in drawing] + [" */"]
+assert comment == ("\n".join(expected) + "\n").encode("utf-8"), "comment.txt is not the comment"
 PY
 
 if [ -n "${EXPORT_SPEED_KEEP:-}" ]; then
@@ -109,6 +118,7 @@ read -r version_median version_best < <(summary "$work/version.us")
 read -r drawing_median drawing_best < <(summary "$work/drawing.us")
 read -r every_median every_best < <(summary "$work/every.us")
 read -r text_median text_best < <(summary "$work/text.us")
+read -r comment_median comment_best < <(summary "$work/comment.us")
 echo "Export speed ($runs launches each, median and fastest; load before: $(cut -d' ' -f1-3 /proc/loadavg))"
 row() { printf '  %-52s %8s ms  (fastest %s ms)\n' "$@"; }
 ratio() {  # ratio MEDIAN BASE_MEDIAN FASTEST BASE_FASTEST
@@ -120,5 +130,7 @@ row "vivurovad --export out.png, 100 x 50 drawing" "$drawing_median" "$drawing_b
 ratio "$drawing_median" "$version_median" "$drawing_best" "$version_best"
 row "vivurovad --export out.png, 100 x 50 every character" "$every_median" "$every_best"
 ratio "$every_median" "$version_median" "$every_best" "$version_best"
+row "vivurovad --export out.txt --comment block, drawing" "$comment_median" "$comment_best"
+ratio "$comment_median" "$version_median" "$comment_best" "$version_best"
 printf '  %-52s %8s ms  (fastest %s ms; goal: under 1000)\n' \
     "vivurovad --export out.txt (20 MB picture)" "$text_median" "$text_best"

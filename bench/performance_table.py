@@ -218,6 +218,8 @@ row(command, "`vivurovad --export out.png`, a 100 x 50 drawing",
     figure(launch_samples("drawing")), version, [], within(1.5))
 row(command, "`vivurovad --export out.png`, 100 x 50 cells of every character",
     figure(launch_samples("every")), version, [], within(1.5))
+row(command, "`vivurovad --export out.txt --comment block`, a 100 x 50 drawing",
+    figure(launch_samples("comment")), version, [], within(1.5))
 row(command, "`vivurovad --export out.txt`, a 20 MB picture to UTF-8",
     figure(launch_samples("text")), None, [], under(1.0))
 

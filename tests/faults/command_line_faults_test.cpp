@@ -92,6 +92,41 @@ void CommandLineFaultsTest::refusesBadInput_data() {
         "--help ».");
     row("--scale without --export", {"--scale", "2", picture}, 2,
         "vivurovad: L'option --scale ne va qu'avec --export. Voir « vivurovad --help ».");
+
+    // --comment: each complaint lists the forms.
+    const QByteArray forms = "slashes, hash, dashes, semicolon, block ou markdown";
+    const QByteArray notText =
+        "vivurovad: L'option --comment ne va qu'avec un export en texte "
+        "UTF-8 (SORTIE en .txt), sous la forme " +
+        forms + ". Voir « vivurovad --help ».";
+    const QByteArray missing =
+        "vivurovad: Il manque la forme du commentaire après --comment : " + forms +
+        ". Voir « vivurovad --help ».";
+    auto unknownForm = [&](const char* word) {
+        return "vivurovad: Forme de commentaire inconnue : " + QByteArray(word) +
+               " (au choix : " + forms + "). Voir « vivurovad --help ».";
+    };
+    row("--comment with a PNG", {"--export", "%D/x.png", "--comment", "hash", picture}, 2,
+        notText.constData());
+    row("--comment with an SVG", {"--export", "%D/x.svg", picture, "--comment=block"}, 2,
+        notText.constData());
+    row("--comment with an unknown suffix", {"--export", "%D/x.jpg", "--comment", "hash", picture},
+        2, notText.constData());
+    row("existing output kept on a --comment with a PNG",
+        {"--export", "%D/garde.png", "--comment", "slashes", picture}, 2, notText.constData());
+    row("unknown comment form", {"--export", "%D/x.txt", "--comment", "xml", picture}, 2,
+        unknownForm("xml").constData());
+    row("comment form in capitals", {"--export", "%D/x.txt", "--comment", "HASH", picture}, 2,
+        unknownForm("HASH").constData());
+    row("comment form left out, the picture taken for it",
+        {"--export", "%D/x.txt", "--comment", picture}, 2,
+        unknownForm("%D/dessin.txt").constData());
+    row("--comment last, without its form", {"--export", "%D/x.txt", picture, "--comment"}, 2,
+        missing.constData());
+    row("--comment= with an empty form", {"--export", "%D/x.txt", "--comment=", picture}, 2,
+        missing.constData());
+    row("--comment without --export", {"--comment", "hash", picture}, 2,
+        "vivurovad: L'option --comment ne va qu'avec --export. Voir « vivurovad --help ».");
 }
 
 void CommandLineFaultsTest::refusesBadInput() {

@@ -29,6 +29,11 @@ const QByteArray kSecondLine =
     "\xC3\xA9\xE2\x82\xAC"
     "\xE2\x96\xAF\xE2\x96\xAF\xE2\x96\xAF\xE2\x96\xAF\xE2\x96\xAF";
 
+// For the comment forms: trailing spaces, which a comment leaves out, an empty line inside, é
+// and €, and trailing empty lines.
+const QByteArray kCommented = "  /\\  \r\n\r\n|\xE9\x80|  \r\nx\r\n\r\n\r\n";
+const QByteArray kAccents = "|\xC3\xA9\xE2\x82\xAC|";
+
 enum class Check { Png, Svg, Html, Text };
 
 QByteArray contentOf(const QString& path) {
@@ -65,6 +70,8 @@ class CommandLineTest : public QObject {
     void initTestCase();
     void exportsEachFormat_data();
     void exportsEachFormat();
+    void exportsEachCommentForm_data();
+    void exportsEachCommentForm();
     void replacesAnExistingFile();
     void builtInGlyphsAreTheCanvasFontsAtScaleOne();
     void helpAndVersion_data();
@@ -86,6 +93,9 @@ void CommandLineTest::initTestCase() {
     QFile file(Picture);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(kPicture), kPicture.size());
+    QFile commented(Folder.filePath(QStringLiteral("commentaire.txt")));
+    QVERIFY(commented.open(QIODevice::WriteOnly));
+    QCOMPARE(commented.write(kCommented), kCommented.size());
 }
 
 void CommandLineTest::exportsEachFormat_data() {
@@ -205,6 +215,42 @@ void CommandLineTest::checkText(const QString& path) {
     QCOMPARE(contentOf(path), "#  <&>\n" + kSecondLine + "\n\nx\n");
 }
 
+void CommandLineTest::exportsEachCommentForm_data() {
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("slashes") << "c.txt" << QStringList{"--comment", "slashes"}
+                             << "//   /\\\n//\n// " + kAccents + "\n// x\n";
+    QTest::newRow("hash") << "sh.txt" << QStringList{"--comment", "hash"}
+                          << "#   /\\\n#\n# " + kAccents + "\n# x\n";
+    QTest::newRow("dashes") << "sql.txt" << QStringList{"--comment", "dashes"}
+                            << "--   /\\\n--\n-- " + kAccents + "\n-- x\n";
+    QTest::newRow("semicolon, suffix in capitals")
+        << "LISP.TXT" << QStringList{"--comment", "semicolon"}
+        << ";   /\\\n;\n; " + kAccents + "\n; x\n";
+    QTest::newRow("block, with a scale that text ignores")
+        << "bloc.txt" << QStringList{"--comment=block", "--scale", "3"}
+        << "/*\n *   /\\\n *\n * " + kAccents + "\n * x\n */\n";
+    QTest::newRow("markdown") << "md.txt" << QStringList{"--comment", "markdown"}
+                              << "```\n  /\\\n\n" + kAccents + "\nx\n```\n";
+}
+
+// Options after the picture, as they may come anywhere; the bytes exactly.
+void CommandLineTest::exportsEachCommentForm() {
+    QFETCH(QString, out);
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, text);
+    const QString path = Folder.filePath(out);
+    const ProgramRun run = runProgram(
+        QStringLiteral(VIVUROVAD_PROGRAM),
+        QStringList{"--export", path, Folder.filePath(QStringLiteral("commentaire.txt"))} + options,
+        Folder.path());
+    QCOMPARE(run.Err, QByteArray());
+    QCOMPARE(run.Out, QByteArray());
+    QCOMPARE(run.ExitCode, 0);
+    QCOMPARE(contentOf(path), text);
+}
+
 void CommandLineTest::replacesAnExistingFile() {
     const QString path = Folder.filePath(QStringLiteral("ancien.txt"));
     QFile old(path);
@@ -221,9 +267,15 @@ void CommandLineTest::replacesAnExistingFile() {
 void CommandLineTest::helpAndVersion_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("expected");
-    const QStringList help{"Utilisation : ",       "[FICHIER]",
-                           "--export <SORTIE>",    "--scale <N>",
-                           ".png, .svg, .html ou", "Affiche cette aide."};
+    const QStringList help{"Utilisation : ",
+                           "[FICHIER]",
+                           "--export <SORTIE>",
+                           "--scale <N>",
+                           ".png, .svg, .html ou",
+                           "Affiche cette aide.",
+                           "--comment <FORME>",
+                           "slashes (//), hash (#), dashes (--),",
+                           "block (/* */) ou markdown (```)"};
     QTest::newRow("--help") << QStringList{"--help"} << help;
     QTest::newRow("-h") << QStringList{"-h"} << help;
     QTest::newRow("--help wins over an export")

@@ -1,11 +1,15 @@
 // The Fichier menu's newer ways in and out, driven through the real main window: Exporter and
 // its dialog, Fichiers récents, a dropped file, and the file named on the command line. Each
 // way in must open exactly as Ouvrir does (its question, its error box, its undo step).
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -33,6 +37,8 @@
 #include "ui/window/recent_files_and_drops.h"
 
 using namespace viv::ui;
+
+Q_DECLARE_METATYPE(viv::CommentForm)
 
 namespace {
 
@@ -80,6 +86,25 @@ QStringList entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
+// A widget as a failed comparison can show it once its dialog is gone.
+QString nameOf(const QWidget* widget) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return QStringLiteral("button ") + button->text();
+    return widget ? widget->objectName() : QStringLiteral("none");
+}
+
+// The widgets Tab goes to after `from`, in order, up to `count` of them: those that take the
+// focus by Tab, whether enabled or not (a disabled one is passed over then).
+QStringList tabStopsAfter(QWidget* from, int count) {
+    QStringList stops;
+    for (QWidget* w = from->nextInFocusChain(); w != from && stops.size() < count;
+         w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisible())
+            stops.append(nameOf(w));
+    }
+    return stops;
+}
+
 }  // namespace
 
 class FileMenuTest : public QObject {
@@ -93,6 +118,9 @@ class FileMenuTest : public QObject {
     void exporterWritesWhatTheDialogChose_data();
     void exporterWritesWhatTheDialogChose();
     void exporterStartsFromTheLastExportAndOffersTheScaleForPngOnly();
+    void exporterWritesTheCommentFormOfTextOnly_data();
+    void exporterWritesTheCommentFormOfTextOnly();
+    void theCommentListServesTextAloneAndStartsFromTheLastForm();
     void exportFailureShowsTheSavesErrorBox();
     void openedAndSavedFilesAreListedNewestFirst();
     void theListKeepsTheEightNewest();
@@ -232,6 +260,109 @@ void FileMenuTest::exporterStartsFromTheLastExportAndOffersTheScaleForPngOnly() 
     QCOMPARE(shownScales, (QList<int>{1, 2}));
     QCOMPARE(scaleEnabled, (QList<bool>{true, true, false, true}));
     QCOMPARE(entries(Folder.path()), QStringList{"premier.png"});
+}
+
+void FileMenuTest::exporterWritesTheCommentFormOfTextOnly_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<viv::CommentForm>("form");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("bytes");  // the file's bytes, or an SVG's first ones
+    const QString text = QStringLiteral("Texte UTF-8 (*.txt)");
+    const QByteArray plain = "a\xC3\xA9  \n\n<\n";
+    QTest::newRow("hash") << text << viv::CommentForm::Hash << "script"
+                          << "script.txt" << QByteArray("# a\xC3\xA9\n#\n# <\n");
+    QTest::newRow("block") << text << viv::CommentForm::Block << "bloc.txt"
+                           << "bloc.txt" << QByteArray("/*\n * a\xC3\xA9\n *\n * <\n */\n");
+    QTest::newRow("Aucun is the plain text") << text << viv::CommentForm::None << "brut"
+                                             << "brut.txt" << plain;
+    QTest::newRow("an SVG name has no comment") << text << viv::CommentForm::Slashes << "image.svg"
+                                                << "image.svg" << QByteArray("<?xml");
+    QTest::newRow("a .txt name under the PNG type is plain text")
+        << "Image PNG (*.png)" << viv::CommentForm::Slashes << "nom.txt"
+        << "nom.txt" << plain;
+}
+
+void FileMenuTest::exporterWritesTheCommentFormOfTextOnly() {
+    QFETCH(QString, type);
+    QFETCH(viv::CommentForm, form);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, bytes);
+    viv::OpenPicture(Form->Model, {"a\xE9  ", "", "<", ""});
+
+    FileDialogWatcher watcher([&](QFileDialog& shown) {
+        auto* dialog = qobject_cast<ExportDialog*>(&shown);
+        if (!dialog) return true;
+        dialog->setDirectory(Folder.path());
+        dialog->selectNameFilter(type);
+        // Chosen while the list is enabled, as a user can, before the type changes.
+        dialog->selectFormat(ExportFormat::Text);
+        dialog->setComment(form);
+        dialog->selectNameFilter(type);
+        dialog->selectFile(typed);
+        dialog->accept();
+        return false;
+    });
+    Form->Output->Exporter1->trigger();
+    QCOMPARE(watcher.Dialogs, 1);
+
+    QCOMPARE(entries(Folder.path()), QStringList{written});
+    const QByteArray content = contentOf(Folder.filePath(written));
+    if (written.endsWith(QLatin1String(".svg"))) {
+        QVERIFY2(content.startsWith(bytes), content.left(40).constData());
+    } else {
+        QCOMPARE(content, bytes);
+    }
+}
+
+void FileMenuTest::theCommentListServesTextAloneAndStartsFromTheLastForm() {
+    viv::OpenPicture(Form->Model, {"x"});
+    QStringList items;
+    QList<bool> enabled;
+    QStringList shownForms;
+    QString label;
+    QStringList tabStops, expectedTabStops;
+    int round = 0;
+    FileDialogWatcher watcher([&](QFileDialog& shown) {
+        auto* dialog = qobject_cast<ExportDialog*>(&shown);
+        if (!dialog) return true;
+        shownForms.append(dialog->CommentBox->currentText());
+        enabled.append(dialog->CommentBox->isEnabled());
+        if (round++ > 0) return true;  // cancelled
+        for (int i = 0; i < dialog->CommentBox->count(); ++i)
+            items.append(dialog->CommentBox->itemText(i));
+        for (const QLabel* shownLabel : dialog->findChildren<QLabel*>()) {
+            if (shownLabel->buddy() == dialog->CommentBox) label = shownLabel->text();
+        }
+        // After the type list: the scale, the comment form, then the buttons.
+        tabStops = tabStopsAfter(dialog->findChild<QComboBox*>("fileTypeCombo"), 3);
+        expectedTabStops = {nameOf(dialog->ScaleBox), nameOf(dialog->CommentBox),
+                            nameOf(dialog->findChild<QDialogButtonBox*>()->buttons().value(0))};
+        dialog->selectFormat(ExportFormat::Text);
+        enabled.append(dialog->CommentBox->isEnabled());
+        dialog->selectFormat(ExportFormat::Html);
+        enabled.append(dialog->CommentBox->isEnabled());
+        dialog->selectFormat(ExportFormat::Text);
+        dialog->CommentBox->setCurrentIndex(6);
+        dialog->setDirectory(Folder.path());
+        dialog->selectFile(QStringLiteral("premier"));
+        dialog->accept();
+        return false;
+    });
+    Form->Output->Exporter1->trigger();
+    Form->Output->Exporter1->trigger();
+    QCOMPARE(watcher.Dialogs, 2);
+    QCOMPARE(items, (QStringList{"Aucun", "// C, C++, Java, JavaScript", "# Shell, Python, YAML",
+                                 "-- SQL, Lua, Haskell", "; Lisp, assembleur", "/* */ Bloc C",
+                                 "Bloc Markdown"}));
+    QCOMPARE(label, QStringLiteral("&Commentaire"));
+    QCOMPARE(tabStops, expectedTabStops);
+    // Off under the first type (PNG), on for text alone; the next dialog starts from the last
+    // export, text in Markdown.
+    QCOMPARE(enabled, (QList<bool>{false, true, false, true}));
+    QCOMPARE(shownForms, (QStringList{"Aucun", "Bloc Markdown"}));
+    QCOMPARE(contentOf(Folder.filePath(QStringLiteral("premier.txt"))), "```\nx\n```\n");
 }
 
 void FileMenuTest::exportFailureShowsTheSavesErrorBox() {

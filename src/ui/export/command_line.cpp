@@ -3,6 +3,10 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <optional>
+#include <string_view>
+
+#include "ui/export/picture_export.h"
 
 namespace viv::ui {
 
@@ -38,6 +42,38 @@ const QCommandLineOption& scaleOption() {
     return option;
 }
 
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The forms --comment takes, "slashes, hash, ... ou markdown", or each followed by its marker.
+enum class Markers { Left, Shown };
+QString commentWords(Markers markers) {
+    QStringList words;
+    for (const viv::CommentStyle& style : viv::kCommentStyles) {
+        if (style.Word.empty()) continue;
+        QString word = fromUtf8(style.Word);
+        if (markers == Markers::Shown) {
+            QString marker = fromUtf8(style.Opening.empty() ? style.EmptyPrefix : style.Opening);
+            if (style.Closing != style.Opening) marker += u' ' + fromUtf8(style.Closing).trimmed();
+            word += QStringLiteral(" (%1)").arg(marker);
+        }
+        words.append(word);
+    }
+    const QString last = words.takeLast();
+    return words.join(QStringLiteral(", ")) + QStringLiteral(" ou ") + last;
+}
+
+const QCommandLineOption& commentOption() {
+    static const QCommandLineOption option(
+        QStringLiteral("comment"),
+        QStringLiteral("Écrit le texte UTF-8 (SORTIE en .txt) en commentaire de code, de la "
+                       "FORME : %1.")
+            .arg(commentWords(Markers::Shown)),
+        QStringLiteral("FORME"));
+    return option;
+}
+
 // Our own help and version options rather than Qt's, whose descriptions Qt's French
 // translation leaves in English; the help also leaves out Qt's own options.
 void describe(QCommandLineParser& parser) {
@@ -47,6 +83,7 @@ void describe(QCommandLineParser& parser) {
     parser.addOption(versionOption());
     parser.addOption(exportOption());
     parser.addOption(scaleOption());
+    parser.addOption(commentOption());
     parser.addPositionalArgument(
         QStringLiteral("FICHIER"),
         QStringLiteral("Le dessin (fichier texte) à ouvrir, ou à exporter avec --export."),
@@ -64,6 +101,39 @@ CommandLine malformed(const QString& error) {
     return command;
 }
 
+QString missingCommentForm() {
+    return QStringLiteral("Il manque la forme du commentaire après --comment : %1.")
+        .arg(commentWords(Markers::Left));
+}
+
+// --comment's form, or (Error not empty) what makes the command line malformed: a missing or
+// unknown word, or SORTIE in another format than UTF-8 text. Every complaint lists the forms.
+struct CommentChoice {
+    viv::CommentForm Form = viv::CommentForm::None;
+    QString Error;
+};
+CommentChoice commentChoiceOf(const QString& word, const QString& exportTo) {
+    if (word.isEmpty()) return {viv::CommentForm::None, missingCommentForm()};
+    const std::optional<viv::CommentForm> form = viv::CommentFormOfWord(word.toStdString());
+    if (!form) {
+        return {viv::CommentForm::None,
+                QStringLiteral("Forme de commentaire inconnue : %1 (au choix : %2).")
+                    .arg(word, commentWords(Markers::Left))};
+    }
+    if (exportFormatOfName(exportTo) != ExportFormat::Text) {
+        return {viv::CommentForm::None,
+                QStringLiteral("L'option --comment ne va qu'avec un export en texte "
+                               "UTF-8 (SORTIE en .txt), sous la forme %1.")
+                    .arg(commentWords(Markers::Left))};
+    }
+    return {*form, QString()};
+}
+
+// QCommandLineParser's own complaint about a missing value names no choices: --comment's has to.
+bool commentLacksItsForm(const QStringList& arguments) {
+    return arguments.size() > 1 && arguments.last() == QStringLiteral("--comment");
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments) {
@@ -73,6 +143,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
             return malformed(QStringLiteral("Option inconnue : %1.").arg(asTyped(unknown.first())));
+        if (commentLacksItsForm(arguments)) return malformed(missingCommentForm());
         return malformed(parser.errorText());
     }
 
@@ -93,12 +164,21 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     if (!parser.isSet(exportOption())) {
         if (parser.isSet(scaleOption()))
             return malformed(QStringLiteral("L'option --scale ne va qu'avec --export."));
+        if (parser.isSet(commentOption()))
+            return malformed(QStringLiteral("L'option --comment ne va qu'avec --export."));
         return command;
+    }
+    command.ExportTo = parser.value(exportOption());
+    // Before the missing picture: "--comment FICHIER" without a form took the picture for one.
+    if (parser.isSet(commentOption())) {
+        const CommentChoice comment =
+            commentChoiceOf(parser.value(commentOption()), command.ExportTo);
+        if (!comment.Error.isEmpty()) return malformed(comment.Error);
+        command.Comment = comment.Form;
     }
     if (command.File.isEmpty())
         return malformed(QStringLiteral("Il manque le dessin à exporter, après --export SORTIE."));
     command.Do = CommandLine::Action::Export;
-    command.ExportTo = parser.value(exportOption());
     command.Scale = parser.isSet(scaleOption()) ? parser.value(scaleOption()) : QStringLiteral("1");
     return command;
 }

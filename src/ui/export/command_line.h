@@ -3,11 +3,14 @@
 #include <QString>
 #include <QStringList>
 
+#include "tools/text_comments.h"
+
 namespace viv::ui {
 
 // What the program was asked to do on its command line:
-//   vivurovad [FICHIER]                           the window, with FICHIER opened as Ouvrir opens
-//   it vivurovad --export SORTIE [--scale N] FICHIER  SORTIE written from FICHIER, no window
+//   vivurovad [FICHIER]            the window, with FICHIER opened as Ouvrir opens it
+//   vivurovad --export SORTIE [--scale N] [--comment FORME] FICHIER
+//                                  SORTIE written from FICHIER, no window
 //   vivurovad --help | --version
 struct CommandLine {
     enum class Action { OpenWindow, Export, ShowHelp, ShowVersion, Malformed };
@@ -16,7 +19,10 @@ struct CommandLine {
     QString File;      // the picture to open or export, as given; empty when none
     QString ExportTo;  // Export: the file to write, as given
     QString Scale;     // Export: --scale's value as given ("1" without it), checked by the export
-    QString Error;     // Malformed: what is wrong, one French sentence
+    // Export: the comment form of UTF-8 text; --comment's word is checked here, with SORTIE's
+    // suffix, since a form that cannot apply makes the command line malformed.
+    viv::CommentForm Comment = viv::CommentForm::None;
+    QString Error;  // Malformed: what is wrong, one French sentence
 };
 
 // Parses the arguments (the program's path first) with QCommandLineParser. Needs no

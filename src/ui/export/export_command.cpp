@@ -55,7 +55,8 @@ int runExport(const CommandLine& command) {
         printCommandLineError(picture.Error + u'.');
         return 1;
     }
-    const QString error = exportPicture(picture.Lines, command.ExportTo, *format, *scale);
+    const QString error =
+        exportPicture(picture.Lines, command.ExportTo, *format, *scale, command.Comment);
     if (!error.isEmpty()) {
         printCommandLineError(namingTheFile(error, command.ExportTo) + u'.');
         return 1;

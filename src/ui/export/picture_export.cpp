@@ -3,9 +3,9 @@
 #include <QFileInfo>
 
 #include "tools/picture_formats.h"
+#include "ui/export/text_file.h"
 #include "ui/render/picture_image.h"
 #include "ui/render/png_bytes.h"
-#include "ui/export/text_file.h"
 
 namespace viv::ui {
 
@@ -45,7 +45,7 @@ QString suffixOf(ExportFormat format) {
 }
 
 QString exportPicture(const std::vector<std::string>& lines, const QString& path,
-                      ExportFormat format, int scale) {
+                      ExportFormat format, int scale, viv::CommentForm comment) {
     std::optional<std::string> bytes;
     switch (format) {
         case ExportFormat::Png:
@@ -58,7 +58,7 @@ QString exportPicture(const std::vector<std::string>& lines, const QString& path
             bytes = viv::PictureAsHtml(lines, QFileInfo(path).completeBaseName().toStdString());
             break;
         case ExportFormat::Text:
-            bytes = viv::PictureAsText(lines);
+            bytes = viv::PictureAsComment(lines, comment);
             break;
     }
     if (!bytes) return cannotCreateFileMessage(path);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/text_comments.h"
+
 namespace viv::ui {
 
 // Writing the picture for other programs: a PNG image, an SVG image, an HTML page or UTF-8
@@ -23,11 +25,13 @@ std::optional<ExportFormat> exportFormatOfName(const QString& path);
 QString suffixOf(ExportFormat format);
 
 // Writes the picture's lines (Windows-1252 bytes) to path in format, scale (kMinExportScale ..
-// kMaxExportScale) setting the size of a PNG. The bytes go through writePictureFile, as a save
+// kMaxExportScale) setting the size of a PNG and comment the form of UTF-8 text (the other
+// formats have no comment form: they ignore it). The bytes go through writePictureFile, as a save
 // does: the file is replaced atomically, and a failure returns the save's own message without a
 // final "." ("Ne peut créer le fichier " + path, also for an image too large to be made, or
 // "Erreur à l'enregistrement de flux"); "" on success. A PNG needs a QGuiApplication.
 [[nodiscard]] QString exportPicture(const std::vector<std::string>& lines, const QString& path,
-                                    ExportFormat format, int scale = kMinExportScale);
+                                    ExportFormat format, int scale = kMinExportScale,
+                                    viv::CommentForm comment = viv::CommentForm::None);
 
 }  // namespace viv::ui

@@ -1,5 +1,6 @@
 #include "ui/widgets/export_dialog.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QSpinBox>
@@ -49,11 +50,29 @@ ExportDialog::ExportDialog(QWidget* parent) : QFileDialog(parent) {
     ScaleBox->setSuffix(QStringLiteral(" x"));
     auto* label = new QLabel(QStringLiteral("Échelle PNG :"), this);
     label->setBuddy(ScaleBox);
-    // Qt's own dialog lays its controls on a grid: the scale takes a row under the type list.
+
+    CommentBox = new QComboBox(this);
+    CommentBox->setObjectName(QStringLiteral("CommentBox"));
+    for (const viv::CommentStyle& style : viv::kCommentStyles) {
+        CommentBox->addItem(
+            QString::fromUtf8(style.Label.data(), static_cast<qsizetype>(style.Label.size())),
+            static_cast<int>(style.Form));
+    }
+    auto* commentLabel = new QLabel(QStringLiteral("&Commentaire"), this);
+    commentLabel->setBuddy(CommentBox);
+
+    // Qt's own dialog lays its controls on a grid: the scale and the comment take a row each
+    // under the type list, and come after it when tabbing, before the buttons.
     if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
         const int row = grid->rowCount();
         grid->addWidget(label, row, 0);
         grid->addWidget(ScaleBox, row, 1);
+        grid->addWidget(commentLabel, row + 1, 0);
+        grid->addWidget(CommentBox, row + 1, 1);
+    }
+    if (auto* typeList = findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+        setTabOrder(typeList, ScaleBox);
+        setTabOrder(ScaleBox, CommentBox);
     }
 
     connect(this, &QFileDialog::filterSelected, this, &ExportDialog::typeChosen);
@@ -75,12 +94,26 @@ int ExportDialog::scale() const {
     return ScaleBox->value();
 }
 
+void ExportDialog::setComment(viv::CommentForm form) {
+    CommentBox->setCurrentIndex(CommentBox->findData(static_cast<int>(form)));
+}
+
+viv::CommentForm ExportDialog::comment() const {
+    return static_cast<viv::CommentForm>(CommentBox->currentData().toInt());
+}
+
 QString ExportDialog::chosenPath() const {
     return selectedFiles().value(0);
 }
 
 ExportFormat ExportDialog::chosenFormat() const {
     return exportFormatOfName(chosenPath()).value_or(typeFormat());
+}
+
+viv::CommentForm ExportDialog::chosenComment() const {
+    if (typeFormat() != ExportFormat::Text || chosenFormat() != ExportFormat::Text)
+        return viv::CommentForm::None;
+    return comment();
 }
 
 ExportFormat ExportDialog::typeFormat() const {
@@ -102,6 +135,7 @@ void ExportDialog::typeChosen() {
     const ExportFormat format = typeFormat();
     setDefaultSuffix(suffixOf(format));
     ScaleBox->setEnabled(format == ExportFormat::Png);
+    CommentBox->setEnabled(format == ExportFormat::Text);
 }
 
 }  // namespace viv::ui

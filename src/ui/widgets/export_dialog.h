@@ -4,14 +4,16 @@
 
 #include "ui/export/picture_export.h"
 
+class QComboBox;
 class QSpinBox;
 
 namespace viv::ui {
 
 // Exporter's dialog: Qt's own save dialog (so that it can be placed like the others) with a type
-// list of the four formats and, under it, the PNG scale (1 to 4). The format follows the name's
-// suffix when it names one, else the chosen type, whose suffix a name without one gets. Like
-// Enregistrer's dialog, it asks nothing before replacing a file.
+// list of the four formats and, under it, the PNG scale (1 to 4) and the comment form of UTF-8
+// text, each enabled only while its type is chosen. The format follows the name's suffix when it
+// names one, else the chosen type, whose suffix a name without one gets. Like Enregistrer's
+// dialog, it asks nothing before replacing a file.
 class ExportDialog : public QFileDialog {
     Q_OBJECT
 
@@ -22,12 +24,18 @@ class ExportDialog : public QFileDialog {
     void selectFormat(ExportFormat format);
     void setScale(int scale);
     int scale() const;
+    // The form the comment list shows, whatever the type.
+    void setComment(viv::CommentForm form);
+    viv::CommentForm comment() const;
 
-    // After the dialog was accepted: the file to write and its format.
+    // After the dialog was accepted: the file to write, its format and, for UTF-8 text chosen
+    // by the type list, its comment form (None for any other export).
     QString chosenPath() const;
     ExportFormat chosenFormat() const;
+    viv::CommentForm chosenComment() const;
 
     QSpinBox* ScaleBox;
+    QComboBox* CommentBox;
 
   public slots:
     // The suffix of the type chosen last goes to a bare name, however the type was chosen.

@@ -26,6 +26,7 @@ void ExportAndPrint::exportThroughDialog() {
     ExportDialog dialog(Window);
     placeOnScreenWhenShown(&dialog);
     dialog.setScale(ExportScale);
+    dialog.setComment(ExportComment);
     if (!ExportFileName.isEmpty()) {
         dialog.selectFormat(exportFormatOfName(ExportFileName).value_or(ExportFormat::Png));
         dialog.selectFile(ExportFileName);
@@ -33,11 +34,13 @@ void ExportAndPrint::exportThroughDialog() {
     if (dialog.exec() != QDialog::Accepted || dialog.chosenPath().isEmpty()) return;
     ExportFileName = dialog.chosenPath();
     ExportScale = dialog.scale();
-    exportPictureTo(ExportFileName, dialog.chosenFormat(), ExportScale);
+    ExportComment = dialog.comment();
+    exportPictureTo(ExportFileName, dialog.chosenFormat(), ExportScale, dialog.chosenComment());
 }
 
-bool ExportAndPrint::exportPictureTo(const QString& path, ExportFormat format, int scale) {
-    const QString error = exportPicture(Model.ShownLines(), path, format, scale);
+bool ExportAndPrint::exportPictureTo(const QString& path, ExportFormat format, int scale,
+                                     viv::CommentForm comment) {
+    const QString error = exportPicture(Model.ShownLines(), path, format, scale, comment);
     if (error.isEmpty()) return true;
     showApplicationError(Window, error);
     return false;

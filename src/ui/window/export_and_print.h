@@ -26,16 +26,18 @@ class ExportAndPrint : public QObject {
 
     // Exporter's dialog, then the export.
     void exportThroughDialog();
-    // Exporter's work once the dialog has given a path, a format and a PNG scale; true when
-    // the file was written, else the save's error box was shown.
-    bool exportPictureTo(const QString& path, ExportFormat format, int scale);
+    // Exporter's work once the dialog has given a path, a format, a PNG scale and a comment
+    // form for text; true when the file was written, else the save's error box was shown.
+    bool exportPictureTo(const QString& path, ExportFormat format, int scale,
+                         viv::CommentForm comment = viv::CommentForm::None);
 
   private:
     const Editor& Model;
     QWidget* Window;
-    // Exporter's last file and PNG scale, where its next dialog starts.
+    // Exporter's last file, PNG scale and comment form, where its next dialog starts.
     QString ExportFileName;
     int ExportScale = 1;
+    viv::CommentForm ExportComment = viv::CommentForm::None;
 };
 
 }  // namespace viv::ui
