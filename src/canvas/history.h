@@ -38,6 +38,8 @@ class History {
 
     // The lines now are the ones on disk (opened or saved).
     void MarkSaved() { Saved = Current(); }
+    // No state is the one on disk any more (the file went): every state counts as modified.
+    void ForgetSaved() { Saved = kLost; }
     // Whether the lines differ from what was last opened or saved: true once that state
     // can no longer be reached by undoing or redoing.
     bool Modified() const { return Current() != Saved; }

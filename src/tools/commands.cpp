@@ -26,10 +26,22 @@ void BlankPicture(Editor& editor) {
     editor.EndStep();
 }
 
-void OpenPicture(Editor& editor, std::vector<std::string> lines) {
-    editor.BeginStep("Ouvrir");
+namespace {
+
+void ReplacePicture(Editor& editor, std::vector<std::string> lines, std::string_view stepName) {
+    editor.BeginStep(stepName);
     editor.Picture.ReplaceLines(std::move(lines));
     editor.EndStep();
+}
+
+}  // namespace
+
+void OpenPicture(Editor& editor, std::vector<std::string> lines) {
+    ReplacePicture(editor, std::move(lines), "Ouvrir");
+}
+
+void ReloadPicture(Editor& editor, std::vector<std::string> lines) {
+    ReplacePicture(editor, std::move(lines), "Recharger");
 }
 
 void FitPicture(Editor& editor) {

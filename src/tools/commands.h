@@ -16,6 +16,8 @@ void ClearPicture(Editor& editor);
 void BlankPicture(Editor& editor);
 // Ouvrir ("Ouvrir"): a file's lines replace the picture.
 void OpenPicture(Editor& editor, std::vector<std::string> lines);
+// The picture's file read again after another program changed it ("Recharger").
+void ReloadPicture(Editor& editor, std::vector<std::string> lines);
 // The cut-down after Ouvrir ("Adapter"): at most GridRows lines of GridCols characters.
 void FitPicture(Editor& editor);
 

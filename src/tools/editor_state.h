@@ -69,6 +69,8 @@ class EditorState {
     bool Modified() const;
     // The picture is now the one on disk.
     void MarkSaved();
+    // The file on disk went: the picture is nowhere saved.
+    void MarkUnsaved() { Steps.ForgetSaved(); }
 
     // The picture as the user sees it: the lines with a floating block landed where it
     // floats (the lines themselves when none floats). What a save, an export, a print and a

@@ -30,3 +30,12 @@ vivurovad_reuse_widget_headers(preview_window_tests)
 add_test(NAME preview_window_tests COMMAND preview_window_tests)
 vivurovad_ui_test_env(preview_window_tests preview_window_tests_env)
 set_tests_properties(preview_window_tests PROPERTIES ENVIRONMENT "${preview_window_tests_env}" TIMEOUT 120)
+
+# The picture's file changed by another program: the check before a save, the watch, Recharger.
+add_executable(file_changes_tests ${CMAKE_CURRENT_LIST_DIR}/file_changes_test.cpp)
+set_target_properties(file_changes_tests PROPERTIES AUTOMOC ON)
+target_link_libraries(file_changes_tests PRIVATE vivurovad_window test_support Qt6::Test)
+vivurovad_reuse_widget_headers(file_changes_tests)
+add_test(NAME file_changes_tests COMMAND file_changes_tests)
+vivurovad_ui_test_env(file_changes_tests file_changes_tests_env)
+set_tests_properties(file_changes_tests PROPERTIES ENVIRONMENT "${file_changes_tests_env}" TIMEOUT 120)

@@ -56,12 +56,21 @@ void PictureDocument::openThroughDialog() {
 }
 
 void PictureDocument::openPicture(const QString& path) {
+    readPicture(path, OpenPicture);
+}
+
+void PictureDocument::reloadPicture() {
+    if (!PictureFile.isEmpty()) readPicture(PictureFile, ReloadPicture);
+}
+
+void PictureDocument::readPicture(const QString& path,
+                                  void (*replace)(Editor& editor, std::vector<std::string> lines)) {
     LoadedPicture loaded = readPictureFile(path);
     if (!loaded.Error.isEmpty()) {
         showApplicationError(Window, loaded.Error);
         return;
     }
-    OpenPicture(Model, std::move(loaded.Lines));
+    replace(Model, std::move(loaded.Lines));
     Model.MarkSaved();
     PictureFile = path;
     emit fileChosen(path);
@@ -87,6 +96,7 @@ bool PictureDocument::saveThroughDialog() {
 }
 
 bool PictureDocument::savePicture(const QString& path) {
+    if (MayWrite && !MayWrite(path)) return false;
     // A block still floating lands first, so the file holds what the canvas shows.
     const QString error = writePictureFile(path, JoinLines(Model.LinesToSave()));
     if (error.isEmpty()) {

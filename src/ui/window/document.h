@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 #include "tools/editor.h"
 
@@ -26,6 +27,9 @@ class PictureDocument : public QObject {
     // The work of Ouvrir once a path is known (the dialog, the command line, a recent file, a
     // drop): the file's picture replaces this one as one step, then the fitting question.
     void openPicture(const QString& path);
+    // The picture's file read again as Ouvrir reads it, its fitting question included, as one
+    // step "Recharger": changes not saved stay one Annuler away.
+    void reloadPicture();
     // Enregistrer's dialog, then the save (Enregistrer1Click); true when the picture reached
     // the file.
     bool saveThroughDialog();
@@ -47,12 +51,20 @@ class PictureDocument : public QObject {
     // The file the picture was last opened from or saved to; empty for a new picture.
     const QString& pictureFile() const { return PictureFile; }
 
+    // Asked before every save with the path it will write; false keeps the file as it is and
+    // the save fails (a quit waiting on it is cancelled).
+    using WriteCheck = std::function<bool(const QString& path)>;
+    void setWriteCheck(WriteCheck check) { MayWrite = std::move(check); }
+
   signals:
     // The picture was opened from or saved to path.
     void fileChosen(const QString& path);
 
   private:
     void watchSessionEnd();
+    // Ouvrir's work, the file's lines going into the picture by replace.
+    void readPicture(const QString& path,
+                     void (*replace)(Editor& editor, std::vector<std::string> lines));
 
     Editor& Model;
     PictureCanvas& Canvas;
@@ -64,6 +76,7 @@ class PictureDocument : public QObject {
     // The user let the desktop session end without saving: the windows then close without
     // asking again, unless the picture changed since.
     bool QuitAgreed = false;
+    WriteCheck MayWrite;
 };
 
 }  // namespace viv::ui

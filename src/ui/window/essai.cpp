@@ -26,6 +26,7 @@
 #include "ui/window/document.h"
 #include "ui/window/drawing_aids.h"
 #include "ui/window/export_and_print.h"
+#include "ui/window/file_changes.h"
 #include "ui/window/history_items.h"
 #include "ui/window/label_typing.h"
 #include "ui/window/picture_canvas.h"
@@ -210,6 +211,7 @@ void TForm1::setFocusOrder() {
 void TForm1::composeParts() {
     Canvas = new PictureCanvas(Model, tab, StatusBar1, this);
     Document = new PictureDocument(Model, *Canvas, this, Ouvrir1, Enregistrer1);
+    Changes = new FileChanges(Model, *Canvas, *Document, StatusBar1, this);
     Recent = new RecentFilesAndDrops(*Document, this, Fichier1, Enregistrer1);
     Output = new ExportAndPrint(Model, this, Fichier1, N1, Imprimer1);
     Recovery = new CrashRecovery(Model, *Canvas, *Document, this);

@@ -20,6 +20,7 @@ class ClipboardItems;
 class CrashRecovery;
 class DrawingAids;
 class ExportAndPrint;
+class FileChanges;
 class HistoryItems;
 class LabelTyping;
 class PictureCanvas;
@@ -86,6 +87,7 @@ class TForm1 : public QMainWindow {
     // The parts; those that add menu items or windows build them.
     PictureCanvas* Canvas;
     PictureDocument* Document;
+    FileChanges* Changes;
     ToolChoice* Tools;
     SelectionActions* Selection;
     ClipboardItems* Clipboard;

@@ -1,0 +1,145 @@
+#include "ui/window/file_changes.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QWidget>
+
+#include "ui/window/document.h"
+#include "ui/window/picture_canvas.h"
+
+namespace viv::ui {
+
+namespace {
+
+FileIdentity identityOf(const QString& path) {
+    return IdentityOf(QFile::encodeName(path).constData());
+}
+
+bool sameFile(const QString& a, const QString& b) {
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+// A question with two answers; true for the first.
+bool ask(QWidget* window, const QString& text, const QString& yes, const QString& no,
+         bool yesByDefault) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Vivurovad"), text, QMessageBox::NoButton,
+                    window);
+    QPushButton* yesButton = box.addButton(yes, QMessageBox::AcceptRole);
+    QPushButton* noButton = box.addButton(no, QMessageBox::RejectRole);
+    box.setDefaultButton(yesByDefault ? yesButton : noButton);
+    box.setEscapeButton(noButton);
+    box.exec();
+    return box.clickedButton() == yesButton;
+}
+
+}  // namespace
+
+FileChanges::FileChanges(Editor& model, PictureCanvas& canvas, PictureDocument& document,
+                         QStatusBar* status, QWidget* window)
+    : QObject(window),
+      Model(model),
+      Canvas(canvas),
+      Document(document),
+      Status(status),
+      Window(window),
+      Watcher(this) {
+    connect(&document, &PictureDocument::fileChosen, this, &FileChanges::follow);
+    document.setWriteCheck([this](const QString& path) { return mayWriteOver(path); });
+    connect(&Watcher, &QFileSystemWatcher::fileChanged, this, &FileChanges::lookAtTheFile);
+    connect(&Watcher, &QFileSystemWatcher::directoryChanged, this, &FileChanges::lookAtTheFile);
+    window->installEventFilter(this);
+}
+
+void FileChanges::follow(const QString& path) {
+    if (!Path.isEmpty() && !sameFile(path, Path)) stopWatching();
+    Path = path;
+    Known = Noticed = identityOf(path);
+    ReloadPending = false;
+    watchAgain();
+}
+
+void FileChanges::stopWatching() {
+    if (!Watcher.files().isEmpty()) Watcher.removePaths(Watcher.files());
+    if (!Watcher.directories().isEmpty()) Watcher.removePaths(Watcher.directories());
+}
+
+// Only what the watch dropped is added again: a path taken off and put back at once can lose
+// the news of its next change.
+void FileChanges::watchAgain() {
+    if (Path.isEmpty()) return;
+    if (!Watcher.files().contains(Path) && QFileInfo(Path).isFile()) Watcher.addPath(Path);
+    const QString folder = QFileInfo(Path).absolutePath();
+    if (!Watcher.directories().contains(folder)) Watcher.addPath(folder);
+}
+
+void FileChanges::lookAtTheFile() {
+    // A recovered picture has no file any more: the one it came from is not followed.
+    if (Path.isEmpty() || Document.pictureFile().isEmpty() ||
+        !sameFile(Document.pictureFile(), Path)) {
+        Path.clear();
+        stopWatching();
+        return;
+    }
+    const FileIdentity now = identityOf(Path);
+    watchAgain();
+    // The program's own save, a change already told of, or the folder's other files.
+    if (now == Known || now == Noticed) return;
+    Noticed = now;
+    if (!now.Exists) {
+        ReloadPending = false;
+        Model.MarkUnsaved();
+        Canvas.refresh();
+        Status->showMessage(QStringLiteral("Le fichier « %1 » n'existe plus.").arg(fileName()));
+        return;
+    }
+    ReloadPending = true;
+    if (Window->isActiveWindow()) QTimer::singleShot(0, this, &FileChanges::askToReload);
+}
+
+bool FileChanges::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && ReloadPending) {
+        QTimer::singleShot(0, this, &FileChanges::askToReload);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void FileChanges::askToReload() {
+    if (!ReloadPending || Asking) return;
+    ReloadPending = false;
+    Asking = true;
+    const bool reload =
+        ask(Window,
+            QStringLiteral("Le fichier « %1 » a été modifié par un autre programme. Le recharger ?")
+                .arg(fileName()),
+            QStringLiteral("Recharger"), QStringLiteral("Ignorer"), true);
+    Asking = false;
+    if (reload) {
+        // Reads the file as it is now, whatever changed while the question was shown.
+        Document.reloadPicture();
+    } else {
+        // Nothing more until the file changes again.
+        Noticed = identityOf(Path);
+        ReloadPending = false;
+    }
+}
+
+bool FileChanges::mayWriteOver(const QString& path) {
+    if (Path.isEmpty() || !sameFile(path, Path)) return true;
+    if (identityOf(Path) == Known) return true;
+    return ask(Window,
+               QStringLiteral("Le fichier « %1 » a été modifié par un autre programme depuis son "
+                              "ouverture. L'écraser ?")
+                   .arg(fileName()),
+               QStringLiteral("Écraser"), QStringLiteral("Annuler"), false);
+}
+
+QString FileChanges::fileName() const {
+    return QFileInfo(Path).fileName();
+}
+
+}  // namespace viv::ui

@@ -1,0 +1,213 @@
+// A picture's file changed by another program, through the real main window: Enregistrer over
+// it asks first, for each kind of change; the watch asks to read it again (Recharger, one
+// step) or says that it went; the program's own saves set off nothing.
+#include "ui/window/file_changes.h"
+
+#include <sys/stat.h>
+#include <utime.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileSystemWatcher>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "support/folder_files.h"
+#include "support/message_box_answerer.h"
+#include "ui/window/document.h"
+#include "ui/window/essai.h"
+#include "ui/window/history_items.h"
+
+using namespace viv::ui;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The bytes a save of the picture "ab" writes.
+const QByteArray kSaved = "ab\r\n";
+
+}  // namespace
+
+class FileChangesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        QVERIFY(Folder.isValid());
+        Path = Folder.filePath(QStringLiteral("dessin.txt"));
+        writeFile(Path, kSaved);
+        Form = std::make_unique<TForm1>();
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        {
+            MessageBoxAnswerer noFit(QMessageBox::Cancel);
+            Form->Document->openPicture(Path);
+        }
+        // The questions wait for the window to be active; the fitting question's box was.
+        Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    }
+    void cleanup() {
+        Form->Model.MarkSaved();
+        Form.reset();
+        QFile::setPermissions(Path, QFile::ReadOwner | QFile::WriteOwner);
+        QDir(Path).removeRecursively();
+        QFile::remove(Path);
+    }
+
+    void enregistrerAsksOverAChangedFile_data();
+    void enregistrerAsksOverAChangedFile();
+    void ecraserWritesOverTheChange();
+    void ownSavesAskNothing();
+    void aChangeAsksToReloadAsOneStep();
+    void ignorerAsksNothingUntilTheNextChange();
+    void aRemovedFileIsSaidAndLeavesThePictureUnsaved();
+
+  private:
+    // What the other program does to the file; the bytes it leaves there.
+    QByteArray change(const QString& how) {
+        if (how == "written in place") {
+            writeFile(Path, "xy\r\n");
+        } else if (how == "replaced by rename") {
+            const QString other = Folder.filePath(QStringLiteral("autre.txt"));
+            writeFile(other, kSaved);
+            ::rename(QFile::encodeName(other).constData(), QFile::encodeName(Path).constData());
+        } else if (how == "touched with the same bytes") {
+            const utimbuf times{1000000000, 1000000000};
+            ::utime(QFile::encodeName(Path).constData(), &times);
+        } else if (how == "removed") {
+            QFile::remove(Path);
+        } else if (how == "made a folder") {
+            QFile::remove(Path);
+            QDir().mkdir(Path);
+        } else if (how == "made unreadable") {
+            QFile::setPermissions(Path, {});
+        }
+        return QByteArray::fromStdString(support::fileBytes(Path));
+    }
+    // Waits until the event loop has seen the watch's news.
+    void letTheWatchSee() { QTest::qWait(300); }
+
+    QTemporaryDir Folder;
+    QString Path;
+    std::unique_ptr<TForm1> Form;
+};
+
+void FileChangesTest::enregistrerAsksOverAChangedFile_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("written in place") << "written in place" << true;
+    QTest::newRow("replaced by rename") << "replaced by rename" << true;
+    QTest::newRow("touched with the same bytes") << "touched with the same bytes" << true;
+    QTest::newRow("removed") << "removed" << true;
+    QTest::newRow("made a folder") << "made a folder" << true;
+    // Only its permissions changed: it is the same file with the same bytes.
+    QTest::newRow("made unreadable") << "made unreadable" << false;
+}
+
+void FileChangesTest::enregistrerAsksOverAChangedFile() {
+    QFETCH(QString, how);
+    QFETCH(bool, asks);
+    // Blocked so that only Enregistrer's check is tried here, not the watch's question.
+    Form->Changes->findChild<QFileSystemWatcher*>()->blockSignals(true);
+    const QByteArray left = change(how);
+    MessageBoxAnswerer answerer(QStringLiteral("Annuler"));
+    const bool saved = Form->Document->savePicture(Path);
+    const qsizetype questions = std::count_if(
+        answerer.Boxes.begin(), answerer.Boxes.end(),
+        [](const MessageBoxAnswerer::Box& box) { return box.Buttons.contains("Écraser"); });
+    QCOMPARE(questions, asks ? 1 : 0);
+    if (!asks) return;
+    const MessageBoxAnswerer::Box& box = answerer.Boxes.constFirst();
+    QCOMPARE(box.Title, QStringLiteral("Vivurovad"));
+    QCOMPARE(box.Text, QStringLiteral("Le fichier « dessin.txt » a été modifié par un autre "
+                                      "programme depuis son ouverture. L'écraser ?"));
+    QCOMPARE(box.Buttons, QStringList({"Écraser", "Annuler"}));
+    QVERIFY(!saved);
+    QCOMPARE(QByteArray::fromStdString(support::fileBytes(Path)), left);
+}
+
+void FileChangesTest::ecraserWritesOverTheChange() {
+    Form->Changes->findChild<QFileSystemWatcher*>()->blockSignals(true);
+    change("written in place");
+    MessageBoxAnswerer answerer(QStringLiteral("Écraser"));
+    QVERIFY(Form->Document->savePicture(Path));
+    QCOMPARE(QByteArray::fromStdString(support::fileBytes(Path)), kSaved);
+    QCOMPARE(answerer.Boxes.size(), qsizetype(1));
+    // The file is now the program's own again.
+    QVERIFY(Form->Document->savePicture(Path));
+    QCOMPARE(answerer.Boxes.size(), qsizetype(1));
+}
+
+void FileChangesTest::ownSavesAskNothing() {
+    MessageBoxAnswerer answerer(QStringLiteral("Annuler"));
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(Form->Document->savePicture(Path));
+        letTheWatchSee();
+    }
+    // Saved elsewhere, the picture follows the new file; the old one may change freely.
+    const QString other = Folder.filePath(QStringLiteral("copie.txt"));
+    QVERIFY(Form->Document->savePicture(other));
+    change("written in place");
+    letTheWatchSee();
+    QVERIFY(Form->Document->savePicture(other));
+    QCOMPARE(answerer.Boxes.size(), qsizetype(0));
+}
+
+void FileChangesTest::aChangeAsksToReloadAsOneStep() {
+    MessageBoxAnswerer answerer(QStringLiteral("Recharger"));
+    const QString other = Folder.filePath(QStringLiteral("autre.txt"));
+    writeFile(other, "nouveau\r\n");
+    ::rename(QFile::encodeName(other).constData(), QFile::encodeName(Path).constData());
+    QTRY_VERIFY(!answerer.Boxes.isEmpty());
+    const MessageBoxAnswerer::Box& box = answerer.Boxes.constFirst();
+    QCOMPARE(box.Title, QStringLiteral("Vivurovad"));
+    QCOMPARE(box.Text, QStringLiteral("Le fichier « dessin.txt » a été modifié par un autre "
+                                      "programme. Le recharger ?"));
+    QCOMPARE(box.Buttons, QStringList({"Recharger", "Ignorer"}));
+    QTRY_COMPARE(Form->Model.Picture.Lines().Get(0), std::string("nouveau"));
+    QVERIFY(!Form->Model.Modified());
+    QCOMPARE(Form->History->Annuler1->text(), QStringLiteral("Annuler : Recharger"));
+    // Read again: the next change asks again, and Enregistrer writes without asking.
+    letTheWatchSee();
+    const qsizetype asked = answerer.Boxes.size();
+    QVERIFY(Form->Document->savePicture(Path));
+    letTheWatchSee();
+    QCOMPARE(answerer.Boxes.size(), asked);
+}
+
+void FileChangesTest::ignorerAsksNothingUntilTheNextChange() {
+    MessageBoxAnswerer answerer(QStringLiteral("Ignorer"));
+    writeFile(Path, "un\r\n");
+    QTRY_COMPARE(answerer.Boxes.size(), qsizetype(1));
+    letTheWatchSee();
+    QCOMPARE(answerer.Boxes.size(), qsizetype(1));
+    QCOMPARE(Form->Model.Picture.Lines().Get(0), std::string("ab"));
+    // The offscreen platform gives the window back no activation once a box has gone.
+    Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    writeFile(Path, "deux\r\n");
+    QTRY_COMPARE(answerer.Boxes.size(), qsizetype(2));
+}
+
+void FileChangesTest::aRemovedFileIsSaidAndLeavesThePictureUnsaved() {
+    MessageBoxAnswerer answerer(QStringLiteral("Recharger"));
+    QVERIFY(!Form->Model.Modified());
+    QFile::remove(Path);
+    QTRY_COMPARE(Form->StatusBar1->currentMessage(),
+                 QStringLiteral("Le fichier « dessin.txt » n'existe plus."));
+    QVERIFY(Form->Model.Modified());
+    QCOMPARE(answerer.Boxes.size(), qsizetype(0));
+}
+
+QTEST_MAIN(FileChangesTest)
+#include "file_changes_test.moc"
