@@ -30,3 +30,12 @@ vivurovad_reuse_widget_headers(preview_window_tests)
 add_test(NAME preview_window_tests COMMAND preview_window_tests)
 vivurovad_ui_test_env(preview_window_tests preview_window_tests_env)
 set_tests_properties(preview_window_tests PROPERTIES ENVIRONMENT "${preview_window_tests_env}" TIMEOUT 120)
+
+# The zoom: the Affichage menu, its keys, the wheel and the level in the status bar.
+add_executable(zoom_window_tests ${CMAKE_CURRENT_LIST_DIR}/zoom_window_test.cpp)
+set_target_properties(zoom_window_tests PROPERTIES AUTOMOC ON)
+target_link_libraries(zoom_window_tests PRIVATE vivurovad_window test_support Qt6::Test)
+vivurovad_reuse_widget_headers(zoom_window_tests)
+add_test(NAME zoom_window_tests COMMAND zoom_window_tests)
+vivurovad_ui_test_env(zoom_window_tests zoom_window_tests_env)
+set_tests_properties(zoom_window_tests PROPERTIES ENVIRONMENT "${zoom_window_tests_env}" TIMEOUT 120)
