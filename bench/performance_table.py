@@ -198,6 +198,10 @@ row(window, "Preview move of a circle of radius 50, likewise",
     figure(benches.get("BM_PreviewMoveCircleRadius50")), None, [], under(1e-3))
 row(window, "A label's typed character, from the key event to the repainted frame",
     figure(benches.get("BM_LabelCharacterToFrame")), None, [], under(1e-3))
+row(window, "Preview move of a full-grid Pavé at 400 %, likewise",
+    figure(benches.get("BM_PreviewMoveFullGridBlockAt400")), None, [], under(1e-3))
+row(window, "The same at 400 % in a window showing the whole canvas",
+    figure(benches.get("BM_PreviewMoveFullGridBlockAt400WholeCanvas")), None, [], under(1e-3))
 row(window, "Blanchir, from OK to the repainted frame",
     figure(benches.get("BM_BlanchirClickToFrame")), None, [], under(16e-3))
 row(window, "Blanchir with its question box, answered at once",
@@ -282,7 +286,10 @@ out.append("- Canvas and window: no floor or peer; the figures stand against the
            "The Blanchir and open figures start once the question is answered OK and run "
            "what the command does next, up to a synchronous repaint of the canvas "
            "(`bench/window_bench.cpp`); the open figure stops at the first paint, before "
-           "the question about fitting the picture to the grid.")
+           "the question about fitting the picture to the grid. The 400 % preview figures "
+           "send the canvas real pointer events and let the window paint what they changed, "
+           "every cell in sight: in the window at its start size (as the 100 % figure), and "
+           "in one large enough to show the whole 100 x 50 canvas.")
 out.append("- Command line: the floor is the same program printing its version, which "
            "starts and ends with no work; launches of each command alternate, so that all see "
            "the same machine (`bench/export_speed.sh`). The exports write as a save does, "

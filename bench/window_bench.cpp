@@ -1,7 +1,7 @@
 // The whole window under the offscreen platform, on the largest grid (100 x 50): Blanchir
-// from the click to the repainted frame (goal: within one 16 ms frame), the previews' moves
-// and a label's typed character (goals: under 1 ms), and opening a 20 MB picture to its
-// first paint.
+// from the click to the repainted frame (goal: within one 16 ms frame), figure previews
+// (goal: under 1 ms a move, at 100 % and at 400 %), a label's typed character (goal: under
+// 1 ms) and opening a 20 MB picture to its first paint.
 //
 // Both commands first ask a question. The figures that the goals speak of start once the
 // question is answered (the user's click on OK), so they run what the command does after
@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -29,6 +30,7 @@
 #include "ui/window/essai.h"
 #include "ui/window/history_items.h"
 #include "ui/window/label_typing.h"
+#include "ui/window/zoom_items.h"
 
 using namespace viv::ui;
 
@@ -139,6 +141,64 @@ void BM_LabelCharacterToFrame(benchmark::State& state) {
     if (form.Model.Picture.Lines().Get(25).substr(1, 1) != "x") state.SkipWithError("not typed");
 }
 BENCHMARK(BM_LabelCharacterToFrame)->Unit(benchmark::kMicrosecond);
+// Counts the paints of a widget, to show that every move was painted.
+class PaintCounter : public QObject {
+  public:
+    using QObject::QObject;
+    int Paints = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++Paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The full-grid Pavé's preview at 400 %, from the canvas's own pointer events (through the
+// zoom's mapping) to the repainted frame: the window's pending repaints run, as they do after
+// a real move, and paint what changed, here every cell in sight (each a 32 x 60 glyph) but not
+// the scroll bars. The window as the user leaves it after choosing the largest grid (its start
+// size), and made large enough to show the whole canvas. Goal: under 1 ms.
+void previewMovesAt400(benchmark::State& state, QSize windowSize) {
+    ShownWindow window;
+    TForm1& form = window.Form;
+    if (windowSize.isValid()) form.resize(windowSize);
+    for (int level = 1; level < 4; ++level) form.Zoom->ZoomAvant1->trigger();
+    if (form.tab->zoom() != 4) state.SkipWithError("not at 400 %");
+    form.SpeedButton2->click();
+    TabView& view = *form.tab;
+    QApplication::processEvents();  // the glyphs rendered at 400 % before the timing
+    PaintCounter counter;
+    view.installEventFilter(&counter);
+    const auto send = [&view](QEvent::Type type, viv::Cell cell, Qt::MouseButton button) {
+        const QPoint at = view.contentsRect().topLeft() - view.scrollOffset() +
+                          QPoint(viv::CellLeft(cell.Col) * 4 + 16, viv::CellTop(cell.Row) * 4 + 30);
+        QMouseEvent event(type, at, view.mapToGlobal(at), button, Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(&view, &event);
+    };
+    send(QEvent::MouseButtonPress, {0, 0}, Qt::RightButton);
+    QApplication::processEvents();
+    counter.Paints = 0;
+    bool toA = true;
+    for (auto _ : state) {
+        send(QEvent::MouseMove, toA ? viv::Cell{99, 49} : viv::Cell{98, 48}, Qt::NoButton);
+        QApplication::processEvents();
+        toA = !toA;
+    }
+    state.counters["paints_per_move"] =
+        benchmark::Counter(counter.Paints, benchmark::Counter::kAvgIterations);
+    form.Model.CancelDrag();
+}
+
+void BM_PreviewMoveFullGridBlockAt400(benchmark::State& state) {
+    previewMovesAt400(state, QSize());
+}
+BENCHMARK(BM_PreviewMoveFullGridBlockAt400)->Unit(benchmark::kMicrosecond);
+
+void BM_PreviewMoveFullGridBlockAt400WholeCanvas(benchmark::State& state) {
+    previewMovesAt400(state, QSize(1000, 900));
+}
+BENCHMARK(BM_PreviewMoveFullGridBlockAt400WholeCanvas)->Unit(benchmark::kMicrosecond);
 
 // Presses OK in the question box as soon as it shows.
 void answerOkSoon() {

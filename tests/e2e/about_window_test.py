@@ -14,11 +14,11 @@ PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "vivurovad"
 class AboutWindowOfItsOwn(unittest.TestCase):
     def open_about(self, session):
         """Aide > What about a propos.. from the keyboard: the file menu, then past Édition
-        to Aide."""
+        and Affichage to Aide."""
         session.focus_window()
         session.keys("alt+f")
         time.sleep(0.5)
-        session.keys("Right", "Right", "Return")
+        session.keys("Right", "Right", "Right", "Return")
         return session.find_window("A propos")
 
     @staticmethod

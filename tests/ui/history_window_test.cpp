@@ -126,7 +126,7 @@ void HistoryWindowTest::cleanup() {
 void HistoryWindowTest::editMenuSitsBetweenFichierAndAide() {
     QStringList titles;
     for (QAction* menu : Form->menuBar()->actions()) titles.append(menu->text().remove(u'&'));
-    QCOMPARE(titles, (QStringList{"Fichier", "Édition", "Aide"}));
+    QCOMPARE(titles, (QStringList{"Fichier", "Édition", "Affichage", "Aide"}));
     QCOMPARE(Form->History->Annuler1->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
     QCOMPARE(Form->History->Retablir1->shortcuts(),
              (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")),

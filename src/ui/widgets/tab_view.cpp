@@ -9,10 +9,15 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
 #include <QtMath>
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 
+#include "tools/zoom_levels.h"
 #include "ui/render/canvas_font.h"
 #include "ui/render/cp1252_text.h"
 
@@ -37,7 +42,11 @@ int floorDiv(int value, int step) {
 
 }  // namespace
 
-TabView::TabView(viv::Editor& editor, QWidget* parent) : QFrame(parent), Model(editor) {
+TabView::TabView(viv::Editor& editor, QWidget* parent)
+    : QFrame(parent),
+      Model(editor),
+      HorizontalBar(new QScrollBar(Qt::Horizontal, this)),
+      VerticalBar(new QScrollBar(Qt::Vertical, this)) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setCursor(Qt::CrossCursor);
@@ -47,6 +56,18 @@ TabView::TabView(viv::Editor& editor, QWidget* parent) : QFrame(parent), Model(e
     // Every pixel is painted: the frame by QFrame, the rest by the cells.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(canvasFont());
+    for (QScrollBar* bar : {HorizontalBar, VerticalBar}) {
+        bar->hide();
+        bar->setFocusPolicy(Qt::NoFocus);
+        bar->setCursor(Qt::ArrowCursor);
+    }
+    connect(HorizontalBar, &QScrollBar::valueChanged, this, [this](int x) {
+        setOffset({x, Offset.y()});
+    });
+    connect(VerticalBar, &QScrollBar::valueChanged, this, [this](int y) {
+        setOffset({Offset.x(), y});
+    });
+    watchParent();
 }
 
 void TabView::setReadOnly(bool readOnly) {
@@ -82,32 +103,48 @@ QSize TabView::sizeHint() const {
 
 // --- Mapping between pixels and cells -----------------------------------------------
 
+QRect TabView::cellsArea() const {
+    return Zoom == viv::kUnzoomed ? contentsRect() : ZoomedArea;
+}
+
+// Floor division by the zoom: a pointer left of or above the grid stays there, as at 100 %.
 QPoint TabView::gridPoint(QPointF widgetPos) const {
     const QPoint pixel(qFloor(widgetPos.x()), qFloor(widgetPos.y()));
-    return pixel - contentsRect().topLeft() + Offset;
+    const QPoint zoomed = pixel - cellsArea().topLeft() + Offset;
+    return {floorDiv(zoomed.x(), Zoom), floorDiv(zoomed.y(), Zoom)};
+}
+
+viv::Cell TabView::cellAt(QPoint widgetPixel) const {
+    const QPoint pixel = gridPoint(widgetPixel);
+    return viv::PixelToCell(pixel.x(), pixel.y());
 }
 
 std::optional<viv::Cell> TabView::cellUnderPointer() const {
     const QPoint pointer = mapFromGlobal(QCursor::pos());
-    if (!contentsRect().contains(pointer)) return std::nullopt;
-    const QPoint pixel = gridPoint(pointer);
-    return viv::PixelToCell(pixel.x(), pixel.y());
+    if (!cellsArea().contains(pointer)) return std::nullopt;
+    return cellAt(pointer);
 }
 
-// The widget rectangle of a block of cells, cut to what is visible; empty when none is.
+QRect TabView::cellsBox(int firstRow, int lastRow, int firstCol, int lastCol) const {
+    const QPoint origin = cellsArea().topLeft() - Offset;
+    return {origin.x() + viv::CellLeft(firstCol) * Zoom, origin.y() + viv::CellTop(firstRow) * Zoom,
+            (lastCol - firstCol + 1) * kCellWidth * Zoom,
+            (lastRow - firstRow + 1) * kCellHeight * Zoom};
+}
+
+// The block is first cut to the cells in view, so that a block as long as a line
+// (lastCol INT_MAX) stays within int.
 QRect TabView::cellsRect(int firstRow, int lastRow, int firstCol, int lastCol) const {
-    const QRect area = contentsRect();
+    const QRect area = cellsArea();
     if (area.isEmpty()) return {};
-    firstCol = std::max(firstCol, Offset.x() / kCellWidth);
-    lastCol = std::min(lastCol, (Offset.x() + area.width() - 1) / kCellWidth);
-    firstRow = std::max(firstRow, Offset.y() / kCellHeight);
-    lastRow = std::min(lastRow, (Offset.y() + area.height() - 1) / kCellHeight);
+    const int width = kCellWidth * Zoom;
+    const int height = kCellHeight * Zoom;
+    firstCol = std::max(firstCol, Offset.x() / width);
+    lastCol = std::min(lastCol, (Offset.x() + area.width() - 1) / width);
+    firstRow = std::max(firstRow, Offset.y() / height);
+    lastRow = std::min(lastRow, (Offset.y() + area.height() - 1) / height);
     if (firstCol > lastCol || firstRow > lastRow) return {};
-    const QRect cells(area.left() + viv::CellLeft(firstCol) - Offset.x(),
-                      area.top() + viv::CellTop(firstRow) - Offset.y(),
-                      (lastCol - firstCol + 1) * kCellWidth,
-                      (lastRow - firstRow + 1) * kCellHeight);
-    return cells & area;
+    return cellsBox(firstRow, lastRow, firstCol, lastCol) & area;
 }
 
 QRect TabView::caretRectAt(viv::TextPos caret) const {
@@ -118,7 +155,11 @@ QRect TabView::caretRectAt(viv::TextPos caret) const {
 
 void TabView::refreshChanged() {
     const viv::DirtyRegion dirty = Model.Picture.TakeDirty();
-    if (dirty.Empty) return;
+    if (dirty.Empty) {
+        // The grid's size may have changed, which marks nothing.
+        if (Zoom != viv::kUnzoomed) placeScrollBars();
+        return;
+    }
     if (dirty.Everything) {
         clampCaretToText();
         fitOffsetToText();
@@ -126,6 +167,7 @@ void TabView::refreshChanged() {
         return;
     }
     clampCaretToText();
+    if (Zoom != viv::kUnzoomed) noteChangedLines(dirty);
     update(cellsRect(dirty.FirstRow, dirty.LastRow, dirty.FirstCol, dirty.LastCol));
 }
 
@@ -177,7 +219,14 @@ int TabView::overlayGlyphAt(int col, int row) const {
 void TabView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (!contentsRect().contains(event->rect())) drawFrame(&painter);
-    const QRect area = event->rect() & contentsRect();
+    const QRect cells = cellsArea();
+    if (Zoom != viv::kUnzoomed) {
+        // The corner between the scroll bars, and what the window cuts off.
+        for (const QRect& rest : QRegion(contentsRect()) - cells) {
+            painter.fillRect(rest & event->rect(), palette().window());
+        }
+    }
+    const QRect area = event->rect() & cells;
     if (area.isEmpty()) return;
     painter.setClipRect(area);
     paintCells(painter, area);
@@ -202,16 +251,26 @@ void TabView::updateOutlineCells(const QRect& cells) {
     update(cellsRect(cells.top(), cells.bottom(), cells.right(), cells.right()));
 }
 
-// Black and white dashes: seen on any glyph and on the highlighted overlay alike.
+// Black and white dashes: seen on any glyph and on the highlighted overlay alike, along the
+// inside of the box's edge cells. Zoomed, the line and its dashes (measured in line widths)
+// grow with the cells. Qt lays a one-pixel line on the pixels right of and below its path and
+// centres a wider one on it, hence a path of its own for each.
 void TabView::paintOutline(QPainter& painter) {
-    const QPoint origin = contentsRect().topLeft() - Offset;
-    const QRect box(origin.x() + viv::CellLeft(Outline.left()),
-                    origin.y() + viv::CellTop(Outline.top()), Outline.width() * kCellWidth - 1,
-                    Outline.height() * kCellHeight - 1);
-    painter.setPen(QPen(Qt::white, 1));
-    painter.drawRect(box);
-    painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
-    painter.drawRect(box);
+    const QRect box = cellsBox(Outline.top(), Outline.bottom(), Outline.left(), Outline.right());
+    if (Zoom == viv::kUnzoomed) {
+        const QRect line = box.adjusted(0, 0, -1, -1);
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRect(line);
+        painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        painter.drawRect(line);
+        return;
+    }
+    const qreal half = Zoom / 2.0;
+    const QRectF line = QRectF(box).adjusted(half, half, -half, -half);
+    painter.setPen(QPen(Qt::white, Zoom, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.drawRect(line);
+    painter.setPen(QPen(Qt::black, Zoom, Qt::DashLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.drawRect(line);
 }
 
 void TabView::setLabelCaret(std::optional<viv::Cell> cell) {
@@ -235,16 +294,19 @@ void TabView::paintLabelCaret(QPainter& painter) {
 
 // Composes the cells under `area` from the glyph cache into one image, then draws that
 // image once: only the visible cells are read, however long the lines.
+// Zoomed, the glyphs come from the same cache built at the zoom times the screen's density:
+// drawn at the size they show, never a smaller glyph stretched.
 void TabView::paintCells(QPainter& painter, const QRect& area) {
-    const QPoint origin = contentsRect().topLeft();
-    const int firstCol = (area.left() - origin.x() + Offset.x()) / kCellWidth;
-    const int lastCol = (area.right() - origin.x() + Offset.x()) / kCellWidth;
-    const int firstRow = (area.top() - origin.y() + Offset.y()) / kCellHeight;
-    const int lastRow = (area.bottom() - origin.y() + Offset.y()) / kCellHeight;
+    const viv::Cell first = cellAt(area.topLeft());
+    const viv::Cell last = cellAt(area.bottomRight());
+    const int firstCol = first.Col;
+    const int lastCol = last.Col;
+    const int firstRow = first.Row;
+    const int lastRow = last.Row;
     const int cols = lastCol - firstCol + 1;
     const int rows = lastRow - firstRow + 1;
 
-    const int scale = std::max(1, qRound(devicePixelRatioF()));
+    const int scale = Zoom * std::max(1, qRound(devicePixelRatioF()));
     const TabGlyphs::Colours colours{Qt::black, Qt::white,
                                      palette().color(QPalette::HighlightedText),
                                      palette().color(QPalette::Highlight)};
@@ -291,22 +353,20 @@ void TabView::paintCells(QPainter& painter, const QRect& area) {
         }
     }
 
-    const QRect target(origin.x() + viv::CellLeft(firstCol) - Offset.x(),
-                       origin.y() + viv::CellTop(firstRow) - Offset.y(), cols * kCellWidth,
-                       rows * kCellHeight);
-    painter.drawImage(target, Frame, QRect(0, 0, width, height));
+    painter.drawImage(cellsBox(firstRow, lastRow, firstCol, lastCol), Frame,
+                      QRect(0, 0, width, height));
 }
 
+// A bar along the cell's left edge, or under the cell when typing overwrites; as thick as the
+// zoom makes a pixel.
 void TabView::paintCaret(QPainter& painter) {
-    const QRect cell = caretRect();
-    if (cell.isEmpty()) return;
+    if (caretRect().isEmpty()) return;
     const viv::TextPos caret = Model.Text.Caret;
-    const QPoint corner(contentsRect().left() + viv::CellLeft(caret.Col) - Offset.x(),
-                        contentsRect().top() + viv::CellTop(caret.Line) - Offset.y());
-    const QRect bar =
-        Model.Text.Overwrite
-            ? QRect(corner.x(), corner.y() + kCellHeight - kCaretWidth, kCellWidth, kCaretWidth)
-            : QRect(corner.x(), corner.y(), kCaretWidth, kCellHeight);
+    const QRect cell = cellsBox(caret.Line, caret.Line, caret.Col, caret.Col);
+    const int thickness = kCaretWidth * Zoom;
+    const QRect bar = Model.Text.Overwrite ? QRect(cell.left(), cell.bottom() + 1 - thickness,
+                                                   cell.width(), thickness)
+                                           : QRect(cell.topLeft(), QSize(thickness, cell.height()));
     painter.fillRect(bar, Qt::black);
 }
 
@@ -319,49 +379,186 @@ void TabView::updateSelectionLines(viv::TextRange before, viv::TextRange after) 
 // --- Scrolling ---------------------------------------------------------------------
 
 void TabView::setOffset(QPoint offset) {
+    if (Zoom != viv::kUnzoomed) {
+        // Within the scroll bars' range, which every change of size or text has set.
+        offset = {std::clamp(offset.x(), 0, HorizontalBar->maximum()),
+                  std::clamp(offset.y(), 0, VerticalBar->maximum())};
+    }
     if (offset == Offset) return;
     Offset = offset;
+    const QSignalBlocker quietX(HorizontalBar);
+    const QSignalBlocker quietY(VerticalBar);
+    HorizontalBar->setValue(Offset.x());
+    VerticalBar->setValue(Offset.y());
     update();
 }
 
 // Scrolls just enough for the caret to show: a whole row, and the caret bar within the
 // width (so a caret after the last column of a full grid line needs no scroll).
 void TabView::ensureCaretVisible() {
-    const QRect area = contentsRect();
-    const long long x = static_cast<long long>(Model.Text.Caret.Col) * kCellWidth;
-    const long long y = static_cast<long long>(Model.Text.Caret.Line) * kCellHeight;
+    const QRect area = cellsArea();
+    const int cellWidth = kCellWidth * Zoom;
+    const int cellHeight = kCellHeight * Zoom;
+    const int caretWidth = kCaretWidth * Zoom;
+    const long long x = static_cast<long long>(Model.Text.Caret.Col) * cellWidth;
+    const long long y = static_cast<long long>(Model.Text.Caret.Line) * cellHeight;
     QPoint offset = Offset;
     if (x < offset.x()) {
         offset.setX(static_cast<int>(x));
-    } else if (x + kCaretWidth > offset.x() + area.width()) {
-        offset.setX(roundUpTo(x + kCaretWidth - area.width(), kCellWidth));
+    } else if (x + caretWidth > offset.x() + area.width()) {
+        offset.setX(roundUpTo(x + caretWidth - area.width(), cellWidth));
     }
     if (y < offset.y()) {
         offset.setY(static_cast<int>(y));
-    } else if (y + kCellHeight > offset.y() + area.height()) {
-        offset.setY(roundUpTo(y + kCellHeight - area.height(), kCellHeight));
+    } else if (y + cellHeight > offset.y() + area.height()) {
+        offset.setY(roundUpTo(y + cellHeight - area.height(), cellHeight));
     }
     setOffset(offset);
 }
 
-// After the program replaced the text or the control changed size: scroll back as far
-// as the text allows, so a text that fits shows from its first cell again.
-void TabView::fitOffsetToText() {
-    const QRect area = contentsRect();
-    const auto& lines = Model.Picture.Lines().All();
+QPoint TabView::maxOffset(QSize area) const {
+    const long long textWidth = static_cast<long long>(LongestLine) * kCellWidth + kCaretWidth;
+    const long long gridWidth = static_cast<long long>(Model.Picture.GridCols) * kCellWidth;
+    const long long rows = std::max(Model.Picture.Lines().Count(), Model.Picture.GridRows);
+    return {roundUpTo(std::max(textWidth, gridWidth) * Zoom - area.width(), kCellWidth * Zoom),
+            roundUpTo(rows * kCellHeight * Zoom - area.height(), kCellHeight * Zoom)};
+}
+
+void TabView::measureText() {
     size_t longest = 0;
-    for (const std::string& line : lines) longest = std::max(longest, line.size());
-    const int maxX = roundUpTo(
-        static_cast<long long>(longest) * kCellWidth + kCaretWidth - area.width(), kCellWidth);
-    const int maxY =
-        roundUpTo(static_cast<long long>(lines.size()) * kCellHeight - area.height(), kCellHeight);
-    setOffset({std::min(Offset.x(), maxX), std::min(Offset.y(), maxY)});
-    ensureCaretVisible();
+    for (const std::string& line : Model.Picture.Lines().All()) {
+        longest = std::max(longest, line.size());
+    }
+    LongestLine = static_cast<int>(std::min<size_t>(longest, INT_MAX));
+}
+
+// Only what the changed lines add: a line that got shorter leaves the scroll range as it was
+// until the next measure, which is harmless (a little white to scroll to).
+void TabView::noteChangedLines(const viv::DirtyRegion& dirty) {
+    const viv::CanvasLines& lines = Model.Picture.Lines();
+    const int last = std::min(dirty.LastRow, lines.Count() - 1);
+    for (int row = std::max(dirty.FirstRow, 0); row <= last; ++row) {
+        LongestLine = std::max(LongestLine, static_cast<int>(lines.Get(row).size()));
+    }
+    placeScrollBars();
+}
+
+// After the program replaced the text or the control changed size: scroll back as far
+// as the text allows, so a text that fits shows from its first cell again. At 100 % the
+// grid always fits, and the caret is followed in both modes as it always was; zoomed, the
+// view keeps its place in draw mode, where no caret shows.
+void TabView::fitOffsetToText() {
+    measureText();
+    if (Zoom != viv::kUnzoomed) placeScrollBars();
+    const QPoint most = maxOffset(cellsArea().size());
+    setOffset({std::min(Offset.x(), most.x()), std::min(Offset.y(), most.y())});
+    if (!ReadOnly || Zoom == viv::kUnzoomed) ensureCaretVisible();
+}
+
+// Scroll bars as a scroll area shows them: each where the picture does not fit, the other
+// one's room taken into account.
+void TabView::placeScrollBars() {
+    QRect shown = contentsRect();
+    if (const QWidget* parent = parentWidget(); parent && !isWindow()) {
+        shown &= QRect(-pos(), parent->size());
+    }
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, VerticalBar);
+    bool across = false, down = false;
+    for (int pass = 0; pass < 3; ++pass) {
+        const QSize room = shown.size() - QSize(down ? extent : 0, across ? extent : 0);
+        const QPoint most = maxOffset(room);
+        across = most.x() > 0;
+        down = most.y() > 0;
+    }
+    QRect area = shown.adjusted(0, 0, down ? -extent : 0, across ? -extent : 0);
+    if (area.isEmpty()) area = {};
+    const QPoint most = maxOffset(area.size());
+
+    const QSignalBlocker quietX(HorizontalBar);
+    const QSignalBlocker quietY(VerticalBar);
+    HorizontalBar->setGeometry(shown.left(), shown.bottom() + 1 - extent, area.width(), extent);
+    HorizontalBar->setRange(0, across ? most.x() : 0);
+    HorizontalBar->setPageStep(area.width());
+    HorizontalBar->setSingleStep(kCellWidth * Zoom);
+    HorizontalBar->setVisible(across);
+    VerticalBar->setGeometry(shown.right() + 1 - extent, shown.top(), extent, area.height());
+    VerticalBar->setRange(0, down ? most.y() : 0);
+    VerticalBar->setPageStep(area.height());
+    VerticalBar->setSingleStep(kCellHeight * Zoom);
+    VerticalBar->setVisible(down);
+    if (area != ZoomedArea) {
+        ZoomedArea = area;
+        update();
+    }
+    setOffset(Offset);
+}
+
+void TabView::setZoom(int level) {
+    setZoom(level, cellsArea().topLeft());
+}
+
+void TabView::setZoom(int level, QPoint anchor) {
+    if (level == Zoom) return;
+    const QPointF grid = QPointF(anchor - cellsArea().topLeft() + Offset) / Zoom;
+    Zoom = level;
+    measureText();
+    if (Zoom == viv::kUnzoomed) {
+        for (QScrollBar* bar : {HorizontalBar, VerticalBar}) bar->hide();
+    } else {
+        placeScrollBars();
+    }
+    const QRect area = cellsArea();
+    const QPoint wanted = (grid * Zoom).toPoint() - (anchor - area.topLeft());
+    const QPoint most = maxOffset(area.size());
+    setOffset({std::clamp(wanted.x(), 0, most.x()), std::clamp(wanted.y(), 0, most.y())});
+    update();  // every cell at its new size
 }
 
 void TabView::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     fitOffsetToText();
+}
+
+void TabView::moveEvent(QMoveEvent* event) {
+    QFrame::moveEvent(event);
+    if (Zoom != viv::kUnzoomed) placeScrollBars();
+}
+
+// The window can cut the control off (a grid wider than the window): zoomed, the scroll bars
+// follow the window's edge, so the parent's resizes are watched.
+void TabView::watchParent() {
+    if (parentWidget()) parentWidget()->installEventFilter(this);
+}
+
+bool TabView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize && Zoom != viv::kUnzoomed) {
+        placeScrollBars();
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+// Ctrl with the wheel zooms, a level a notch however finely the wheel reports its turn;
+// zoomed, the wheel alone scrolls.
+void TabView::wheelEvent(QWheelEvent* event) {
+    if (event->modifiers() & Qt::ControlModifier) {
+        const int delta = event->angleDelta().y();
+        if ((delta > 0 && WheelAngle < 0) || (delta < 0 && WheelAngle > 0)) WheelAngle = 0;
+        WheelAngle += delta;
+        const int notches = WheelAngle / QWheelEvent::DefaultDeltasPerStep;
+        WheelAngle -= notches * QWheelEvent::DefaultDeltasPerStep;
+        if (notches != 0) emit zoomWheelTurned(notches, event->position().toPoint());
+        event->accept();
+        return;
+    }
+    const QPoint delta = event->angleDelta();
+    QScrollBar* bar = std::abs(delta.x()) > std::abs(delta.y()) || !VerticalBar->isVisible()
+                          ? HorizontalBar
+                          : VerticalBar;
+    if (Zoom == viv::kUnzoomed || !bar->isVisible()) {
+        event->ignore();
+        return;
+    }
+    QApplication::sendEvent(bar, event);
 }
 
 // --- Caret and selection ------------------------------------------------------------

@@ -8,18 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "canvas/dirty_region.h"
 #include "canvas/text_editing.h"
 #include "tools/editor.h"
 #include "tools/preview.h"
 #include "ui/render/tab_view_glyphs.h"
+
+class QScrollBar;
 
 namespace viv::ui {
 
 // The canvas control `tab`: paints the editor's lines on an exact grid of 8 x 15-pixel
 // cells and, in text mode, is an ordinary editable text area over the same lines.
 // It never decides what a pointer event draws: it reports presses, moves and releases
-// (in pixels from the first cell of the grid, scroll offset included) and the window
-// hands them to the editor. Text editing and the caret are the editor's (text_mode.h);
+// (in pixels from the first cell of the grid at 100 %, scroll offset and zoom taken out) and
+// the window hands them to the editor. Text editing and the caret are the editor's (text_mode.h);
 // the view paints them, scrolls to the caret and turns keys into editing calls
 // (tab_view_keys.cpp).
 class TabView : public QFrame {
@@ -66,9 +69,18 @@ class TabView : public QFrame {
     // The cell under the mouse pointer, when the pointer is over the cells' area.
     std::optional<viv::Cell> cellUnderPointer() const;
 
-    // The scroll offset in pixels: the grid cell under the control's top-left corner
-    // is (offset.x / 8, offset.y / 15).
+    // The scroll offset in widget pixels: the grid cell under the top-left corner of the
+    // cells' area is (offset.x / (8 x zoom), offset.y / (15 x zoom)).
     QPoint scrollOffset() const;
+
+    // The zoom, a level of kZoomLevels (tools/zoom_levels.h): every cell shown that many
+    // times its size, its glyph drawn at that size. Zoomed, the control keeps its size and
+    // scrolls the picture with scroll bars of its own where the picture does not fit. The
+    // grid point under `anchor` (widget pixels) stays under it, as far as the scroll range
+    // allows; without an anchor, the top-left corner of the cells' area.
+    void setZoom(int level);
+    void setZoom(int level, QPoint anchor);
+    int zoom() const { return Zoom; }
 
     // Caret position in text mode (column, line).
     QPoint caret() const;
@@ -98,6 +110,9 @@ class TabView : public QFrame {
     void focusLostToWindowControl();
     // The user changed the text in text mode.
     void textEdited();
+    // The wheel turned with Ctrl held over the canvas: whole notches (away from the user
+    // positive), the pointer at `at` in widget pixels.
+    void zoomWheelTurned(int notches, QPoint at);
 
   protected:
     bool event(QEvent* event) override;
@@ -109,14 +124,25 @@ class TabView : public QFrame {
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
   private:
-    // The one pair of mappings between widget pixels and grid pixels or cells.
+    // The one pair of mappings between widget pixels and grid pixels or cells, at the zoom:
+    // the grid pixel (at 100 %) under a widget pixel, and the widget rectangle of a block of
+    // cells, whole (cellsBox) or cut to what the cells' area shows (cellsRect, empty when
+    // none of it shows). Whatever is drawn or repainted per cell goes through cellsBox.
     QPoint gridPoint(QPointF widgetPos) const;
+    viv::Cell cellAt(QPoint widgetPixel) const;
+    QRect cellsBox(int firstRow, int lastRow, int firstCol, int lastCol) const;
     QRect cellsRect(int firstRow, int lastRow, int firstCol, int lastCol) const;
+    // Where the cells show: the contents at 100 %; zoomed, what the window shows of the
+    // contents, less the scroll bars.
+    QRect cellsArea() const;
 
     viv::TextRange selection() const { return Model.Text.Selection(); }
     QRect caretRect() const { return caretRectAt(Model.Text.Caret); }
@@ -141,6 +167,14 @@ class TabView : public QFrame {
     void fitOffsetToText();
     void ensureCaretVisible();
     void setOffset(QPoint offset);
+    // The largest scroll offset for a cells' area of that size: up to the last cell of the
+    // text (with room for the caret after its longest line) or of the grid.
+    QPoint maxOffset(QSize area) const;
+    void measureText();
+    void noteChangedLines(const viv::DirtyRegion& dirty);
+    // Zoomed: shows the scroll bars the picture needs and sets the cells' area.
+    void placeScrollBars();
+    void watchParent();
     void restartBlink();
     bool showsCaret() const;
 
@@ -159,6 +193,13 @@ class TabView : public QFrame {
     std::vector<uint16_t> OverlayGlyphs;
     QRect Outline;  // the selection, in cells
     std::optional<viv::Cell> LabelCaret;
+
+    int Zoom = 1;
+    QRect ZoomedArea;  // cellsArea() while zoomed
+    QScrollBar* HorizontalBar;
+    QScrollBar* VerticalBar;
+    int LongestLine = 0;  // in bytes, as last measured; changed lines only lengthen it
+    int WheelAngle = 0;   // a turn of the wheel with Ctrl held, short of a whole notch
 };
 
 }  // namespace viv::ui

@@ -47,6 +47,7 @@ bool TabView::event(QEvent* event) {
             return true;
         }
     }
+    if (event->type() == QEvent::ParentChange) watchParent();
     return QFrame::event(event);
 }
 
@@ -84,7 +85,7 @@ bool TabView::handleNavigation(QKeyEvent* event) {
     const int wantedCol = Model.Text.WantedCol;
     const bool extend = event->modifiers() & Qt::ShiftModifier;
     const bool wholeText = event->modifiers() & Qt::ControlModifier;
-    const int page = std::max(1, contentsRect().height() / viv::kCellHeight);
+    const int page = std::max(1, cellsArea().height() / (viv::kCellHeight * Zoom));
     switch (event->key()) {
         case Qt::Key_Left:
             moveCaret(viv::MoveLeft(lines, caret), extend);

@@ -35,6 +35,7 @@
 #include "ui/window/side_panel.h"
 #include "ui/window/tool_choice.h"
 #include "ui/window/window_keys.h"
+#include "ui/window/zoom_items.h"
 
 namespace viv::ui {
 
@@ -235,6 +236,7 @@ void TForm1::composeParts() {
     Side = new SidePanel(Model, *Canvas, tab, this,
                          {ComboBox1, SpinEdit1, SpinEdit2, BitBtn1, BitBtn2, Nouveau1});
     Aids = new DrawingAids(Model, *Canvas, tab, this, History->Edition1, StatusBar1, ComboBox1);
+    Zoom = new ZoomItems(tab, menuBar(), Aide1, StatusBar1);
     std::vector<QWidget*> escapeFrom = {tab, ComboBox1, BitBtn1, BitBtn2};
     if (ComboBox1->lineEdit()) escapeFrom.push_back(ComboBox1->lineEdit());
     Keys = new WindowKeys(

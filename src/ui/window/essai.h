@@ -33,6 +33,7 @@ class TAboutBox;
 class TabView;
 class ToolChoice;
 class WindowKeys;
+class ZoomItems;
 
 // The main window `Form1`: it builds the controls and the menus, and composes the parts that
 // drive them (src/ui/window/), each handed the controls it drives. The program's whole drawing
@@ -99,6 +100,7 @@ class TForm1 : public QMainWindow {
     SidePanel* Side;
     DrawingAids* Aids;
     WindowKeys* Keys;
+    ZoomItems* Zoom;
 
     // The start once the window is shown: the offer of recovered pictures, then the file
     // named on the command line (if path is not empty) opened as Ouvrir opens it. Opening it
