@@ -281,15 +281,16 @@ void TabView::setLabelCaret(std::optional<viv::Cell> cell) {
     LabelCaret = cell;
 }
 
-// A solid outline just inside the cell, in the highlight colour: the character under it
-// stays readable, and it does not look like the selection's dashes.
+// A solid outline just inside the cell, in the highlight colour, one pixel thick a zoom
+// level: the character under it stays readable, and it does not look like the selection's
+// dashes.
 void TabView::paintLabelCaret(QPainter& painter) {
-    const QRect cell =
-        cellsRect(LabelCaret->Row, LabelCaret->Row, LabelCaret->Col, LabelCaret->Col);
-    if (cell.isEmpty()) return;
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
+    const QRect cell = cellsBox(LabelCaret->Row, LabelCaret->Row, LabelCaret->Col, LabelCaret->Col);
+    const qreal half = Zoom / 2.0;
+    painter.setPen(QPen(palette().color(QPalette::Highlight), Zoom, Qt::SolidLine, Qt::FlatCap,
+                        Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(cell.adjusted(0, 0, -1, -1));
+    painter.drawRect(QRectF(cell).adjusted(half, half, -half, -half));
 }
 
 // Composes the cells under `area` from the glyph cache into one image, then draws that
