@@ -26,6 +26,9 @@ xvfb         Xvfb
 x11-utils    xdpyinfo xprop xwininfo
 xdotool      xdotool
 desktop-file-utils desktop-file-validate
+groff-base   groff
+appstream    appstreamcli
+gzip         gzip
 imagemagick  import
 python3      python3
 strace       strace
@@ -35,7 +38,7 @@ bash         bash
 dash         sh
 coreutils    basename cp cut dirname env head ln ls mkdir mktemp nproc rm seq sort tail tr wc
 mawk         awk
-diffutils    cmp
+diffutils    cmp diff
 findutils    find
 grep         grep
 sed          sed
