@@ -36,6 +36,8 @@ installed_files() { (cd "$prefix" && find . -type f | sed 's|^\./||' | LC_ALL=C 
 check "exactly the program's files" diff <(installed_files) - <<EOF
 bin/vivurovad
 share/applications/$app_id.desktop
+share/doc/vivurovad/changelog.gz
+share/doc/vivurovad/copyright
 share/icons/hicolor/scalable/apps/vivurovad.svg
 share/man/man1/vivurovad.1.gz
 share/metainfo/$app_id.metainfo.xml
