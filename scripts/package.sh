@@ -23,7 +23,8 @@ cmake -S . -B "$build" -G Ninja \
 cmake --build "$build"
 # The package is written by the build folder's CPack configuration, then taken to the root,
 # where the README's install line expects it.
+rm -f "$build"/vivurovad_*_amd64.deb
 (cd "$build" && cpack -G DEB)
-deb=$(cd "$build" && ls -t vivurovad_*_amd64.deb | head -n 1)
-mv -f "$build/$deb" .
-echo "$PWD/$deb"
+debs=("$build"/vivurovad_*_amd64.deb)
+mv -f "${debs[0]}" .
+echo "$PWD/$(basename "${debs[0]}")"

@@ -25,8 +25,10 @@ check() {  # check NAME COMMAND...: one line per case, FAIL with the command's o
 # groff says nothing of a page it reads without trouble; anything on stderr is a warning.
 no_groff_warning() {
     local warnings
-    warnings=$(groff -man -ww -z "$page" 2>&1) && [ -z "$warnings" ] ||
-        { printf '%s\n' "$warnings"; return 1; }
+    if ! warnings=$(groff -man -ww -z "$page" 2>&1) || [ -n "$warnings" ]; then
+        printf '%s\n' "$warnings"
+        return 1
+    fi
 }
 check "groff -man -ww -z prints no warning" no_groff_warning
 

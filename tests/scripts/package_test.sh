@@ -5,7 +5,7 @@
 # Installing needs root (or sudo); the package is always removed again, so that no later test
 # finds a vivurovad on PATH.
 set -u
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/../.." || exit 1
 failures=0
 passed=0
 
