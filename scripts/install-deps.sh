@@ -14,10 +14,11 @@
 # but a PATH that lost them fails just the same.
 set -euo pipefail
 
-# Package, then the programs of it that scripts/test.sh, the build, the tests and
-# scripts/fuzz.sh run.
+# Package, then the programs of it that scripts/test.sh, the build, the tests,
+# scripts/fuzz.sh and scripts/package.sh run (CPack strips the program and runs
+# dpkg-shlibdeps, which reads it with objdump).
 test_programs='
-cmake        cmake ctest
+cmake        cmake cpack ctest
 ninja-build  ninja
 g++          g++
 pkgconf      pkg-config
@@ -26,6 +27,15 @@ xvfb         Xvfb
 x11-utils    xdpyinfo xprop xwininfo
 xdotool      xdotool
 desktop-file-utils desktop-file-validate
+dpkg         dpkg dpkg-deb dpkg-query
+dpkg-dev     dpkg-buildflags dpkg-shlibdeps
+binutils     objdump strip
+apt          apt-get
+lintian      lintian
+groff-base   groff
+appstream    appstreamcli
+gzip         gzip
+tar          tar
 imagemagick  import
 python3      python3
 strace       strace
@@ -33,9 +43,9 @@ util-linux   unshare
 mount        mount
 bash         bash
 dash         sh
-coreutils    basename cp cut dirname env head ln ls mkdir mktemp nproc rm seq sort tail tr wc
+coreutils    basename cp cut date dirname env head id ln ls mkdir mktemp mv nproc rm seq sort tail tr wc
 mawk         awk
-diffutils    cmp
+diffutils    cmp diff
 findutils    find
 grep         grep
 sed          sed

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: unit, widget (offscreen) and end-to-end (Xvfb); then
 # the same tests again built with AddressSanitizer and UndefinedBehaviorSanitizer; then the
-# fuzz targets for a bounded time. Arguments go to the first ctest (for instance -R soak).
+# fuzz targets for a bounded time; then the Debian package, built, checked, installed, run and
+# removed (as root, or through sudo). Arguments go to the first ctest (for instance -R soak).
 # The sanitizer stage leaves out the strace fault tests (see the asan test preset).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,5 +27,8 @@ if [ -x scripts/fuzz.sh ]; then
     stage "fuzzing"
     scripts/fuzz.sh
 fi
+
+stage "package"
+tests/scripts/package_test.sh
 
 stage "all stages passed"

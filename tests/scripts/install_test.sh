@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# `cmake --install` into a fresh prefix: the program, its menu entry and its icon land where a
-# Linux desktop looks for them, the menu entry passes desktop-file-validate and says what the
-# desktop needs, and the installed program runs from the prefix with nothing else: its help,
-# and an export with no display at all.
+# `cmake --install` into a fresh prefix: the program, its menu entry, its icon, its manual page
+# and its software-centre entry land where a Linux desktop looks for them, and nothing else; the
+# menu entry passes desktop-file-validate and says what the desktop needs, and the installed
+# program runs from the prefix with nothing else: its help, and an export with no display at all.
 # Usage: install_test.sh BUILD_DIR
 set -u
 build=$1
@@ -30,12 +30,27 @@ has_line() {  # has_line FILE LINE: FILE holds LINE exactly
 
 cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL cmake --install"; exit 1; }
 
-desktop=$prefix/share/applications/vivurovad.desktop
+app_id=io.github.vivurovad.Vivurovad
+desktop=$prefix/share/applications/$app_id.desktop
+installed_files() { (cd "$prefix" && find . -type f | sed 's|^\./||' | LC_ALL=C sort); }
+check "exactly the program's files" diff <(installed_files) - <<EOF
+bin/vivurovad
+share/applications/$app_id.desktop
+share/doc/vivurovad/changelog.gz
+share/doc/vivurovad/copyright
+share/icons/hicolor/scalable/apps/vivurovad.svg
+share/man/man1/vivurovad.1.gz
+share/metainfo/$app_id.metainfo.xml
+EOF
 check "program installed and runnable" test -x "$prefix/bin/vivurovad"
 check "icon as a scalable hicolor icon" \
     cmp "$prefix/share/icons/hicolor/scalable/apps/vivurovad.svg" \
     "$(dirname "$0")/../../src/ui/window/pictures/icon.svg"
 check "desktop-file-validate" desktop-file-validate "$desktop"
+check "manual page as man reads it" bash -c "gzip -dc '$prefix/share/man/man1/vivurovad.1.gz' | grep -qx '.SH NOM'"
+check "metainfo launches the desktop entry" \
+    grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
+    "$prefix/share/metainfo/$app_id.metainfo.xml"
 for line in "Type=Application" "Name=Vivurovad" "GenericName=Dessin en caractères" \
     "Comment=Dessiner avec des caractères de texte sur une grille de cellules" \
     "Exec=vivurovad %f" "Icon=vivurovad" "MimeType=text/plain;" "Categories=Graphics;"; do
