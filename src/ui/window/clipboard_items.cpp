@@ -66,21 +66,30 @@ ClipboardItems::ClipboardItems(Editor& model, PictureCanvas& canvas, TabView* ta
             [act] { act(&SelectionActions::selectAll, &TabView::selectAll); });
 
     // A text selection made with the keys changes nothing the refresh hears of: the items
-    // look again whenever the menu opens.
-    connect(&canvas, &PictureCanvas::refreshed, this, &ClipboardItems::showState);
-    connect(edition, &QMenu::aboutToShow, this, &ClipboardItems::showState);
-    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &ClipboardItems::showState);
+    // look again whenever the menu opens. The clipboard is asked only then and when it
+    // changes, never at each refresh: under X11 asking another program's clipboard is a
+    // round trip to that program.
+    connect(&canvas, &PictureCanvas::refreshed, this, &ClipboardItems::showSelectionState);
+    connect(edition, &QMenu::aboutToShow, this, [this] {
+        showSelectionState();
+        showClipboardState();
+    });
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this,
+            &ClipboardItems::showClipboardState);
+    showClipboardState();
 }
 
-void ClipboardItems::showState() {
+void ClipboardItems::showSelectionState() {
     const bool somethingSelected = Model.DrawMode
                                        ? !Model.Select.Box.Empty() || Model.Select.Floating
                                        : !Model.Text.Selection().Empty();
     Couper1->setEnabled(somethingSelected);
     Copier1->setEnabled(somethingSelected);
-    Coller1->setEnabled(Model.DrawMode ? SelectionActions::canPaste()
-                                       : QApplication::clipboard()->mimeData() &&
-                                             QApplication::clipboard()->mimeData()->hasText());
+}
+
+void ClipboardItems::showClipboardState() {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    Coller1->setEnabled(Model.DrawMode ? SelectionActions::canPaste() : data && data->hasText());
 }
 
 }  // namespace viv::ui

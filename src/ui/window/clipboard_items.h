@@ -32,7 +32,8 @@ class ClipboardItems : public QObject {
     QAction* ToutSelectionner1;
 
   private:
-    void showState();
+    void showSelectionState();
+    void showClipboardState();
 
     Editor& Model;
     PictureCanvas& Canvas;
