@@ -55,7 +55,13 @@ BlockPaste blockToPaste(const QMimeData* data) {
 QString droppedFile(const QMimeData* data) {
     if (!data || !data->hasUrls()) return {};
     for (const QUrl& url : data->urls()) {
-        if (url.isLocalFile()) return url.toLocalFile();
+        if (!url.isLocalFile()) continue;
+        const QString path = url.toLocalFile();
+        // A file manager drops absolute paths. A relative one ("file:name", or ":name", which
+        // Qt would take for one of its resources) would open a file of the program's working
+        // folder, and a NUL ("%00") would cut the path short in the file calls, opening another
+        // file than the one named: neither is a file of the drop.
+        if (path.startsWith(u'/') && !path.contains(QChar(u'\0'))) return path;
     }
     return {};
 }

@@ -31,7 +31,8 @@ struct BlockPaste {
 // its byte in Windows-1252. A block too large to make is refused too.
 BlockPaste blockToPaste(const QMimeData* data);
 
-// The first local file among the dropped URLs; empty when there is none.
+// The first local file among the dropped URLs, an absolute path with no NUL; empty when there
+// is none.
 QString droppedFile(const QMimeData* data);
 
 }  // namespace viv::ui
