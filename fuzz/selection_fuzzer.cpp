@@ -134,7 +134,7 @@ class Session {
                 const std::string bytes =
                     in.ConsumeBool() ? Clipboard : in.ConsumeRandomLengthString(200);
                 if (!Model.ButtonHeld)
-                    viv::PasteBlock(Model, viv::BlockFromBytes(bytes), AnyCell(in));
+                    viv::PasteBlock(Model, viv::BlockFromBytes(bytes).Content, AnyCell(in));
                 break;
             }
             case Op::Turn: {

@@ -15,7 +15,7 @@ cmake --build "$build" -j2
 symbolizer=/usr/lib/llvm-14/bin/llvm-symbolizer
 [ -x "$symbolizer" ] && export ASAN_SYMBOLIZER_PATH="$symbolizer"
 
-targets=(file_roundtrip operations recovery_file selection)
+targets=(file_roundtrip operations pasted_data recovery_file selection)
 # Each fuzzer is one process on one core: as many run at once as the machine has cores, each
 # for its whole time.
 parallel=$(nproc)

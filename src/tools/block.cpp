@@ -1,6 +1,7 @@
 #include "tools/block.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "canvas/cp1252.h"
 #include "canvas/utf8.h"
@@ -201,19 +202,6 @@ std::string RowText(const Block& block, int r) {
     return row;
 }
 
-Block BlockFromRows(const std::vector<std::string>& rows) {
-    size_t cols = 0;
-    for (const std::string& row : rows) cols = std::max(cols, row.size());
-    Block block = EmptyBlock(static_cast<int>(cols), static_cast<int>(rows.size()));
-    for (int r = 0; r < block.Rows; ++r) {
-        const std::string& row = rows[static_cast<size_t>(r)];
-        const size_t first = block.Index(0, r);
-        block.Bytes.replace(first, row.size(), row);
-        std::fill_n(block.Held.begin() + static_cast<long>(first), row.size(), 1);
-    }
-    return block;
-}
-
 }  // namespace
 
 std::string BlockBytes(const Block& block) {
@@ -233,22 +221,51 @@ std::string BlockUtf8(const Block& block) {
     return text;
 }
 
-Block BlockFromBytes(std::string_view bytes) {
-    std::vector<std::string> rows;
-    size_t start = 0;
-    for (size_t end = bytes.find('\n'); end != std::string_view::npos;
-         start = end + 1, end = bytes.find('\n', start)) {
-        rows.emplace_back(bytes.substr(start, end - start));
+PastedBlock BlockFromBytes(std::string_view bytes) {
+    const auto eachRow = [bytes](auto&& take) {
+        size_t start = 0;
+        for (size_t end = bytes.find('\n'); end != std::string_view::npos;
+             start = end + 1, end = bytes.find('\n', start)) {
+            take(bytes.substr(start, end - start));
+        }
+        take(bytes.substr(start));
+    };
+    // Measured before any cell is made.
+    size_t rows = 0;
+    size_t cols = 0;
+    eachRow([&rows, &cols](std::string_view row) {
+        ++rows;
+        cols = std::max(cols, row.size());
+    });
+    PastedBlock pasted;
+    if (rows > kMaxPastedCells / std::max<size_t>(cols, 1)) {
+        pasted.OversizeCols = cols;
+        pasted.OversizeRows = rows;
+        return pasted;
     }
-    rows.emplace_back(bytes.substr(start));
-    return BlockFromRows(rows);
+    Block& block = pasted.Content;
+    block = EmptyBlock(static_cast<int>(cols), static_cast<int>(rows));
+    size_t first = 0;
+    eachRow([&block, &first](std::string_view row) {
+        block.Bytes.replace(first, row.size(), row);
+        std::fill_n(block.Held.begin() + static_cast<long>(first), row.size(), 1);
+        first += static_cast<size_t>(block.Cols);
+    });
+    return pasted;
 }
 
-PastedText BlockFromText(std::u32string_view text) {
-    PastedText pasted;
+PastedBlock BlockFromText(std::u32string_view text) {
+    PastedBlock pasted;
+    // The bytes with LF alone between rows, as the exact form has them.
     std::string bytes;
     bytes.reserve(text.size());
-    for (const char32_t ch : text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char32_t ch = text[i];
+        if (ch == U'\r') {
+            bytes += '\n';
+            if (i + 1 < text.size() && text[i + 1] == U'\n') ++i;
+            continue;
+        }
         const std::optional<unsigned char> byte = UnicodeToCp1252(ch);
         if (!byte) {
             if (pasted.RefusedCount++ == 0) pasted.Refused = ch;
@@ -257,10 +274,8 @@ PastedText BlockFromText(std::u32string_view text) {
         bytes += static_cast<char>(*byte);
     }
     if (!pasted.Accepted()) return pasted;
-    std::vector<std::string> rows = SplitLines(bytes);
-    if (rows.size() > 1 && rows.back().empty()) rows.pop_back();
-    pasted.Content = BlockFromRows(rows);
-    return pasted;
+    if (!bytes.empty() && bytes.back() == '\n') bytes.pop_back();
+    return BlockFromBytes(bytes);
 }
 
 }  // namespace viv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,20 +87,37 @@ unsigned char TurnedByte(unsigned char byte, BlockTurn turn);
 // holding nothing before that one goes out as a space.
 std::string BlockBytes(const Block& block);
 std::string BlockUtf8(const Block& block);
+
+// The most cells a block read from outside the program may have. Its size is not written
+// anywhere in the bytes: its rows are counted and its longest row measured, and their
+// product grows as the square of the bytes' length, so that a few megabytes of line breaks
+// and one long row would ask for terabytes. This bound lies far beyond any picture (the
+// largest grid has 5,000 cells) and beyond most text files (100,000 lines of 160
+// characters), yet its block takes only tens of megabytes.
+inline constexpr size_t kMaxPastedCells = size_t{1} << 24;
+
+// A block read from another program's clipboard data, or why none is made.
+struct PastedBlock {
+    Block Content;
+    // Characters with no byte in Windows-1252 (text only): the first, and how many.
+    char32_t Refused = 0;
+    int RefusedCount = 0;
+    // The columns and rows of a block that would have more than kMaxPastedCells cells
+    // (an empty row counting as one cell): none is made.
+    size_t OversizeCols = 0;
+    size_t OversizeRows = 0;
+    bool Oversize() const { return OversizeRows != 0; }
+    bool Accepted() const { return RefusedCount == 0 && !Oversize(); }
+};
+
 // The block of bytes split at each LF (the exact form above): as wide as its longest
 // row, the cells past a shorter row's end holding nothing.
-Block BlockFromBytes(std::string_view bytes);
+PastedBlock BlockFromBytes(std::string_view bytes);
 
 // Text pasted from another program, as a block: each character converted to
 // Windows-1252; CR LF, LF and a lone CR end a row, and a final line break adds none.
 // When some characters have no byte, nothing is converted: the first such character and
 // how many there are.
-struct PastedText {
-    Block Content;
-    char32_t Refused = 0;
-    int RefusedCount = 0;
-    bool Accepted() const { return RefusedCount == 0; }
-};
-PastedText BlockFromText(std::u32string_view text);
+PastedBlock BlockFromText(std::u32string_view text);
 
 }  // namespace viv

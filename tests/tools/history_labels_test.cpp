@@ -54,7 +54,7 @@ TEST(HistoryLabels, FollowTheHistoryTheOpenStepAndAFloatingBlock) {
          {}},
         {"AFloatingPaste",
          [](Editor& e) {
-             PasteBlock(e, BlockFromBytes("pq"), {5, 2});
+             PasteBlock(e, BlockFromBytes("pq").Content, {5, 2});
          },
          {true, "Coller"},
          {}},
@@ -62,7 +62,7 @@ TEST(HistoryLabels, FollowTheHistoryTheOpenStepAndAFloatingBlock) {
          [](Editor& e) {
              DrawALine(e);
              e.Undo();
-             PasteBlock(e, BlockFromBytes("pq"), {5, 2});
+             PasteBlock(e, BlockFromBytes("pq").Content, {5, 2});
          },
          {true, "Coller"},
          {}},

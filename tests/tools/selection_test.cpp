@@ -95,28 +95,60 @@ TEST(BlockClipboard, ExactBytesAndUtf8) {
     for (int b = 0; b < 256; ++b) {
         if (b != '\n') all += static_cast<char>(b);
     }
-    const Block wide = BlockFromBytes(all + "\nab");
+    const Block wide = BlockFromBytes(all + "\nab").Content;
     EXPECT_EQ(wide.Cols, 255);
     EXPECT_EQ(BlockBytes(wide), all + "\nab");
     EXPECT_FALSE(wide.Holds(2, 1)) << "past a short row's end the block holds nothing";
 
     // A row ends after its last held cell; a cell holding nothing before it is a space.
     EXPECT_EQ(BlockBytes(BlockOf({"~a~~", "~~~~", "b~c~"})), " a\n\nb c");
-    EXPECT_EQ(BlockUtf8(BlockFromBytes("\xE9\x80\n\x81|")), "\u00E9\u20AC\n\u0081|");
+    EXPECT_EQ(BlockUtf8(BlockFromBytes("\xE9\x80\n\x81|").Content), "\u00E9\u20AC\n\u0081|");
 }
 
 TEST(BlockClipboard, TextFromOtherPrograms) {
-    const PastedText crlf = BlockFromText(U"\u00E9\u20AC\r\nab\rc\n");
+    const PastedBlock crlf = BlockFromText(U"\u00E9\u20AC\r\nab\rc\n");
     ASSERT_TRUE(crlf.Accepted());
     EXPECT_EQ(Show(crlf.Content), "\xE9\x80\nab\nc~") << "a final line break adds no row";
 
-    const PastedText refused = BlockFromText(U"a\u2713b\n\u2713\u00E9\u2500");
+    const PastedBlock refused = BlockFromText(U"a\u2713b\n\u2713\u00E9\u2500");
     EXPECT_FALSE(refused.Accepted());
     EXPECT_EQ(refused.Refused, U'\u2713') << "the first character the code page lacks";
     EXPECT_EQ(refused.RefusedCount, 3);
     EXPECT_TRUE(refused.Content.Empty());
 
     EXPECT_TRUE(BlockFromText(U"").Content.Empty());
+}
+
+// A block's size comes from its bytes: as many rows as line breaks, as wide as the longest
+// row. Two megabytes shaped as a million short rows and one row of a million bytes would
+// make a block of a million million cells: both forms measure it first and make none.
+TEST(BlockClipboard, BlocksPastTheBoundAreMeasuredNotMade) {
+    const std::string lines(1'000'000, '\n');
+    const std::string longRow(1'000'000, 'x');
+    const PastedBlock bytes = BlockFromBytes(lines + longRow);
+    EXPECT_FALSE(bytes.Accepted());
+    EXPECT_TRUE(bytes.Oversize());
+    EXPECT_EQ(bytes.OversizeCols, 1'000'000u);
+    EXPECT_EQ(bytes.OversizeRows, 1'000'001u);
+    EXPECT_TRUE(bytes.Content.Empty());
+
+    const std::u32string text = std::u32string(1'000'000, U'\n') + std::u32string(1'000'000, U'é');
+    const PastedBlock fromText = BlockFromText(text);
+    EXPECT_TRUE(fromText.Oversize());
+    EXPECT_EQ(fromText.RefusedCount, 0) << "every character has its byte";
+    EXPECT_TRUE(fromText.Content.Empty());
+
+    // At the bound itself the block is made; one row more and it is not.
+    const size_t cols = 4096, rows = kMaxPastedCells / cols;
+    const std::string atBound = std::string(cols, '#') + std::string(rows - 1, '\n');
+    const PastedBlock largest = BlockFromBytes(atBound);
+    ASSERT_TRUE(largest.Accepted());
+    EXPECT_EQ(largest.Content.Cols, static_cast<int>(cols));
+    EXPECT_EQ(largest.Content.Rows, static_cast<int>(rows));
+    EXPECT_TRUE(BlockFromBytes(atBound + "\n").Oversize());
+
+    // An empty row counts as one cell: as many line breaks as the bound alone are refused.
+    EXPECT_TRUE(BlockFromBytes(std::string(kMaxPastedCells, '\n')).Oversize());
 }
 
 // --- The tool on a picture -------------------------------------------------------------------
@@ -270,7 +302,7 @@ TEST_F(SelectionOnPicture, DeletingAMovedBlockVacatesOnlyWhereItCameFrom) {
 
 TEST_F(SelectionOnPicture, PastedBlockFloatsUntilDropped) {
     editor.ActiveTool = FreehandTool;
-    PasteBlock(editor, BlockFromBytes("p q\nrs"), {1, 2});
+    PasteBlock(editor, BlockFromBytes("p q\nrs").Content, {1, 2});
     EXPECT_EQ(editor.ActiveTool, &SelectionTool);
     EXPECT_EQ(editor.Select.Box, (CellBox{1, 2, 3, 3}));
     EXPECT_EQ(PictureOf(editor.Picture), Show(kStart)) << "nothing written while it floats";
@@ -289,7 +321,7 @@ TEST_F(SelectionOnPicture, PastedBlockFloatsUntilDropped) {
 
 TEST_F(SelectionOnPicture, TransparentPasteKeepsWhatLiesUnderSpaces) {
     editor.Select.Transparent = true;
-    PasteBlock(editor, BlockFromBytes("p q\n r"), {0, 0});
+    PasteBlock(editor, BlockFromBytes("p q\n r").Content, {0, 0});
     const std::vector<PreviewCell> shown = FloatingCells(editor);
     EXPECT_EQ(shown, (std::vector<PreviewCell>{{{0, 0}, 'p'}, {{2, 0}, 'q'}, {{1, 1}, 'r'}}));
     ASSERT_TRUE(LandFloatingBlock(editor));
@@ -321,7 +353,11 @@ TEST_F(SelectionOnPicture, ASaveLandsAFloatingBlockAsItsOwnStep) {
         const char* step;
     };
     const Case cases[] = {
-        {"Pasted", [this] { PasteBlock(editor, BlockFromBytes("pq"), {5, 2}); }, "Coller"},
+        {"Pasted",
+         [this] {
+             PasteBlock(editor, BlockFromBytes("pq").Content, {5, 2});
+         },
+         "Coller"},
         {"Moved",
          [this] {
              Drag({0, 0}, {1, 1});
@@ -347,14 +383,14 @@ TEST_F(SelectionOnPicture, ASaveLandsAFloatingBlockAsItsOwnStep) {
 }
 
 TEST_F(SelectionOnPicture, EscapeCancelsAPasteAndAPastedBlockIsClippedToTheGrid) {
-    PasteBlock(editor, BlockFromBytes("123456789"), {5, 3});
+    PasteBlock(editor, BlockFromBytes("123456789").Content, {5, 3});
     EXPECT_EQ(FloatingCells(editor).size(), 3u) << "only the cells inside the grid show";
     ASSERT_TRUE(CancelFloatingBlock(editor));
     EXPECT_FALSE(editor.Select.Floating);
     EXPECT_TRUE(editor.Select.Box.Empty());
     EXPECT_FALSE(editor.Modified());
 
-    PasteBlock(editor, BlockFromBytes("123456789"), {5, 3});
+    PasteBlock(editor, BlockFromBytes("123456789").Content, {5, 3});
     editor.EndStep();  // any other action lands it first
     EXPECT_EQ(PictureOf(editor.Picture), Show({"ab/cd", "x(y)", "", "12345123"}));
 }
@@ -405,7 +441,7 @@ TEST_F(SelectionOnPicture, ATurnThatWouldNotFitChangesNothing) {
 }
 
 TEST_F(SelectionOnPicture, TurnsAFloatingBlockWithoutWriting) {
-    PasteBlock(editor, BlockFromBytes("ab\n/-"), {0, 0});
+    PasteBlock(editor, BlockFromBytes("ab\n/-").Content, {0, 0});
     ASSERT_TRUE(TurnSelection(editor, BlockTurn::QuarterClockwise));
     EXPECT_EQ(editor.Select.Box, (CellBox{0, 0, 1, 1}));
     EXPECT_EQ(PictureOf(editor.Picture), Show(kStart));
@@ -427,14 +463,14 @@ TEST_F(SelectionOnPicture, AnUndoWithTheButtonHeldEndsTheMove) {
 }
 
 TEST_F(SelectionOnPicture, BlocksStayWithinReachOfTheGrid) {
-    PasteBlock(editor, BlockFromBytes("pq\nrs"), {30, -9});
+    PasteBlock(editor, BlockFromBytes("pq\nrs").Content, {30, -9});
     ASSERT_TRUE(editor.Select.Floating);
     EXPECT_EQ(editor.Select.Floating->At, (Cell{7, 0})) << "pasted onto the grid";
     Drag({7, 0}, {-40, 60});
     EXPECT_EQ(editor.Select.Floating->At, (Cell{-1, 3})) << "one cell still on the grid";
     EXPECT_EQ(editor.Select.Box, (CellBox{0, 3, 0, 3}));
     editor.ChooseTextMode();
-    PasteBlock(editor, BlockFromBytes("pq"), {0, 0});
+    PasteBlock(editor, BlockFromBytes("pq").Content, {0, 0});
     EXPECT_FALSE(editor.Select.Floating) << "no block in text mode";
 }
 

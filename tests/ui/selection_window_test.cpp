@@ -53,6 +53,7 @@ class SelectionWindowTest : public QObject {
     void pastedTextFloatsAtThePointerUntilEnter();
     void exactBytesComeBackThroughThePrivateType();
     void pasteOfTextTheCodePageLacksIsRefused();
+    void pasteOfABlockTooLargeIsRefused();
     void arrowsMoveEscapeCancelsDeleteBlanks();
     void turnKeysAndARefusedTurn();
     void escapeWithoutABlockIsStillClear();
@@ -196,6 +197,20 @@ void SelectionWindowTest::pasteOfTextTheCodePageLacksIsRefused() {
     QCOMPARE(Form->StatusBar1->currentMessage(),
              QStringLiteral("Collage impossible : « \u2713 » (U+2713) n'existe pas en "
                             "Windows-1252 ; 3 caractères refusés"));
+}
+
+// Another program's two megabytes, a million line breaks then a row of a million bytes: the
+// block would have a million million cells, and is refused rather than made.
+void SelectionWindowTest::pasteOfABlockTooLargeIsRefused() {
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("application/x-vivurovad-cells"),
+                  QByteArray(1'000'000, '\n') + QByteArray(1'000'000, 'x'));
+    QApplication::clipboard()->setMimeData(data);
+    QTest::keyClick(Form->tab, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(!Form->Model.Select.Floating);
+    QCOMPARE(Form->StatusBar1->currentMessage(),
+             QStringLiteral("Collage impossible : bloc trop grand (1000000 × 1000001 cases)"));
+    QCOMPARE(line(0), QByteArray("ab/cd"));
 }
 
 void SelectionWindowTest::arrowsMoveEscapeCancelsDeleteBlanks() {

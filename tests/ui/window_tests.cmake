@@ -47,3 +47,9 @@ vivurovad_reuse_widget_headers(zoom_window_tests)
 add_test(NAME zoom_window_tests COMMAND zoom_window_tests)
 vivurovad_ui_test_env(zoom_window_tests zoom_window_tests_env)
 set_tests_properties(zoom_window_tests PROPERTIES ENVIRONMENT "${zoom_window_tests_env}" TIMEOUT 120)
+
+# What the clipboard's and a drop's data give, without a window.
+add_executable(pasted_data_tests ${CMAKE_CURRENT_LIST_DIR}/pasted_data_test.cpp)
+target_link_libraries(pasted_data_tests PRIVATE vivurovad_window GTest::gtest_main)
+vivurovad_reuse_widget_headers(pasted_data_tests)
+gtest_discover_tests(pasted_data_tests)

@@ -43,16 +43,19 @@ ClipboardItems::ClipboardItems(Editor& model, PictureCanvas& canvas, TabView* ta
     edition->insertSeparator(before);
     edition->insertActions(before, {Couper1, Copier1, Coller1, ToutSelectionner1});
 
-    const auto act = [this](void (SelectionActions::*inDrawMode)(), void (TabView::*inText)()) {
+    // The two ways are plain callables: a call through a pointer to member function here made
+    // GCC's undefined-behaviour instrumentation take its object from a register's leftover, and
+    // the sanitizer build crashed when the item was reached by its key in the open menu.
+    const auto act = [this](const auto& inDrawMode, const auto& inText) {
         if (Model.DrawMode) {
-            (Selection.*inDrawMode)();
+            inDrawMode();
         } else {
-            (Tab->*inText)();
+            inText();
         }
         Canvas.refresh();
     };
     connect(Couper1, &QAction::triggered, this,
-            [act] { act(&SelectionActions::cut, &TabView::cut); });
+            [this, act] { act([this] { Selection.cut(); }, [this] { Tab->cut(); }); });
     connect(Copier1, &QAction::triggered, this, [this] {
         if (Model.DrawMode) {
             Selection.copy();
@@ -61,9 +64,9 @@ ClipboardItems::ClipboardItems(Editor& model, PictureCanvas& canvas, TabView* ta
         }
     });
     connect(Coller1, &QAction::triggered, this,
-            [act] { act(&SelectionActions::paste, &TabView::paste); });
+            [this, act] { act([this] { Selection.paste(); }, [this] { Tab->paste(); }); });
     connect(ToutSelectionner1, &QAction::triggered, this,
-            [act] { act(&SelectionActions::selectAll, &TabView::selectAll); });
+            [this, act] { act([this] { Selection.selectAll(); }, [this] { Tab->selectAll(); }); });
 
     // A text selection made with the keys changes nothing the refresh hears of: the items
     // look again whenever the menu opens. The clipboard is asked only then and when it

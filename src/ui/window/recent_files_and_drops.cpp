@@ -3,25 +3,15 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMenu>
-#include <QMimeData>
-#include <QUrl>
 #include <QWidget>
 
 #include "ui/window/document.h"
+#include "ui/window/pasted_data.h"
 #include "ui/window/recent_files.h"
 
 namespace viv::ui {
 
 namespace {
-
-// The first local file among the dropped URLs; empty when there is none.
-QString droppedFile(const QMimeData* data) {
-    if (!data || !data->hasUrls()) return {};
-    for (const QUrl& url : data->urls()) {
-        if (url.isLocalFile()) return url.toLocalFile();
-    }
-    return {};
-}
 
 // The file is read, never taken: the drop is a copy even when the file manager proposes a
 // move, which it would carry out by deleting the file.

@@ -5,35 +5,22 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <algorithm>
 
 #include "tools/selection_tool.h"
-#include "ui/render/cp1252_text.h"
 #include "ui/widgets/tab_view.h"
+#include "ui/window/pasted_data.h"
 #include "ui/window/picture_canvas.h"
 
 namespace viv::ui {
 
 namespace {
 
-// Beside the plain text, a copied block's exact bytes: a copy and paste within the program
-// keeps every byte, the five the code page leaves undefined included.
-const QString kBlockMimeType = QStringLiteral("application/x-vivurovad-cells");
-
 // Single keys that act on the canvas alone, in draw mode (in text mode they type).
 void giveCanvasKey(QAction* action, Qt::Key key, QWidget* canvas) {
     action->setShortcut(QKeySequence(key));
     action->setShortcutContext(Qt::WidgetShortcut);
     canvas->addAction(action);
-}
-
-QString refusedPasteMessage(const PastedText& pasted) {
-    const QString count = pasted.RefusedCount == 1
-                              ? QStringLiteral("1 caractère refusé")
-                              : QStringLiteral("%1 caractères refusés").arg(pasted.RefusedCount);
-    return QStringLiteral("Collage impossible : %1 ; %2")
-        .arg(notInCp1252Text(pasted.Refused), count);
 }
 
 }  // namespace
@@ -128,34 +115,22 @@ void SelectionActions::cut() {
 }
 
 bool SelectionActions::canPaste() {
-    const QMimeData* data = QApplication::clipboard()->mimeData();
-    return data && (data->hasFormat(kBlockMimeType) || data->hasText());
+    return holdsBlockOrText(QApplication::clipboard()->mimeData());
 }
 
 bool SelectionActions::copy() {
     const std::optional<Block> block = CopySelection(Model);
     if (!block) return false;
-    auto* data = new QMimeData;
-    data->setText(QString::fromStdString(BlockUtf8(*block)));
-    data->setData(kBlockMimeType, QByteArray::fromStdString(BlockBytes(*block)));
-    QApplication::clipboard()->setMimeData(data);
+    QApplication::clipboard()->setMimeData(blockMimeData(*block));
     return true;
 }
 
 void SelectionActions::paste() {
-    const QMimeData* data = QApplication::clipboard()->mimeData();
-    if (!data) return;
-    Block block;
-    if (data->hasFormat(kBlockMimeType)) {
-        block = BlockFromBytes(data->data(kBlockMimeType).toStdString());
-    } else if (data->hasText()) {
-        PastedText pasted = BlockFromText(data->text().toStdU32String());
-        if (!pasted.Accepted()) return Canvas.refuse(refusedPasteMessage(pasted));
-        block = std::move(pasted.Content);
-    }
-    if (block.Empty()) return;
+    BlockPaste paste = blockToPaste(QApplication::clipboard()->mimeData());
+    if (!paste.Refusal.isEmpty()) return Canvas.refuse(paste.Refusal);
+    if (paste.Content.Empty()) return;
     // At the cell under the pointer; the grid's first cell when the pointer is elsewhere.
-    PasteBlock(Model, std::move(block), Tab->cellUnderPointer().value_or(Cell{}));
+    PasteBlock(Model, std::move(paste.Content), Tab->cellUnderPointer().value_or(Cell{}));
 }
 
 }  // namespace viv::ui

@@ -1,0 +1,69 @@
+#include "ui/window/pasted_data.h"
+
+#include <QMimeData>
+#include <QUrl>
+#include <string_view>
+
+#include "ui/render/cp1252_text.h"
+
+namespace viv::ui {
+
+namespace {
+
+const QString kBlockMimeType = QStringLiteral("application/x-vivurovad-cells");
+
+QString refusalOf(const PastedBlock& pasted) {
+    if (pasted.Oversize()) {
+        return QStringLiteral("Collage impossible : bloc trop grand (%1 × %2 cases)")
+            .arg(pasted.OversizeCols)
+            .arg(pasted.OversizeRows);
+    }
+    const QString count = pasted.RefusedCount == 1
+                              ? QStringLiteral("1 caractère refusé")
+                              : QStringLiteral("%1 caractères refusés").arg(pasted.RefusedCount);
+    return QStringLiteral("Collage impossible : %1 ; %2")
+        .arg(notInCp1252Text(pasted.Refused), count);
+}
+
+}  // namespace
+
+QMimeData* blockMimeData(const Block& block) {
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(BlockUtf8(block)));
+    data->setData(kBlockMimeType, QByteArray::fromStdString(BlockBytes(block)));
+    return data;
+}
+
+bool holdsBlockOrText(const QMimeData* data) {
+    return data && (data->hasFormat(kBlockMimeType) || data->hasText());
+}
+
+BlockPaste blockToPaste(const QMimeData* data) {
+    PastedBlock pasted;
+    if (data && data->hasFormat(kBlockMimeType)) {
+        const QByteArray bytes = data->data(kBlockMimeType);
+        pasted = BlockFromBytes(std::string_view(bytes.constData(), bytes.size()));
+    } else if (data && data->hasText()) {
+        pasted = BlockFromText(data->text().toStdU32String());
+    } else {
+        return {};
+    }
+    if (!pasted.Accepted()) return {{}, refusalOf(pasted)};
+    return {std::move(pasted.Content), {}};
+}
+
+QString droppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return {};
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile()) continue;
+        const QString path = url.toLocalFile();
+        // A file manager drops absolute paths. A relative one ("file:name", or ":name", which
+        // Qt would take for one of its resources) would open a file of the program's working
+        // folder, and a NUL ("%00") would cut the path short in the file calls, opening another
+        // file than the one named: neither is a file of the drop.
+        if (path.startsWith(u'/') && !path.contains(QChar(u'\0'))) return path;
+    }
+    return {};
+}
+
+}  // namespace viv::ui

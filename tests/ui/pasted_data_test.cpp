@@ -1,0 +1,91 @@
+// What another program's clipboard data and a drop's data give, over Qt Core alone: the paste
+// in draw mode (the block's own type first, else the text, or a refusal) and the dropped file.
+#include "ui/window/pasted_data.h"
+
+#include <gtest/gtest.h>
+
+#include <QMimeData>
+#include <memory>
+
+using namespace viv::ui;
+
+namespace {
+
+const QString kCellsType = QStringLiteral("application/x-vivurovad-cells");
+
+QString dropOf(const QByteArray& uriList) {
+    QMimeData data;
+    data.setData(QStringLiteral("text/uri-list"), uriList);
+    return droppedFile(&data);
+}
+
+}  // namespace
+
+// Found by the fuzzer: a file URL need not be absolute, and its path may hold a NUL. Such a
+// path opened a file of the program's working folder, or (cut at the NUL by the file calls)
+// another file than the one the path names; the drop now passes over them to the next URL.
+TEST(DroppedFile, FirstAbsoluteLocalPathWithoutNul) {
+    const struct {
+        const char* UriList;
+        const char* File;
+    } cases[] = {
+        {"file:///home/someone/dessin%20%C3%A9t%C3%A9.txt\r\n", "/home/someone/dessin été.txt"},
+        {"# a comment\r\nhttps://example.org/a.txt\r\nfile:///tmp/b.txt\r\n", "/tmp/b.txt"},
+        {"file:name.txt\nfile:///tmp/d.txt", "/tmp/d.txt"},
+        {"file::@/x\nfile:///tmp/e.txt", "/tmp/e.txt"},
+        {"file:///tmp/a.txt%00.png\nfile:///tmp/f.txt", "/tmp/f.txt"},
+        {"file:name.txt", ""},
+        {"file:///tmp/a.txt%00", ""},
+        {"https://example.org/a.txt", ""},
+        {"", ""},
+    };
+    for (const auto& drop : cases) {
+        EXPECT_EQ(dropOf(drop.UriList), QString::fromUtf8(drop.File)) << drop.UriList;
+    }
+    EXPECT_TRUE(droppedFile(nullptr).isEmpty());
+}
+
+TEST(BlockToPaste, OwnTypeFirstThenTextElseNothing) {
+    QMimeData both;
+    both.setText(QStringLiteral("not this"));
+    both.setData(kCellsType, QByteArray("\x81\xE9\n|", 4));
+    const BlockPaste exact = blockToPaste(&both);
+    EXPECT_TRUE(exact.Refusal.isEmpty());
+    EXPECT_EQ(viv::BlockBytes(exact.Content), "\x81\xE9\n|");
+
+    QMimeData latin1;  // what an X client offering STRING gives: every character below U+0100
+    latin1.setText(QString::fromLatin1("caf\xE9 \xAB\n\xFF"));
+    EXPECT_EQ(viv::BlockBytes(blockToPaste(&latin1).Content), "caf\xE9 \xAB\n\xFF");
+
+    QMimeData none;
+    none.setData(QStringLiteral("image/png"), QByteArray("\x89PNG"));
+    EXPECT_FALSE(holdsBlockOrText(&none));
+    EXPECT_TRUE(blockToPaste(&none).Content.Empty());
+    EXPECT_TRUE(blockToPaste(&none).Refusal.isEmpty());
+    EXPECT_TRUE(blockToPaste(nullptr).Content.Empty());
+}
+
+TEST(BlockToPaste, RefusalsSayWhy) {
+    QMimeData lacking;  // U+0085, a C1 control of Latin-1, has no byte in Windows-1252
+    lacking.setText(QString::fromLatin1("a\x85") + QChar(0x2713));
+    const BlockPaste refused = blockToPaste(&lacking);
+    EXPECT_TRUE(refused.Content.Empty());
+    EXPECT_EQ(refused.Refusal,
+              QStringLiteral("Collage impossible : « \u0085 » (U+0085) n'existe pas en "
+                             "Windows-1252 ; 2 caractères refusés"));
+
+    QMimeData huge;
+    huge.setData(kCellsType, QByteArray(5'000, '\n') + QByteArray(5'000, '#'));
+    EXPECT_EQ(blockToPaste(&huge).Refusal,
+              QStringLiteral("Collage impossible : bloc trop grand (5000 × 5001 cases)"));
+}
+
+// The copied block's data comes back as the same block, through either form.
+TEST(BlockToPaste, CopiedDataPastesTheSameBlock) {
+    const viv::Block block = viv::BlockFromBytes("\x8D/\n \xE9 x").Content;
+    const std::unique_ptr<QMimeData> data(blockMimeData(block));
+    EXPECT_EQ(blockToPaste(data.get()).Content, block);
+    QMimeData textOnly;
+    textOnly.setText(data->text());
+    EXPECT_EQ(viv::BlockBytes(blockToPaste(&textOnly).Content), "\x8D/\n \xE9 x");
+}
