@@ -93,9 +93,11 @@ class Screenshot:
 
 class XSession:
     def __init__(self, program, title="Vivurovad", args=(), wait_for_focus=True, home=None,
-                 env=None, screen="1024x768x24"):
+                 env=None, screen="1024x768x24", stderr=None):
         """home: a folder of the caller's to use as HOME, kept after close (for settings that
-        must outlive a run); by default a fresh one, removed on close. env: more variables."""
+        must outlive a run); by default a fresh one, removed on close. env: more variables.
+        stderr: where the program's error output goes (a file to read its sanitizer reports
+        from), by default the caller's."""
         self.own_home = home is None
         self.home = tempfile.mkdtemp(prefix="vivurovad-e2e-") if home is None else home
         self.xvfb = self.program = None
@@ -109,14 +111,20 @@ class XSession:
                             QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime,
                             XDG_CONFIG_HOME=os.path.join(self.home, ".config"), **(env or {}))
             self.env.pop("WAYLAND_DISPLAY", None)
-            self.program = subprocess.Popen([program, *args], env=self.env, cwd=self.home)
-            # A question at start (a file's fitting question) takes the focus: the caller
-            # then finds the window without taking the focus from it.
-            self.window = (self.wait_for_window(title) if wait_for_focus
-                           else self.find_window(title))
+            self.command, self.stderr = [program, *args], stderr
+            self.start_program(title, wait_for_focus)
         except BaseException:
             self.close()  # never leave a server or the program behind a failed start
             raise
+
+    def start_program(self, title="Vivurovad", wait_for_focus=True):
+        """Starts the program on the session's display, again after it ended if need be."""
+        self.program = subprocess.Popen(self.command, env=self.env, cwd=self.home,
+                                        stderr=self.stderr)
+        # A question at start (a file's fitting question) takes the focus: the caller then
+        # finds the window without taking the focus from it.
+        self.window = (self.wait_for_window(title) if wait_for_focus
+                       else self.find_window(title))
 
     def start_display(self, screen, attempts=3):
         """Starts an Xvfb server on a free display and waits until it takes clients.
