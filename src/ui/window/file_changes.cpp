@@ -129,7 +129,8 @@ void FileChanges::askToReload() {
 }
 
 bool FileChanges::mayWriteOver(const QString& path) {
-    if (Path.isEmpty() || !sameFile(path, Path)) return true;
+    // Only the file the picture came from or went to: a recovered picture has none.
+    if (Path.isEmpty() || Document.pictureFile().isEmpty() || !sameFile(path, Path)) return true;
     if (identityOf(Path) == Known) return true;
     return ask(Window,
                QStringLiteral("Le fichier « %1 » a été modifié par un autre programme depuis son "
