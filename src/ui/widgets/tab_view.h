@@ -16,6 +16,8 @@
 
 class QScrollBar;
 
+class QKeyEvent;
+
 namespace viv::ui {
 
 // The canvas control `tab`: paints the editor's lines on an exact grid of 8 x 15-pixel
@@ -93,6 +95,11 @@ class TabView : public QFrame {
     // Types text at the caret as the keyboard does, in text mode only: refused with a
     // beep when the code page cannot hold it or its line would grow past the maximum.
     void typeText(const QString& text);
+
+    // A key that types text: printable characters without Ctrl, Alt or Meta (AltGr
+    // characters arrive without those). What the canvas claims from the window's shortcuts
+    // while it types, in text mode or in a label.
+    static bool isTypedText(const QKeyEvent* event);
 
   public slots:
     void selectAll();

@@ -15,9 +15,14 @@ namespace viv::ui {
 
 namespace {
 
-// A key that types text: printable characters without Ctrl, Alt or Meta (AltGr
-// characters arrive without those).
-bool isTypedText(const QKeyEvent* event) {
+bool isClipboardKey(const QKeyEvent* event) {
+    return event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut) ||
+           event->matches(QKeySequence::Paste) || event->matches(QKeySequence::SelectAll);
+}
+
+}  // namespace
+
+bool TabView::isTypedText(const QKeyEvent* event) {
     const QString text = event->text();
     if (text.isEmpty()) return false;
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
@@ -26,13 +31,6 @@ bool isTypedText(const QKeyEvent* event) {
     return std::none_of(text.cbegin(), text.cend(),
                         [](QChar ch) { return ch.category() == QChar::Other_Control; });
 }
-
-bool isClipboardKey(const QKeyEvent* event) {
-    return event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut) ||
-           event->matches(QKeySequence::Paste) || event->matches(QKeySequence::SelectAll);
-}
-
-}  // namespace
 
 bool TabView::event(QEvent* event) {
     // Keys the canvas types or edits with must not trigger window shortcuts; Esc is left

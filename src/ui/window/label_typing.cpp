@@ -10,30 +10,11 @@
 
 #include "tools/label_tool.h"
 #include "ui/render/cp1252_text.h"
+#include "ui/widgets/tab_view.h"
+#include "ui/window/menu_place.h"
 #include "ui/window/picture_canvas.h"
 
 namespace viv::ui {
-
-namespace {
-
-// Printable characters without Ctrl, Alt or Meta (AltGr characters arrive without those).
-bool isTypedText(const QKeyEvent* key) {
-    if (key->text().isEmpty()) return false;
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
-        return false;
-    }
-    const QString text = key->text();
-    return std::none_of(text.cbegin(), text.cend(),
-                        [](QChar ch) { return ch.category() == QChar::Other_Control; });
-}
-
-QAction* actionAfter(QMenu* menu, QAction* after) {
-    const QList<QAction*> actions = menu->actions();
-    const qsizetype at = actions.indexOf(after);
-    return at >= 0 && at + 1 < actions.size() ? actions[at + 1] : nullptr;
-}
-
-}  // namespace
 
 LabelTyping::LabelTyping(Editor& model, PictureCanvas& canvas, QMenuBar* menuBar, QMenu* edition,
                          QAction* after)
@@ -73,7 +54,7 @@ bool LabelTyping::takeKey(const QKeyEvent* key) {
     if (plain && labelKey != std::end(kKeys)) {
         // A caret that cannot go further, a Backspace at the first column: a beep.
         if (!labelKey->Act(Model)) QApplication::beep();
-    } else if (isTypedText(key)) {
+    } else if (TabView::isTypedText(key)) {
         type(key->text());
     } else {
         return false;
