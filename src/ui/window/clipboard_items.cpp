@@ -7,6 +7,7 @@
 #include <QMimeData>
 
 #include "ui/widgets/tab_view.h"
+#include "ui/window/menu_place.h"
 #include "ui/window/picture_canvas.h"
 #include "ui/window/selection_actions.h"
 
@@ -37,9 +38,7 @@ ClipboardItems::ClipboardItems(Editor& model, PictureCanvas& canvas, TabView* ta
       Canvas(canvas),
       Tab(tab),
       Selection(selection) {
-    const QList<QAction*> actions = edition->actions();
-    const qsizetype at = actions.indexOf(after);
-    QAction* before = at >= 0 && at + 1 < actions.size() ? actions[at + 1] : nullptr;
+    QAction* before = actionAfter(edition, after);
     edition->insertSeparator(before);
     edition->insertActions(before, {Couper1, Copier1, Coller1, ToutSelectionner1});
 
