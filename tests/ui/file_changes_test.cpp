@@ -8,16 +8,21 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileSystemWatcher>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
+#include "support/canvas_pointer.h"
+#include "support/file_dialog_watcher.h"
 #include "support/folder_files.h"
 #include "support/message_box_answerer.h"
+#include "ui/widgets/tab_view.h"
 #include "ui/window/document.h"
 #include "ui/window/essai.h"
 #include "ui/window/history_items.h"
@@ -71,6 +76,10 @@ class FileChangesTest : public QObject {
     void aChangeAsksToReloadAsOneStep();
     void ignorerAsksNothingUntilTheNextChange();
     void aRemovedFileIsSaidAndLeavesThePictureUnsaved();
+    void reloadOverUnsavedChangesKeepsThemByDefault_data();
+    void reloadOverUnsavedChangesKeepsThemByDefault();
+    void nouveauLeavesTheFile_data();
+    void nouveauLeavesTheFile();
 
   private:
     // What the other program does to the file; the bytes it leaves there.
@@ -93,6 +102,11 @@ class FileChangesTest : public QObject {
             QFile::setPermissions(Path, {});
         }
         return QByteArray::fromStdString(support::fileBytes(Path));
+    }
+    // A plot on the canvas that the file does not hold.
+    void plot() {
+        support::rightDrag(Form->tab, {5, 0}, {5, 0});
+        QVERIFY(Form->Model.Modified());
     }
     // Waits until the event loop has seen the watch's news.
     void letTheWatchSee() { QTest::qWait(300); }
@@ -207,6 +221,110 @@ void FileChangesTest::aRemovedFileIsSaidAndLeavesThePictureUnsaved() {
                  QStringLiteral("Le fichier « dessin.txt » n'existe plus."));
     QVERIFY(Form->Model.Modified());
     QCOMPARE(answerer.Boxes.size(), qsizetype(0));
+}
+
+// Key presses on the next message box, as a user answers it; its text and buttons kept. Boxes
+// after it get Esc.
+class KeysOnNextBox {
+  public:
+    explicit KeysOnNextBox(Qt::Key key) {
+        QObject::connect(&Timer, &QTimer::timeout, [this, key] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            if (First && box != First) {
+                // Recharger's fitting question, not the one under test.
+                QTest::keyClick(box, Qt::Key_Escape);
+                return;
+            }
+            if (Text.isEmpty()) {
+                First = box;
+                Text = box->text();
+                for (QAbstractButton* button : box->buttons()) Buttons.append(button->text());
+            }
+            // Again while the box stays: a key sent while it is still being shown can be lost.
+            // Not at every tick: a mnemonic clicks after an animation that each press restarts.
+            if (Sent.isValid() && !Sent.hasExpired(500)) return;
+            Sent.start();
+            if (key == Qt::Key_unknown) return box->buttons().value(0)->click();
+            QTest::keyClick(box, key);
+        });
+        Timer.start(5);
+    }
+    QString Text;
+    QStringList Buttons;
+
+  private:
+    QTimer Timer;
+    QElapsedTimer Sent;
+    QPointer<QMessageBox> First;
+};
+
+void FileChangesTest::reloadOverUnsavedChangesKeepsThemByDefault_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("reloads");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << false;
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << false;
+    // Qt::Key_unknown: Recharger's own button, clicked.
+    QTest::newRow("Recharger's button") << int(Qt::Key_unknown) << true;
+}
+
+// Reloading over changes not saved would replace them, and Quitter would then no longer ask
+// for them: the question says so, and only Recharger's own button or mnemonic reloads.
+void FileChangesTest::reloadOverUnsavedChangesKeepsThemByDefault() {
+    QFETCH(int, key);
+    QFETCH(bool, reloads);
+    plot();
+    KeysOnNextBox answer{Qt::Key(key)};
+    writeFile(Path, "xy\r\n");
+    QTRY_VERIFY(!answer.Text.isEmpty());
+    QCOMPARE(answer.Text, QStringLiteral("Le fichier « dessin.txt » a été modifié par un autre "
+                                         "programme. Le recharger ? Vos modifications non "
+                                         "enregistrées seront remplacées."));
+    QCOMPARE(answer.Buttons, QStringList({"&Recharger", "&Ignorer"}));
+    letTheWatchSee();
+    QCOMPARE(Form->Model.Picture.Lines().Get(0),
+             reloads ? std::string("xy") : std::string("ab   ="));
+    QCOMPARE(Form->Model.Modified(), !reloads);
+}
+
+void FileChangesTest::nouveauLeavesTheFile_data() {
+    QTest::addColumn<bool>("byNouveau");
+    QTest::newRow("Nouveau") << true;
+    QTest::newRow("CLEAR") << false;
+}
+
+// After Nouveau or CLEAR the picture belongs to no file: the quit question's Enregistrer goes
+// through the save dialog, starting from the last name chosen there, and the file it had is
+// neither written nor followed any more.
+void FileChangesTest::nouveauLeavesTheFile() {
+    QFETCH(bool, byNouveau);
+    {
+        MessageBoxAnswerer yes(QMessageBox::Ok);
+        if (byNouveau) {
+            Form->Nouveau1->trigger();
+        } else {
+            Form->BitBtn1->click();
+        }
+        QCOMPARE(yes.Boxes.size(), qsizetype(1));
+    }
+    QVERIFY(Form->Document->pictureFile().isEmpty());
+    Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    plot();
+    MessageBoxAnswerer answerer(QStringLiteral("Enregistrer"));
+    writeFile(Path, "xy\r\n");
+    letTheWatchSee();
+    QCOMPARE(answerer.Boxes.size(), qsizetype(0));
+    QString startedFrom;
+    FileDialogWatcher dialogs([&startedFrom](QFileDialog& dialog) {
+        startedFrom = dialog.selectedFiles().value(0);
+        return true;
+    });
+    QVERIFY(!Form->Document->maySaveBeforeQuitting());
+    QCOMPARE(answerer.Boxes.size(), qsizetype(1));
+    QCOMPARE(dialogs.Dialogs, 1);
+    QCOMPARE(QByteArray::fromStdString(support::fileBytes(Path)), QByteArray("xy\r\n"));
+    QVERIFY(Form->Model.Modified());
 }
 
 QTEST_MAIN(FileChangesTest)

@@ -429,6 +429,7 @@ void FileMenuTest::aMissingRecentFileShowsOuvrirsErrorAndLeavesTheList() {
     rememberRecentFile(kept);
     rememberRecentFile(missing);
     viv::OpenPicture(Form->Model, {"avant"});
+    Form->Model.MarkSaved();
     showFichier();
     QCOMPARE(itemTexts(Form->Recent->FichiersRecents1), (QStringList{missing, kept}));
 

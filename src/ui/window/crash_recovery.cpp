@@ -29,6 +29,8 @@ CrashRecovery::CrashRecovery(Editor& model, PictureCanvas& canvas, PictureDocume
     // A block still floating is part of the picture the user sees: the copy holds it landed.
     Keeper->setPictureSource([this] { return &Model.ShownLines(); });
     connect(&document, &PictureDocument::fileChosen, Keeper, &RecoveryKeeper::setSourceName);
+    connect(&document, &PictureDocument::fileLeft, Keeper,
+            [this] { Keeper->setSourceName(QString()); });
     connect(&canvas, &PictureCanvas::refreshed, this, &CrashRecovery::tell);
 }
 

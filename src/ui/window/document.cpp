@@ -40,6 +40,7 @@ PictureDocument::PictureDocument(Editor& model, PictureCanvas& canvas, QWidget* 
 }
 
 void PictureDocument::openThroughDialog() {
+    if (!maySaveBeforeReplacing()) return;
     QFileDialog dialog(Window);
     useQtDialog(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -53,6 +54,10 @@ void PictureDocument::openThroughDialog() {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     OpenFileName = dialog.selectedFiles().constFirst();
     openPicture(OpenFileName);
+}
+
+void PictureDocument::openPictureAsked(const QString& path) {
+    if (maySaveBeforeReplacing()) openPicture(path);
 }
 
 void PictureDocument::openPicture(const QString& path) {
@@ -141,6 +146,12 @@ bool PictureDocument::agreeToSessionEnd() {
 void PictureDocument::takeRecoveredPicture(const QString& sourceName) {
     PictureFile.clear();
     SaveFileName = sourceName;
+    emit fileLeft();
+}
+
+void PictureDocument::leaveFile() {
+    PictureFile.clear();
+    emit fileLeft();
 }
 
 // The end of the desktop session asks as Quitter does; a cancelled or failed save cancels

@@ -22,10 +22,14 @@ class PictureDocument : public QObject {
     PictureDocument(Editor& model, PictureCanvas& canvas, QWidget* window, QAction* open,
                     QAction* save);
 
-    // Ouvrir's dialog, then openPicture (Ouvrir1Click).
+    // Ouvrir (Ouvrir1Click): with unsaved changes the quit guard's question first, then the
+    // dialog, then openPicture.
     void openThroughDialog();
-    // The work of Ouvrir once a path is known (the dialog, the command line, a recent file, a
-    // drop): the file's picture replaces this one as one step, then the fitting question.
+    // A file named on the command line, chosen among the recent files or dropped: with unsaved
+    // changes the quit guard's question first (Annuler opens nothing), then openPicture.
+    void openPictureAsked(const QString& path);
+    // The work of Ouvrir once a path is known and nothing unsaved is at stake: the file's
+    // picture replaces this one as one step, then the fitting question.
     void openPicture(const QString& path);
     // The picture's file read again as Ouvrir reads it, its fitting question included, as one
     // step "Recharger": changes not saved stay one Annuler away.
@@ -41,6 +45,8 @@ class PictureDocument : public QObject {
     // The quit guard: with unsaved changes, asks whether to save them first. True when the
     // program may end.
     bool maySaveBeforeQuitting();
+    // The same question before another picture replaces this one; true when it may.
+    bool maySaveBeforeReplacing() { return maySaveBeforeQuitting(); }
     // The desktop session is ending and lets the program ask: the quit guard's question. True
     // when the session may end; the window then closes without asking again, unless the
     // picture changes before it does.
@@ -48,6 +54,10 @@ class PictureDocument : public QObject {
     // A picture recovered after a crash is unsaved: Enregistrer asks where, starting from the
     // file it came from.
     void takeRecoveredPicture(const QString& sourceName);
+    // Nouveau and CLEAR: the picture now belongs to no file. Saving it goes through the
+    // dialog (which starts from the last name chosen there), never silently over the file it
+    // had, and that file is no longer followed.
+    void leaveFile();
     // The file the picture was last opened from or saved to; empty for a new picture.
     const QString& pictureFile() const { return PictureFile; }
 
@@ -59,6 +69,8 @@ class PictureDocument : public QObject {
   signals:
     // The picture was opened from or saved to path.
     void fileChosen(const QString& path);
+    // The picture no longer belongs to the file it was opened from or saved to.
+    void fileLeft();
 
   private:
     void watchSessionEnd();

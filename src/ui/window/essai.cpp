@@ -27,6 +27,7 @@
 #include "ui/window/drawing_aids.h"
 #include "ui/window/export_and_print.h"
 #include "ui/window/file_changes.h"
+#include "ui/window/held_drag_guard.h"
 #include "ui/window/history_items.h"
 #include "ui/window/label_typing.h"
 #include "ui/window/picture_canvas.h"
@@ -235,8 +236,10 @@ void TForm1::composeParts() {
                            this);
     Side = new SidePanel(Model, *Canvas, tab, this,
                          {ComboBox1, SpinEdit1, SpinEdit2, BitBtn1, BitBtn2, Nouveau1});
+    connect(Side, &SidePanel::pictureCleared, Document, &PictureDocument::leaveFile);
     Aids = new DrawingAids(Model, *Canvas, tab, this, History->Edition1, StatusBar1, ComboBox1);
     Zoom = new ZoomItems(tab, menuBar(), Aide1, StatusBar1);
+    DragGuard = new HeldDragGuard(*Canvas, this);
     std::vector<QWidget*> escapeFrom = {tab, ComboBox1, BitBtn1, BitBtn2};
     if (ComboBox1->lineEdit()) escapeFrom.push_back(ComboBox1->lineEdit());
     Keys = new WindowKeys(
@@ -257,7 +260,7 @@ void TForm1::composeParts() {
 
 void TForm1::start(const QString& path) {
     Recovery->offerRecoveredPictures();
-    if (!path.isEmpty()) Document->openPicture(path);
+    if (!path.isEmpty()) Document->openPictureAsked(path);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -21,6 +21,7 @@ class CrashRecovery;
 class DrawingAids;
 class ExportAndPrint;
 class FileChanges;
+class HeldDragGuard;
 class HistoryItems;
 class LabelTyping;
 class PictureCanvas;
@@ -101,11 +102,11 @@ class TForm1 : public QMainWindow {
     DrawingAids* Aids;
     WindowKeys* Keys;
     ZoomItems* Zoom;
+    HeldDragGuard* DragGuard;
 
     // The start once the window is shown: the offer of recovered pictures, then the file
-    // named on the command line (if path is not empty) opened as Ouvrir opens it. Opening it
-    // over a recovered picture asks nothing more than Ouvrir would: the recovered picture
-    // stays one Annuler away, as any picture that Ouvrir replaces.
+    // named on the command line (if path is not empty) opened as Ouvrir opens it: over a
+    // recovered picture, which is unsaved, it first asks whether to save it.
     void start(const QString& path);
     void FormCreate();
 

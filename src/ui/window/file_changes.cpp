@@ -49,6 +49,7 @@ FileChanges::FileChanges(Editor& model, PictureCanvas& canvas, PictureDocument& 
       Window(window),
       Watcher(this) {
     connect(&document, &PictureDocument::fileChosen, this, &FileChanges::follow);
+    connect(&document, &PictureDocument::fileLeft, this, &FileChanges::leave);
     document.setWriteCheck([this](const QString& path) { return mayWriteOver(path); });
     connect(&Watcher, &QFileSystemWatcher::fileChanged, this, &FileChanges::lookAtTheFile);
     connect(&Watcher, &QFileSystemWatcher::directoryChanged, this, &FileChanges::lookAtTheFile);
@@ -61,6 +62,12 @@ void FileChanges::follow(const QString& path) {
     Known = Noticed = identityOf(path);
     ReloadPending = false;
     watchAgain();
+}
+
+void FileChanges::leave() {
+    Path.clear();
+    ReloadPending = false;
+    stopWatching();
 }
 
 void FileChanges::stopWatching() {
@@ -112,11 +119,7 @@ void FileChanges::askToReload() {
     if (!ReloadPending || Asking) return;
     ReloadPending = false;
     Asking = true;
-    const bool reload =
-        ask(Window,
-            QStringLiteral("Le fichier « %1 » a été modifié par un autre programme. Le recharger ?")
-                .arg(fileName()),
-            QStringLiteral("Recharger"), QStringLiteral("Ignorer"), true);
+    const bool reload = Model.Modified() ? askToReplaceUnsavedChanges() : askToReloadSaved();
     Asking = false;
     if (reload) {
         // Reads the file as it is now, whatever changed while the question was shown.
@@ -126,6 +129,25 @@ void FileChanges::askToReload() {
         Noticed = identityOf(Path);
         ReloadPending = false;
     }
+}
+
+bool FileChanges::askToReloadSaved() const {
+    return ask(
+        Window,
+        QStringLiteral("Le fichier « %1 » a été modifié par un autre programme. Le recharger ?")
+            .arg(fileName()),
+        QStringLiteral("Recharger"), QStringLiteral("Ignorer"), true);
+}
+
+// Reloading would replace the changes not saved (Annuler could bring them back, but Quitter
+// would then no longer ask for them): Enter and Esc keep them, Recharger takes its own button
+// or its mnemonic.
+bool FileChanges::askToReplaceUnsavedChanges() const {
+    return ask(Window,
+               QStringLiteral("Le fichier « %1 » a été modifié par un autre programme. Le "
+                              "recharger ? Vos modifications non enregistrées seront remplacées.")
+                   .arg(fileName()),
+               QStringLiteral("&Recharger"), QStringLiteral("&Ignorer"), false);
 }
 
 bool FileChanges::mayWriteOver(const QString& path) {

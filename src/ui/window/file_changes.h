@@ -34,12 +34,18 @@ class FileChanges : public QObject {
   private:
     // The picture was opened from or saved to path.
     void follow(const QString& path);
+    // The picture belongs to no file any more: nothing is followed.
+    void leave();
     // Watches the file and its folder again: a replace by rename or a removal ends the
     // watch of the file itself, and the folder sees it come back.
     void watchAgain();
     void stopWatching();
     void lookAtTheFile();
     void askToReload();
+    // The reload question, true for Recharger: as it is when nothing is unsaved, and with
+    // Ignorer as its default when changes not saved would be replaced.
+    bool askToReloadSaved() const;
+    bool askToReplaceUnsavedChanges() const;
     bool mayWriteOver(const QString& path);
     QString fileName() const;
 

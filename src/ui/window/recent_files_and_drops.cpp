@@ -57,7 +57,7 @@ void RecentFilesAndDrops::refreshMenu() {
 
 void RecentFilesAndDrops::openRecentFile(const QString& path) {
     if (!QFileInfo::exists(path)) forgetRecentFile(path);
-    Document.openPicture(path);
+    Document.openPictureAsked(path);
 }
 
 bool RecentFilesAndDrops::eventFilter(QObject* watched, QEvent* event) {
@@ -71,9 +71,10 @@ bool RecentFilesAndDrops::eventFilter(QObject* watched, QEvent* event) {
             if (!acceptAsCopy(drop)) return true;
             const QString path = droppedFile(drop->mimeData());
             // Once the drop is over: the program the file came from waits for its end, and
-            // opening may ask the fitting question, whose box runs an event loop of its own.
+            // opening may ask about unsaved changes and the fitting question, whose boxes run
+            // event loops of their own.
             QMetaObject::invokeMethod(
-                this, [this, path] { Document.openPicture(path); }, Qt::QueuedConnection);
+                this, [this, path] { Document.openPictureAsked(path); }, Qt::QueuedConnection);
             return true;
         }
         default:

@@ -46,6 +46,7 @@ void SidePanel::clearPicture() {
     ClearPicture(Model);
     Tab->setMaxLength(Model.Picture.GridCols);
     Canvas.refresh();
+    emit pictureCleared();
 }
 
 void SidePanel::blankPicture() {

@@ -34,6 +34,10 @@ class SidePanel : public QObject {
     SidePanel(Editor& model, PictureCanvas& canvas, TabView* tab, QWidget* window,
               Controls controls);
 
+  signals:
+    // CLEAR or Nouveau emptied the picture: a new picture, which belongs to no file.
+    void pictureCleared();
+
   private:
     void clearPicture();  // BitBtn1Click, and Nouveau1Click, which does exactly the same
     void blankPicture();  // BitBtn2Click
