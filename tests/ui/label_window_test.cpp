@@ -1,7 +1,9 @@
 // The Étiquette tool through the real main window: its item and key, the caret's outline,
 // letters that choose tools typed while a label is under way, Esc, the refusal of a
-// character the code page lacks, and the label's one step.
+// character the code page lacks, composed characters, and the label's one step.
 #include <QApplication>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -44,11 +46,25 @@ class LabelWindowTest : public QObject {
     void toolKeysTypeWhileALabelIsUnderWay();
     void escapeEndsTheLabelThenIsClear();
     void aCharacterTheCodePageLacksIsRefused();
+    void composedTextTypesIntoTheLabel_data();
+    void composedTextTypesIntoTheLabel();
     void oneLabelIsOneUndo();
 
   private:
     QByteArray line(int row) const {
         return QByteArray::fromStdString(Form->Model.Picture.Lines().Get(row));
+    }
+    // What the canvas tells an input method (a compose table, a dead key's sequence) when
+    // asked whether it takes composed text.
+    bool takesComposedText() const {
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QApplication::sendEvent(Form->tab, &query);
+        return query.value(Qt::ImEnabled).toBool();
+    }
+    void commit(const QString& text) {
+        QInputMethodEvent composed;
+        composed.setCommitString(text);
+        QApplication::sendEvent(Form->tab, &composed);
     }
     void clickCell(int col, int row) {
         QTest::mouseClick(Form->tab, Qt::LeftButton, {}, support::cellPoint(Form->tab, col, row));
@@ -132,6 +148,43 @@ void LabelWindowTest::aCharacterTheCodePageLacksIsRefused() {
     QCOMPARE(Form->StatusBar1->currentMessage(),
              QStringLiteral("« → » (U+2192) n'existe pas en Windows-1252"));
     QCOMPARE(Form->tab->labelCaret(), std::optional(viv::Cell{2, 1}));
+}
+
+// A dead key and a letter, a compose sequence or an input method's choice arrive as committed
+// text, never as a key: the label takes it as it takes typed keys, a character at a time.
+void LabelWindowTest::composedTextTypesIntoTheLabel_data() {
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QByteArray>("row");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("caretCol");
+    const QString refusal = QStringLiteral("« ő » (U+0151) n'existe pas en Windows-1252");
+    QTest::newRow("circumflex") << QStringLiteral("ê") << QByteArray("|\xEA  |") << QString() << 2;
+    QTest::newRow("diaeresis") << QStringLiteral("ë") << QByteArray("|\xEB  |") << QString() << 2;
+    QTest::newRow("two at once") << QStringLiteral("ôû") << QByteArray("|\xF4\xFB |") << QString()
+                                 << 3;
+    QTest::newRow("outside the code page")
+        << QStringLiteral("ő") << QByteArray("|   |") << refusal << 1;
+    QTest::newRow("written up to the refused one")
+        << QStringLiteral("âő") << QByteArray("|\xE2  |") << refusal << 2;
+}
+
+void LabelWindowTest::composedTextTypesIntoTheLabel() {
+    QFETCH(QString, committed);
+    QFETCH(QByteArray, row);
+    QFETCH(QString, status);
+    QFETCH(int, caretCol);
+    QVERIFY(!takesComposedText());  // draw mode and no label: no input method
+    Form->Labels->Etiquette1->trigger();
+    clickCell(1, 1);
+    QVERIFY(takesComposedText());
+    commit(committed);
+    QCOMPARE(line(1), row);
+    QCOMPARE(Form->StatusBar1->currentMessage(), status);
+    QCOMPARE(Form->tab->labelCaret(), std::optional(viv::Cell{caretCol, 1}));
+    QTest::keyClick(Form->tab, Qt::Key_Escape);  // the label ends
+    QVERIFY(!takesComposedText());
+    commit(QStringLiteral("é"));  // no label: nothing written
+    QCOMPARE(line(1), row);
 }
 
 void LabelWindowTest::oneLabelIsOneUndo() {

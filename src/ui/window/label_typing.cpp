@@ -16,8 +16,8 @@
 
 namespace viv::ui {
 
-LabelTyping::LabelTyping(Editor& model, PictureCanvas& canvas, QMenuBar* menuBar, QMenu* edition,
-                         QAction* after)
+LabelTyping::LabelTyping(Editor& model, PictureCanvas& canvas, TabView* tab, QMenuBar* menuBar,
+                         QMenu* edition, QAction* after)
     : QObject(edition),
       Etiquette1(new QAction(QStringLiteral("Étiquette"), edition)),
       Model(model),
@@ -28,6 +28,13 @@ LabelTyping::LabelTyping(Editor& model, PictureCanvas& canvas, QMenuBar* menuBar
     // this ends it after the others too (an export, the about window).
     connect(menuBar, &QMenuBar::triggered, this, [this] {
         if (EndLabel(Model)) Canvas.refresh();
+    });
+    // Composed characters come whole, by this way rather than as keys, and are typed as keys'
+    // characters are: the same refusals.
+    connect(tab, &TabView::textComposedWhileReadOnly, this, [this](const QString& text) {
+        if (!LabelUnderWay(Model)) return;
+        type(text);
+        Canvas.refresh();
     });
 }
 
