@@ -3,7 +3,7 @@ with the rectangle tool in the ASCII style, the key E, a click on the box's side
 (its first letter L, the line tool's key), corrected with Backspace, which gives the side
 back, and continued after the Right arrow; Esc ends it without clearing the picture. Saved
 through the real dialog and compared byte for byte; then Ctrl+Z takes the whole label back
-in one step. Composed characters: a dead key then a letter, through Qt's compose input context,
+in one step. Ctrl++ in the middle of a label leaves it going. Composed characters: a dead key then a letter, through Qt's compose input context,
 are written as the code page's bytes."""
 
 import os
@@ -54,6 +54,24 @@ class LabelWithRealEvents(unittest.TestCase):
         time.sleep(0.4)
         undone = session.save_as(os.path.join(session.home, "undone.txt"))
         self.assertEqual(undone, saved_picture(BOX))
+
+
+    def test_zooming_leaves_the_label_going(self):
+        session = self.session
+        session.move(*self.centre(40, 15))
+        session.keys("e")
+        time.sleep(0.3)
+        session.click(*self.centre(2, 4))
+        time.sleep(0.3)
+        session.type_text("ab")
+        session.keys("ctrl+plus")  # to 200 %; the top-left cell stays where it is
+        time.sleep(0.5)
+        # Had the zoom ended the label, h would flip the picture and t switch Collage
+        # transparent. Enregistrer ends the label (Esc would click CLEAR after a label ended).
+        session.type_text("ht")
+        time.sleep(0.4)
+        labelled = session.save_as(os.path.join(session.home, "zoomed.txt"))
+        self.assertEqual(labelled, saved_picture(["", "", "", "", "  abht"]))
 
 
 

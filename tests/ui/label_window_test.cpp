@@ -1,6 +1,7 @@
 // The Étiquette tool through the real main window: its item and key, the caret's outline,
 // letters that choose tools typed while a label is under way, Esc, the refusal of a
-// character the code page lacks, composed characters, and the label's one step.
+// character the code page lacks, composed characters, the view's commands that leave it
+// going, and the label's one step.
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
@@ -9,6 +10,8 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
+#include <functional>
 #include <memory>
 
 #include "support/canvas_pointer.h"
@@ -20,6 +23,7 @@
 #include "ui/window/history_items.h"
 #include "ui/window/label_typing.h"
 #include "ui/window/selection_actions.h"
+#include "ui/window/zoom_items.h"
 
 using namespace viv::ui;
 
@@ -48,6 +52,7 @@ class LabelWindowTest : public QObject {
     void aCharacterTheCodePageLacksIsRefused();
     void composedTextTypesIntoTheLabel_data();
     void composedTextTypesIntoTheLabel();
+    void viewCommandsLeaveTheLabelGoing();
     void oneLabelIsOneUndo();
 
   private:
@@ -185,6 +190,53 @@ void LabelWindowTest::composedTextTypesIntoTheLabel() {
     QVERIFY(!takesComposedText());
     commit(QStringLiteral("é"));  // no label: nothing written
     QCOMPARE(line(1), row);
+}
+
+// Zooming only changes how the picture shows: the letters typed next still go into the label
+// (h and t would otherwise flip the picture and switch Collage transparent).
+void LabelWindowTest::viewCommandsLeaveTheLabelGoing() {
+    const auto ctrlKey = [this](Qt::Key key) {
+        return [this, key] { QTest::keyClick(Form->tab, key, Qt::ControlModifier); };
+    };
+    const auto ctrlWheel = [this](int angle) {
+        return [this, angle] {
+            const QPoint at = support::cellPoint(Form->tab, 20, 10);
+            QWheelEvent wheel(at, Form->tab->mapToGlobal(at), QPoint(), QPoint(0, angle),
+                              Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(Form->tab, &wheel);
+        };
+    };
+    const struct {
+        const char* Name;
+        std::function<void()> View;
+        int Level;  // the zoom after it
+    } views[] = {
+        {"Ctrl++", ctrlKey(Qt::Key_Plus), 2},
+        {"Ctrl+=", ctrlKey(Qt::Key_Equal), 3},
+        {"Ctrl+-", ctrlKey(Qt::Key_Minus), 2},
+        {"Ctrl+0", ctrlKey(Qt::Key_0), 1},
+        {"Zoom avant chosen", [this] { Form->Zoom->ZoomAvant1->trigger(); }, 2},
+        {"Zoom arrière chosen", [this] { Form->Zoom->ZoomArriere1->trigger(); }, 1},
+        {"Ctrl and the wheel away", ctrlWheel(120), 2},
+        {"Taille réelle chosen", [this] { Form->Zoom->TailleReelle1->trigger(); }, 1},
+        {"Ctrl and the wheel back", ctrlWheel(-120), 1},
+    };
+    Form->Labels->Etiquette1->trigger();
+    clickCell(1, 5);
+    QByteArray typed = " ";
+    for (const auto& view : views) {
+        view.View();
+        QVERIFY2(Form->tab->zoom() == view.Level, view.Name);
+        QVERIFY2(Form->tab->hasFocus(), view.Name);
+        QTest::keyClicks(Form->tab, "ht");
+        typed += "ht";
+        QVERIFY2(line(5) == typed, view.Name);
+    }
+    QCOMPARE(line(1), QByteArray("|   |"));  // never flipped
+    QVERIFY(!Form->Selection->CollageTransparent1->isChecked());
+    QCOMPARE(Form->tab->labelCaret(), std::optional(viv::Cell{int(typed.size()), 5}));
+    Form->History->Annuler1->trigger();  // a command that is not the view's ends it
+    QCOMPARE(Form->tab->labelCaret(), std::nullopt);
 }
 
 void LabelWindowTest::oneLabelIsOneUndo() {

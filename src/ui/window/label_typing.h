@@ -17,7 +17,7 @@ class TabView;
 // The Étiquette tool in the window: its Édition item (which the tool choice serves, with the
 // key E) and, while a label is under way, the canvas's keys: typed characters, Enter, Home,
 // the arrows, Backspace and Esc, and the text an input method composed (a dead key and its
-// letter). A menu's command ends the label.
+// letter). A menu's command ends the label, except those that only change the view.
 class LabelTyping : public QObject {
     Q_OBJECT
 
