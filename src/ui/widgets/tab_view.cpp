@@ -127,6 +127,10 @@ std::optional<viv::Cell> TabView::cellUnderPointer() const {
     return cellAt(pointer);
 }
 
+viv::Cell TabView::firstCellInView() const {
+    return cellAt(cellsArea().topLeft());
+}
+
 QRect TabView::cellsBox(int firstRow, int lastRow, int firstCol, int lastCol) const {
     const QPoint origin = cellsArea().topLeft() - Offset;
     return {origin.x() + viv::CellLeft(firstCol) * Zoom, origin.y() + viv::CellTop(firstRow) * Zoom,

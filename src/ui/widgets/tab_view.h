@@ -71,6 +71,9 @@ class TabView : public QFrame {
 
     // The cell under the mouse pointer, when the pointer is over the cells' area.
     std::optional<viv::Cell> cellUnderPointer() const;
+    // The cell under the top-left corner of the cells' area, at the scroll offset and zoom:
+    // the first in view, whole or partly scrolled past.
+    viv::Cell firstCellInView() const;
 
     // The scroll offset in widget pixels: the grid cell under the top-left corner of the
     // cells' area is (offset.x / (8 x zoom), offset.y / (15 x zoom)).
