@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "tools/editor.h"
-
 namespace viv {
 
 namespace {

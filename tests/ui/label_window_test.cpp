@@ -1,12 +1,17 @@
 // The Étiquette tool through the real main window: its item and key, the caret's outline,
 // letters that choose tools typed while a label is under way, Esc, the refusal of a
-// character the code page lacks, and the label's one step.
+// character the code page lacks, composed characters, the view's commands that leave it
+// going, and the label's one step.
 #include <QApplication>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
+#include <functional>
 #include <memory>
 
 #include "support/canvas_pointer.h"
@@ -18,6 +23,7 @@
 #include "ui/window/history_items.h"
 #include "ui/window/label_typing.h"
 #include "ui/window/selection_actions.h"
+#include "ui/window/zoom_items.h"
 
 using namespace viv::ui;
 
@@ -44,11 +50,26 @@ class LabelWindowTest : public QObject {
     void toolKeysTypeWhileALabelIsUnderWay();
     void escapeEndsTheLabelThenIsClear();
     void aCharacterTheCodePageLacksIsRefused();
+    void composedTextTypesIntoTheLabel_data();
+    void composedTextTypesIntoTheLabel();
+    void viewCommandsLeaveTheLabelGoing();
     void oneLabelIsOneUndo();
 
   private:
     QByteArray line(int row) const {
         return QByteArray::fromStdString(Form->Model.Picture.Lines().Get(row));
+    }
+    // What the canvas tells an input method (a compose table, a dead key's sequence) when
+    // asked whether it takes composed text.
+    bool takesComposedText() const {
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QApplication::sendEvent(Form->tab, &query);
+        return query.value(Qt::ImEnabled).toBool();
+    }
+    void commit(const QString& text) {
+        QInputMethodEvent composed;
+        composed.setCommitString(text);
+        QApplication::sendEvent(Form->tab, &composed);
     }
     void clickCell(int col, int row) {
         QTest::mouseClick(Form->tab, Qt::LeftButton, {}, support::cellPoint(Form->tab, col, row));
@@ -132,6 +153,90 @@ void LabelWindowTest::aCharacterTheCodePageLacksIsRefused() {
     QCOMPARE(Form->StatusBar1->currentMessage(),
              QStringLiteral("« → » (U+2192) n'existe pas en Windows-1252"));
     QCOMPARE(Form->tab->labelCaret(), std::optional(viv::Cell{2, 1}));
+}
+
+// A dead key and a letter, a compose sequence or an input method's choice arrive as committed
+// text, never as a key: the label takes it as it takes typed keys, a character at a time.
+void LabelWindowTest::composedTextTypesIntoTheLabel_data() {
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QByteArray>("row");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("caretCol");
+    const QString refusal = QStringLiteral("« ő » (U+0151) n'existe pas en Windows-1252");
+    QTest::newRow("circumflex") << QStringLiteral("ê") << QByteArray("|\xEA  |") << QString() << 2;
+    QTest::newRow("diaeresis") << QStringLiteral("ë") << QByteArray("|\xEB  |") << QString() << 2;
+    QTest::newRow("two at once") << QStringLiteral("ôû") << QByteArray("|\xF4\xFB |") << QString()
+                                 << 3;
+    QTest::newRow("outside the code page")
+        << QStringLiteral("ő") << QByteArray("|   |") << refusal << 1;
+    QTest::newRow("written up to the refused one")
+        << QStringLiteral("âő") << QByteArray("|\xE2  |") << refusal << 2;
+}
+
+void LabelWindowTest::composedTextTypesIntoTheLabel() {
+    QFETCH(QString, committed);
+    QFETCH(QByteArray, row);
+    QFETCH(QString, status);
+    QFETCH(int, caretCol);
+    QVERIFY(!takesComposedText());  // draw mode and no label: no input method
+    Form->Labels->Etiquette1->trigger();
+    clickCell(1, 1);
+    QVERIFY(takesComposedText());
+    commit(committed);
+    QCOMPARE(line(1), row);
+    QCOMPARE(Form->StatusBar1->currentMessage(), status);
+    QCOMPARE(Form->tab->labelCaret(), std::optional(viv::Cell{caretCol, 1}));
+    QTest::keyClick(Form->tab, Qt::Key_Escape);  // the label ends
+    QVERIFY(!takesComposedText());
+    commit(QStringLiteral("é"));  // no label: nothing written
+    QCOMPARE(line(1), row);
+}
+
+// Zooming only changes how the picture shows: the letters typed next still go into the label
+// (h and t would otherwise flip the picture and switch Collage transparent).
+void LabelWindowTest::viewCommandsLeaveTheLabelGoing() {
+    const auto ctrlKey = [this](Qt::Key key) {
+        return [this, key] { QTest::keyClick(Form->tab, key, Qt::ControlModifier); };
+    };
+    const auto ctrlWheel = [this](int angle) {
+        return [this, angle] {
+            const QPoint at = support::cellPoint(Form->tab, 20, 10);
+            QWheelEvent wheel(at, Form->tab->mapToGlobal(at), QPoint(), QPoint(0, angle),
+                              Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(Form->tab, &wheel);
+        };
+    };
+    const struct {
+        const char* Name;
+        std::function<void()> View;
+        int Level;  // the zoom after it
+    } views[] = {
+        {"Ctrl++", ctrlKey(Qt::Key_Plus), 2},
+        {"Ctrl+=", ctrlKey(Qt::Key_Equal), 3},
+        {"Ctrl+-", ctrlKey(Qt::Key_Minus), 2},
+        {"Ctrl+0", ctrlKey(Qt::Key_0), 1},
+        {"Zoom avant chosen", [this] { Form->Zoom->ZoomAvant1->trigger(); }, 2},
+        {"Zoom arrière chosen", [this] { Form->Zoom->ZoomArriere1->trigger(); }, 1},
+        {"Ctrl and the wheel away", ctrlWheel(120), 2},
+        {"Taille réelle chosen", [this] { Form->Zoom->TailleReelle1->trigger(); }, 1},
+        {"Ctrl and the wheel back", ctrlWheel(-120), 1},
+    };
+    Form->Labels->Etiquette1->trigger();
+    clickCell(1, 5);
+    QByteArray typed = " ";
+    for (const auto& view : views) {
+        view.View();
+        QVERIFY2(Form->tab->zoom() == view.Level, view.Name);
+        QVERIFY2(Form->tab->hasFocus(), view.Name);
+        QTest::keyClicks(Form->tab, "ht");
+        typed += "ht";
+        QVERIFY2(line(5) == typed, view.Name);
+    }
+    QCOMPARE(line(1), QByteArray("|   |"));  // never flipped
+    QVERIFY(!Form->Selection->CollageTransparent1->isChecked());
+    QCOMPARE(Form->tab->labelCaret(), std::optional(viv::Cell{int(typed.size()), 5}));
+    Form->History->Annuler1->trigger();  // a command that is not the view's ends it
+    QCOMPARE(Form->tab->labelCaret(), std::nullopt);
 }
 
 void LabelWindowTest::oneLabelIsOneUndo() {

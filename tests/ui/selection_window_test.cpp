@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
@@ -22,6 +23,7 @@
 #include "ui/window/essai.h"
 #include "ui/window/history_items.h"
 #include "ui/window/selection_actions.h"
+#include "ui/window/zoom_items.h"
 
 using namespace viv::ui;
 
@@ -60,6 +62,8 @@ class SelectionWindowTest : public QObject {
     void clipboardItemsFollowRetablir();
     void clipboardItemsActOnTheSelectionInDrawMode();
     void clipboardItemsActOnTheTextInTextMode();
+    void pasteFloatsAtThePointerOrTheFirstCellInView_data();
+    void pasteFloatsAtThePointerOrTheFirstCellInView();
 
   private:
     QByteArray line(int row) const {
@@ -182,7 +186,7 @@ void SelectionWindowTest::exactBytesComeBackThroughThePrivateType() {
     data->setText(QStringLiteral("not this"));
     data->setData(QStringLiteral("application/x-vivurovad-cells"), QByteArray("\x8D\x90\n\x9D"));
     QApplication::clipboard()->setMimeData(data);
-    QTest::mouseMove(Form.get(), QPoint(1, 1));  // off the canvas: the grid's first cell
+    QTest::mouseMove(Form.get(), QPoint(1, 1));  // off the canvas: the first cell in view
     QTest::keyClick(Form->tab, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(Form->tab, Qt::Key_Return);
     QCOMPARE(line(0), QByteArray("\x8D\x90/cd"));
@@ -333,6 +337,68 @@ void SelectionWindowTest::clipboardItemsActOnTheTextInTextMode() {
     QCOMPARE(line(4), QByteArray("x(y)"));
     QApplication::clipboard()->clear();
     QVERIFY(!clipboard.Coller1->isEnabled());
+}
+
+// Coller and Ctrl+V float the block at the canvas cell under the pointer, and with the pointer
+// off the canvas at the top-left cell in view. Coller clicked in its menu: the pointer is on the
+// item, whatever canvas cell lies under the menu. The canvas at 300 %, scrolled so that the
+// top-left cell in view is (7, 4).
+void SelectionWindowTest::pasteFloatsAtThePointerOrTheFirstCellInView_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("pointerOnCanvas");
+    QTest::addColumn<QPoint>("at");
+    const QPoint pointer(22, 6), firstInView(7, 4);
+    QTest::newRow("Coller clicked over the canvas") << "click" << false << firstInView;
+    QTest::newRow("Coller by keys, pointer on the canvas") << "keys" << true << pointer;
+    QTest::newRow("Coller by keys, pointer off it") << "keys" << false << firstInView;
+    QTest::newRow("Ctrl+V, pointer on the canvas") << "ctrl+v" << true << pointer;
+    QTest::newRow("Ctrl+V, pointer off it") << "ctrl+v" << false << firstInView;
+}
+
+void SelectionWindowTest::pasteFloatsAtThePointerOrTheFirstCellInView() {
+    QFETCH(QString, how);
+    QFETCH(bool, pointerOnCanvas);
+    QFETCH(QPoint, at);
+    QApplication::clipboard()->setText(QStringLiteral("ab"));
+    Form->Zoom->ZoomAvant1->trigger();
+    Form->Zoom->ZoomAvant1->trigger();
+    QCOMPARE(Form->tab->zoom(), 3);
+    for (QScrollBar* bar : Form->tab->findChildren<QScrollBar*>()) {
+        // Part of a cell scrolled past: the cell under the corner is the first in view.
+        bar->setValue(bar->orientation() == Qt::Horizontal ? 7 * 8 * 3 + 5 : 4 * 15 * 3 + 2);
+    }
+    const QPoint canvasOrigin = Form->tab->contentsRect().topLeft();
+    if (pointerOnCanvas) {
+        // (22, 6): 15 cells right of (7, 4) and 2 down, each 24 x 45 pixels, less the scroll.
+        QTest::mouseMove(Form->tab, canvasOrigin + QPoint(15 * 24 + 12 - 5, 2 * 45 + 22 - 2));
+        QCOMPARE(Form->tab->cellUnderPointer(), std::optional(viv::Cell{22, 6}));
+    } else {
+        QTest::mouseMove(Form.get(), QPoint(1, 1));  // the menu bar
+    }
+
+    QMenu* edition = Form->History->Edition1;
+    QAction* coller = Form->Clipboard->Coller1;
+    if (how == "ctrl+v") {
+        QTest::keyClick(Form->tab, Qt::Key_V, Qt::ControlModifier);
+    } else if (how == "click") {
+        edition->popup(Form->tab->mapToGlobal(canvasOrigin + QPoint(100, 10)));
+        QVERIFY(QTest::qWaitForWindowExposed(edition));
+        const QPoint item = edition->actionGeometry(coller).center();
+        QTest::mouseMove(edition, item);
+        QVERIFY(Form->tab->cellUnderPointer().has_value());  // the item lies over the canvas
+        QTest::mouseClick(edition, Qt::LeftButton, {}, item);
+    } else {
+        edition->popup(Form->mapToGlobal(QPoint(0, 30)));
+        QVERIFY(QTest::qWaitForWindowExposed(edition));
+        QVERIFY(!edition->geometry().contains(QCursor::pos()));
+        edition->setActiveAction(coller);
+        QTest::keyClick(edition, Qt::Key_Return);
+    }
+    QVERIFY(!edition->isVisible());
+    QVERIFY(Form->Model.Select.Floating.has_value());
+    const viv::Cell floating = Form->Model.Select.Floating->At;
+    QCOMPARE(QPoint(floating.Col, floating.Row), at);
+    QTest::keyClick(Form->tab, Qt::Key_Escape);
 }
 
 QTEST_MAIN(SelectionWindowTest)

@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -72,7 +74,7 @@ TabView::TabView(viv::Editor& editor, QWidget* parent)
 
 void TabView::setReadOnly(bool readOnly) {
     ReadOnly = readOnly;
-    setAttribute(Qt::WA_InputMethodEnabled, !readOnly);
+    updateInputMethod();
     Selecting = false;
     viv::TextCursor& text = Model.Text;
     if (readOnly && text.Anchor != text.Caret) {
@@ -123,6 +125,10 @@ std::optional<viv::Cell> TabView::cellUnderPointer() const {
     const QPoint pointer = mapFromGlobal(QCursor::pos());
     if (!cellsArea().contains(pointer)) return std::nullopt;
     return cellAt(pointer);
+}
+
+viv::Cell TabView::firstCellInView() const {
+    return cellAt(cellsArea().topLeft());
 }
 
 QRect TabView::cellsBox(int firstRow, int lastRow, int firstCol, int lastCol) const {
@@ -278,7 +284,17 @@ void TabView::setLabelCaret(std::optional<viv::Cell> cell) {
     for (const std::optional<viv::Cell>& at : {LabelCaret, cell}) {
         if (at) update(cellsRect(at->Row, at->Row, at->Col, at->Col));
     }
+    const bool began = cell && !LabelCaret;
+    const bool ended = !cell && LabelCaret;
     LabelCaret = cell;
+    if (began || ended) updateInputMethod();
+}
+
+// The input method caches the answer to ImEnabled from its last query (at a focus change):
+// it is asked again, or a dead key pressed in a label would still go uncomposed.
+void TabView::updateInputMethod() {
+    setAttribute(Qt::WA_InputMethodEnabled, takesComposedText());
+    if (hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImEnabled);
 }
 
 // A solid outline just inside the cell, in the highlight colour, one pixel thick a zoom

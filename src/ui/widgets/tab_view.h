@@ -64,12 +64,16 @@ class TabView : public QFrame {
     QRect selectionOutline() const { return Outline; }
 
     // The Étiquette tool's caret: an outlined cell, never part of the picture; none with no
-    // label under way. Repaints only the old and the new cell.
+    // label under way. Repaints only the old and the new cell. While it shows, the read-only
+    // canvas takes composed text too (textComposedWhileReadOnly).
     void setLabelCaret(std::optional<viv::Cell> cell);
     std::optional<viv::Cell> labelCaret() const { return LabelCaret; }
 
     // The cell under the mouse pointer, when the pointer is over the cells' area.
     std::optional<viv::Cell> cellUnderPointer() const;
+    // The cell under the top-left corner of the cells' area, at the scroll offset and zoom:
+    // the first in view, whole or partly scrolled past.
+    viv::Cell firstCellInView() const;
 
     // The scroll offset in widget pixels: the grid cell under the top-left corner of the
     // cells' area is (offset.x / (8 x zoom), offset.y / (15 x zoom)).
@@ -117,6 +121,10 @@ class TabView : public QFrame {
     void focusLostToWindowControl();
     // The user changed the text in text mode.
     void textEdited();
+    // Text an input method committed while the canvas is read-only: a dead key and its
+    // letter, a compose sequence, an input method's choice. It goes to the label under way,
+    // which takes it as it takes typed keys; text mode types it itself.
+    void textComposedWhileReadOnly(const QString& text);
     // The wheel turned with Ctrl held over the canvas: whole notches (away from the user
     // positive), the pointer at `at` in widget pixels.
     void zoomWheelTurned(int notches, QPoint at);
@@ -184,6 +192,11 @@ class TabView : public QFrame {
     void watchParent();
     void restartBlink();
     bool showsCaret() const;
+    // Input methods compose only for a widget that says it takes their text: in text mode,
+    // and in draw mode while a label is under way (without them a dead key and its letter
+    // would arrive as the bare letter). Told again whenever that changes.
+    bool takesComposedText() const { return !ReadOnly || LabelCaret.has_value(); }
+    void updateInputMethod();
 
     viv::Editor& Model;
     bool ReadOnly = true;

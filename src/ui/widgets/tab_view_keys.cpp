@@ -1,5 +1,5 @@
 // The canvas's keyboard: caret keys, editing keys, typed and composed text and the
-// clipboard, turned into the editor's text-mode calls.
+// clipboard, turned into the editor's text-mode calls; composed text in draw mode is handed on.
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -151,16 +151,26 @@ bool TabView::handleEditing(QKeyEvent* event) {
 void TabView::inputMethodEvent(QInputMethodEvent* event) {
     // Composed characters (dead keys, input methods) arrive whole here; the preedit text
     // is not shown.
-    if (!event->commitString().isEmpty()) typeText(event->commitString());
+    const QString committed = event->commitString();
+    if (!committed.isEmpty()) {
+        if (ReadOnly) {
+            emit textComposedWhileReadOnly(committed);
+        } else {
+            typeText(committed);
+        }
+    }
     event->accept();
 }
 
 QVariant TabView::inputMethodQuery(Qt::InputMethodQuery query) const {
     switch (query) {
         case Qt::ImEnabled:
-            return !ReadOnly;
+            return takesComposedText();
         case Qt::ImCursorRectangle:
-            return caretRect();
+            // Where an input method's window goes: by the caret that takes its text.
+            return LabelCaret ? cellsRect(LabelCaret->Row, LabelCaret->Row, LabelCaret->Col,
+                                          LabelCaret->Col)
+                              : caretRect();
         case Qt::ImHints:
             return int(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
         default:

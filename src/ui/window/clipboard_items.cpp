@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QMenu>
 #include <QMimeData>
 
@@ -37,7 +38,8 @@ ClipboardItems::ClipboardItems(Editor& model, PictureCanvas& canvas, TabView* ta
       Model(model),
       Canvas(canvas),
       Tab(tab),
-      Selection(selection) {
+      Selection(selection),
+      Edition(edition) {
     QAction* before = actionAfter(edition, after);
     edition->insertSeparator(before);
     edition->insertActions(before, {Couper1, Copier1, Coller1, ToutSelectionner1});
@@ -62,8 +64,11 @@ ClipboardItems::ClipboardItems(Editor& model, PictureCanvas& canvas, TabView* ta
             Tab->copy();
         }
     });
-    connect(Coller1, &QAction::triggered, this,
-            [this, act] { act([this] { Selection.paste(); }, [this] { Tab->paste(); }); });
+    connect(Coller1, &QAction::triggered, this, [this, act] {
+        act([this] { Selection.paste(pointedCell()); }, [this] { Tab->paste(); });
+    });
+    // The menu closes before its item acts: where it stood is kept.
+    connect(edition, &QMenu::aboutToHide, this, [this] { ClosedMenuPlace = Edition->geometry(); });
     connect(ToutSelectionner1, &QAction::triggered, this,
             [this, act] { act([this] { Selection.selectAll(); }, [this] { Tab->selectAll(); }); });
 
@@ -79,6 +84,12 @@ ClipboardItems::ClipboardItems(Editor& model, PictureCanvas& canvas, TabView* ta
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this,
             &ClipboardItems::showClipboardState);
     showClipboardState();
+}
+
+std::optional<Cell> ClipboardItems::pointedCell() const {
+    const QRect menuPlace = Edition->isVisible() ? Edition->geometry() : ClosedMenuPlace;
+    if (menuPlace.contains(QCursor::pos())) return std::nullopt;
+    return Tab->cellUnderPointer();
 }
 
 void ClipboardItems::showSelectionState() {

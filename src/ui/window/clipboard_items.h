@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
+#include <optional>
 
 #include "tools/editor.h"
 
@@ -15,9 +17,9 @@ class TabView;
 
 // Couper, Copier, Coller and Tout sélectionner in the Édition menu: in draw mode on the
 // selection and the block clipboard, in text mode on the text, exactly as Ctrl+X, Ctrl+C,
-// Ctrl+V and Ctrl+A do there. Their keys stay with the canvas and its controls, which take
-// them as before; the items only show them. Greyed when there is nothing to cut or copy, or
-// nothing to paste.
+// Ctrl+V and Ctrl+A do there (a pointer on the menu counting as off the canvas). Their keys
+// stay with the canvas and its controls, which take them as before; the items only show them.
+// Greyed when there is nothing to cut or copy, or nothing to paste.
 class ClipboardItems : public QObject {
     Q_OBJECT
 
@@ -34,11 +36,17 @@ class ClipboardItems : public QObject {
   private:
     void showSelectionState();
     void showClipboardState();
+    // Where Coller floats the block in draw mode: the canvas cell under the pointer, none when
+    // the pointer is off the canvas or on the menu the item was chosen from (a click on the
+    // item does not point at the canvas cell under it).
+    std::optional<Cell> pointedCell() const;
 
     Editor& Model;
     PictureCanvas& Canvas;
     TabView* Tab;
     SelectionActions& Selection;
+    QMenu* Edition;
+    QRect ClosedMenuPlace;  // the Édition menu's place on the screen when it last closed
 };
 
 }  // namespace viv::ui

@@ -223,7 +223,8 @@ void TForm1::composeParts() {
     Selection = new SelectionActions(Model, *Canvas, tab, History->Edition1);
     Clipboard =
         new ClipboardItems(Model, *Canvas, tab, *Selection, History->Edition1, History->Retablir1);
-    Labels = new LabelTyping(Model, *Canvas, menuBar(), History->Edition1, Selection->Selection1);
+    Labels =
+        new LabelTyping(Model, *Canvas, tab, menuBar(), History->Edition1, Selection->Selection1);
     Tools = new ToolChoice(Model, *Canvas, tab, boutdess, bouttext, ToolButtons,
                            {{FreehandTool, butcourbe, nullptr, Qt::Key_P},
                             {LineTool, butdroite, nullptr, Qt::Key_L},

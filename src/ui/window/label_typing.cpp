@@ -13,21 +13,30 @@
 #include "ui/widgets/tab_view.h"
 #include "ui/window/menu_place.h"
 #include "ui/window/picture_canvas.h"
+#include "ui/window/view_only_commands.h"
 
 namespace viv::ui {
 
-LabelTyping::LabelTyping(Editor& model, PictureCanvas& canvas, QMenuBar* menuBar, QMenu* edition,
-                         QAction* after)
+LabelTyping::LabelTyping(Editor& model, PictureCanvas& canvas, TabView* tab, QMenuBar* menuBar,
+                         QMenu* edition, QAction* after)
     : QObject(edition),
       Etiquette1(new QAction(QStringLiteral("Étiquette"), edition)),
       Model(model),
       Canvas(canvas) {
     Etiquette1->setCheckable(true);
     edition->insertAction(actionAfter(edition, after), Etiquette1);
-    // Any command ends the label: those that change the picture end its step themselves;
-    // this ends it after the others too (an export, the about window).
-    connect(menuBar, &QMenuBar::triggered, this, [this] {
-        if (EndLabel(Model)) Canvas.refresh();
+    // Any command but the view's ends the label: those that change the picture end its step
+    // themselves; this ends it after the others too (an export, the about window). The zoom
+    // leaves it going, so that the letters typed next still go into it.
+    connect(menuBar, &QMenuBar::triggered, this, [this](const QAction* command) {
+        if (!isViewOnly(command) && EndLabel(Model)) Canvas.refresh();
+    });
+    // Composed characters come whole, by this way rather than as keys, and are typed as keys'
+    // characters are: the same refusals.
+    connect(tab, &TabView::textComposedWhileReadOnly, this, [this](const QString& text) {
+        if (!LabelUnderWay(Model)) return;
+        type(text);
+        Canvas.refresh();
     });
 }
 

@@ -126,11 +126,14 @@ bool SelectionActions::copy() {
 }
 
 void SelectionActions::paste() {
+    paste(Tab->cellUnderPointer());
+}
+
+void SelectionActions::paste(std::optional<Cell> at) {
     BlockPaste paste = blockToPaste(QApplication::clipboard()->mimeData());
     if (!paste.Refusal.isEmpty()) return Canvas.refuse(paste.Refusal);
     if (paste.Content.Empty()) return;
-    // At the cell under the pointer; the grid's first cell when the pointer is elsewhere.
-    PasteBlock(Model, std::move(paste.Content), Tab->cellUnderPointer().value_or(Cell{}));
+    PasteBlock(Model, std::move(paste.Content), at.value_or(Tab->firstCellInView()));
 }
 
 }  // namespace viv::ui

@@ -34,7 +34,11 @@ class SelectionActions : public QObject {
     // True when something was selected and went to the clipboard.
     bool copy();
     void cut();
+    // Ctrl+V: the block floats at the canvas cell under the pointer.
     void paste();
+    // The block floats at `at`; with none (the pointer off the canvas), at the first cell in
+    // view, so that it shows, however the canvas is zoomed and scrolled.
+    void paste(std::optional<Cell> at);
     // Whether the clipboard holds a block or text to paste.
     static bool canPaste();
 

@@ -9,6 +9,7 @@
 
 #include "tools/zoom_levels.h"
 #include "ui/widgets/tab_view.h"
+#include "ui/window/view_only_commands.h"
 
 namespace viv::ui {
 
@@ -27,6 +28,7 @@ ZoomItems::ZoomItems(TabView* tab, QMenuBar* menuBar, QMenu* before, QStatusBar*
                               QKeySequence(Qt::ControlModifier | Qt::Key_Equal)});
     ZoomArriere1->setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_Minus));
     TailleReelle1->setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_0));
+    for (QAction* item : {ZoomAvant1, ZoomArriere1, TailleReelle1}) markViewOnly(item);
     status->addPermanentWidget(StatusZoom);
 
     connect(ZoomAvant1, &QAction::triggered, this, [this] { zoomTo(ZoomStep(Level, 1)); });
