@@ -71,6 +71,7 @@ class FileChangesTest : public QObject {
     void aChangeAsksToReloadAsOneStep();
     void ignorerAsksNothingUntilTheNextChange();
     void aRemovedFileIsSaidAndLeavesThePictureUnsaved();
+    void enregistrerWritesARemovedFileBack();
 
   private:
     // What the other program does to the file; the bytes it leaves there.
@@ -108,7 +109,8 @@ void FileChangesTest::enregistrerAsksOverAChangedFile_data() {
     QTest::newRow("written in place") << "written in place" << true;
     QTest::newRow("replaced by rename") << "replaced by rename" << true;
     QTest::newRow("touched with the same bytes") << "touched with the same bytes" << true;
-    QTest::newRow("removed") << "removed" << true;
+    // Gone, it has nothing left to keep: the save writes it back, as Vim does.
+    QTest::newRow("removed") << "removed" << false;
     QTest::newRow("made a folder") << "made a folder" << true;
     // Only its permissions changed: it is the same file with the same bytes.
     QTest::newRow("made unreadable") << "made unreadable" << false;
@@ -206,6 +208,19 @@ void FileChangesTest::aRemovedFileIsSaidAndLeavesThePictureUnsaved() {
     QTRY_COMPARE(Form->StatusBar1->currentMessage(),
                  QStringLiteral("Le fichier « dessin.txt » n'existe plus."));
     QVERIFY(Form->Model.Modified());
+    QCOMPARE(answerer.Boxes.size(), qsizetype(0));
+}
+
+void FileChangesTest::enregistrerWritesARemovedFileBack() {
+    MessageBoxAnswerer answerer(QStringLiteral("Annuler"));
+    QFile::remove(Path);
+    QTRY_COMPARE(Form->StatusBar1->currentMessage(),
+                 QStringLiteral("Le fichier « dessin.txt » n'existe plus."));
+    QVERIFY(Form->Document->savePicture(Path));
+    QCOMPARE(QByteArray::fromStdString(support::fileBytes(Path)), kSaved);
+    QVERIFY(!Form->Model.Modified());
+    // Written back, the file is the program's own again: its return is no change either.
+    letTheWatchSee();
     QCOMPARE(answerer.Boxes.size(), qsizetype(0));
 }
 

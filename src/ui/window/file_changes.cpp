@@ -131,7 +131,9 @@ void FileChanges::askToReload() {
 bool FileChanges::mayWriteOver(const QString& path) {
     // Only the file the picture came from or went to: a recovered picture has none.
     if (Path.isEmpty() || Document.pictureFile().isEmpty() || !sameFile(path, Path)) return true;
-    if (identityOf(Path) == Known) return true;
+    const FileIdentity now = identityOf(Path);
+    // A removed file has nothing left to protect: the save writes it back, as Vim does.
+    if (now == Known || !now.Exists) return true;
     return ask(Window,
                QStringLiteral("Le fichier « %1 » a été modifié par un autre programme depuis son "
                               "ouverture. L'écraser ?")
