@@ -58,7 +58,9 @@ FileChanges::FileChanges(Editor& model, PictureCanvas& canvas, PictureDocument& 
 void FileChanges::follow(const QString& path) {
     if (!Path.isEmpty() && !sameFile(path, Path)) stopWatching();
     Path = path;
-    Known = Noticed = identityOf(path);
+    // What the program read or wrote, not the file a moment later, which another program may
+    // have changed already.
+    Known = Noticed = Document.pictureFileIdentity();
     ReloadPending = false;
     watchAgain();
 }
