@@ -2,13 +2,14 @@
 // the block's own type (application/x-vivurovad-cells), as UTF-8 text, as Latin-1 text (what
 // an X client offering STRING gives) or as a URI list, read by the same functions the window
 // calls (ui/window/pasted_data.h), then pasted in draw mode (the floating block, landed or
-// given up) or in text mode (as TabView::paste does it: toCp1252, then PasteBytes).
+// given up) or in text mode (as TabView::paste does it: toCp1252, a NUL or lone CR refused,
+// then PasteBytes).
 //
 // After each input: a refused paste changes nothing; a pasted block floats on the grid with
 // its exact bytes, lands within the grid and nowhere else, and undo gives back the picture
 // and redo the pasted one; a text-mode paste makes no line longer than the grid unless one
-// was already; a dropped file is an absolute path with no NUL in it, which a file call would
-// otherwise cut short.
+// was already; a picture a paste wrote saves and reopens to the same cells; a dropped file is
+// an absolute path with no NUL in it, which a file call would otherwise cut short.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <QByteArray>
@@ -22,6 +23,7 @@
 #include "fuzz_support.h"
 #include "tools/editor.h"
 #include "tools/selection_tool.h"
+#include "tools/unkept_bytes.h"
 #include "ui/render/cp1252_text.h"
 #include "ui/window/pasted_data.h"
 
@@ -57,8 +59,11 @@ class Session {
             in.ConsumeIntegralInRange(viv::Canvas::kMinCols, viv::Canvas::kMaxCols);
         Model.Picture.GridRows =
             in.ConsumeIntegralInRange(viv::Canvas::kMinRows, viv::Canvas::kMaxRows);
-        // A picture opened without fitting may have lines past the grid.
-        Model.Picture.StartWith(viv::SplitLines(in.ConsumeRandomLengthString(kMaxPictureText)));
+        // A picture opened without fitting may have lines past the grid; as every file gives
+        // it, it has no NUL.
+        std::string picture = in.ConsumeRandomLengthString(kMaxPictureText);
+        std::erase(picture, '\0');
+        Model.Picture.StartWith(viv::SplitLines(picture));
         Model.Picture.TakeDirty();
         Kind = in.ConsumeEnum<DataFormat>();
         TextMode = in.ConsumeBool();
@@ -118,8 +123,10 @@ class Session {
             return;
         }
         if (Kind == DataFormat::Cells || Kind == DataFormat::CellsAndText) {
-            const std::string exact(Bytes.constData(), static_cast<size_t>(Bytes.size()));
-            Expect(paste.Content.Empty() || viv::BlockBytes(paste.Content) == exact,
+            // Exact but for CR LF, a line break as the LF alone.
+            QByteArray exact = Bytes;
+            exact.replace("\r\n", "\n");
+            Expect(paste.Content.Empty() || viv::BlockBytes(paste.Content) == exact.toStdString(),
                    "the block's own type lost bytes");
         }
         const viv::Block block = paste.Content;
@@ -150,6 +157,7 @@ class Session {
         const viv::FloatingBlock floating = *Model.Select.Floating;
         Expect(viv::LandFloatingBlock(Model), "a floating block could not land");
         CheckLanded(floating);
+        CheckSavedAndReopened();
         CheckUndoRedo();
     }
 
@@ -214,6 +222,7 @@ class Session {
         if (text.isEmpty()) return;
         const std::optional<std::string> bytes = viv::ui::toCp1252(text);
         if (!bytes) return;  // a beep: the code page lacks a character
+        if (viv::FirstUnkeptByte(*bytes) != viv::UnkeptByte::None) return;  // a beep too
         const int maxLength = Model.Picture.GridCols;
         const viv::EditStatus status = viv::PasteBytes(Model, *bytes, maxLength);
         if (status != viv::EditStatus::Done) {
@@ -223,7 +232,16 @@ class Session {
         Expect(Longest(Now()) <= std::max(Longest(First), static_cast<size_t>(maxLength)),
                "a pasted text made a line longer than the grid",
                static_cast<long long>(Longest(Now())));
+        CheckSavedAndReopened();
         CheckUndoRedo();
+    }
+
+    // The picture saved (lines joined by CR LF) and read back as readPictureFile reads it:
+    // every NUL dropped, then a line ended at each CR LF, LF and lone CR.
+    void CheckSavedAndReopened() const {
+        std::string saved = viv::JoinLines(Now());
+        std::erase(saved, '\0');
+        Expect(viv::SplitLines(saved) == Now(), "a pasted picture does not reopen to its cells");
     }
 
     void CheckUndoRedo() {

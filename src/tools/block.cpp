@@ -222,11 +222,18 @@ std::string BlockUtf8(const Block& block) {
 }
 
 PastedBlock BlockFromBytes(std::string_view bytes) {
+    PastedBlock pasted;
+    pasted.Unkept = FirstUnkeptByte(bytes);
+    if (pasted.Unkept != UnkeptByte::None) return pasted;
+    // Every CR left ends a CR LF: the line break, not a cell.
     const auto eachRow = [bytes](auto&& take) {
+        const auto withoutCr = [](std::string_view row) {
+            return row.ends_with('\r') ? row.substr(0, row.size() - 1) : row;
+        };
         size_t start = 0;
         for (size_t end = bytes.find('\n'); end != std::string_view::npos;
              start = end + 1, end = bytes.find('\n', start)) {
-            take(bytes.substr(start, end - start));
+            take(withoutCr(bytes.substr(start, end - start)));
         }
         take(bytes.substr(start));
     };
@@ -237,7 +244,6 @@ PastedBlock BlockFromBytes(std::string_view bytes) {
         ++rows;
         cols = std::max(cols, row.size());
     });
-    PastedBlock pasted;
     if (rows > kMaxPastedCells / std::max<size_t>(cols, 1)) {
         pasted.OversizeCols = cols;
         pasted.OversizeRows = rows;
@@ -256,16 +262,9 @@ PastedBlock BlockFromBytes(std::string_view bytes) {
 
 PastedBlock BlockFromText(std::u32string_view text) {
     PastedBlock pasted;
-    // The bytes with LF alone between rows, as the exact form has them.
     std::string bytes;
     bytes.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char32_t ch = text[i];
-        if (ch == U'\r') {
-            bytes += '\n';
-            if (i + 1 < text.size() && text[i + 1] == U'\n') ++i;
-            continue;
-        }
+    for (const char32_t ch : text) {
         const std::optional<unsigned char> byte = UnicodeToCp1252(ch);
         if (!byte) {
             if (pasted.RefusedCount++ == 0) pasted.Refused = ch;
@@ -274,7 +273,11 @@ PastedBlock BlockFromText(std::u32string_view text) {
         bytes += static_cast<char>(*byte);
     }
     if (!pasted.Accepted()) return pasted;
-    if (!bytes.empty() && bytes.back() == '\n') bytes.pop_back();
+    // A final line break, LF or CR LF, adds no row.
+    if (bytes.ends_with('\n')) {
+        bytes.pop_back();
+        if (bytes.ends_with('\r')) bytes.pop_back();
+    }
     return BlockFromBytes(bytes);
 }
 

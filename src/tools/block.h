@@ -7,6 +7,7 @@
 
 #include "canvas/canvas.h"
 #include "tools/cell_geometry.h"
+#include "tools/unkept_bytes.h"
 
 namespace viv {
 
@@ -106,16 +107,18 @@ struct PastedBlock {
     // (an empty row counting as one cell): none is made.
     size_t OversizeCols = 0;
     size_t OversizeRows = 0;
+    // The first NUL or lone CR, which the picture's file could not give back: none is made.
+    UnkeptByte Unkept = UnkeptByte::None;
     bool Oversize() const { return OversizeRows != 0; }
-    bool Accepted() const { return RefusedCount == 0 && !Oversize(); }
+    bool Accepted() const { return RefusedCount == 0 && !Oversize() && Unkept == UnkeptByte::None; }
 };
 
-// The block of bytes split at each LF (the exact form above): as wide as its longest
-// row, the cells past a shorter row's end holding nothing.
+// The block of bytes split at each LF or CR LF (the exact form above has LF alone): as wide
+// as its longest row, the cells past a shorter row's end holding nothing.
 PastedBlock BlockFromBytes(std::string_view bytes);
 
 // Text pasted from another program, as a block: each character converted to
-// Windows-1252; CR LF, LF and a lone CR end a row, and a final line break adds none.
+// Windows-1252; CR LF and LF end a row, and a final line break adds none.
 // When some characters have no byte, nothing is converted: the first such character and
 // how many there are.
 PastedBlock BlockFromText(std::u32string_view text);

@@ -129,6 +129,8 @@ class WindowFaultsTest : public QObject {
 
     void inAProcessOfItsOwn_data();
     void inAProcessOfItsOwn();
+    void ownWritesAndOtherProgramsChanges_data();
+    void ownWritesAndOtherProgramsChanges();
 
   private:
     // Checks that exactly one box came up, the standard error box with this text.
@@ -397,6 +399,70 @@ void WindowFaultsTest::inAProcessOfItsOwn() {
     QCOMPARE(::chmod(QFile::encodeName(old).constData(), 0644), 0);
     QCOMPARE(fileBytes(old), QByteArray("old\r\n"));
     QCOMPARE(entries(folder), QStringList{"old.txt"});
+}
+
+// What the program takes for its own write or read is what it wrote or read, never the file as
+// it is a moment later: another program's change right after the save's rename or the read must
+// show at the next Enregistrer, and a save whose folder could not be synced is still the
+// program's own. file_events changes or fails the file at that exact moment.
+void WindowFaultsTest::ownWritesAndOtherProgramsChanges_data() {
+    QTest::addColumn<QString>("event");  // FILE_EVENTS
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("boxes");  // "fit", "overwrite" and "unsynced" stand for theirs
+
+    QTest::newRow("changedRightAfterTheSave")
+        << "change-after-rename" << QStringList{"save", "3", "save"} << QStringList{"overwrite"};
+    QTest::newRow("changedRightAfterTheRead")
+        << "change-after-read" << QStringList{"open", "save"} << QStringList{"fit", "overwrite"};
+    QTest::newRow("folderSyncFails") << "fail-folder-sync" << QStringList{"open", "save", "save"}
+                                     << QStringList{"fit", "unsynced", "unsynced"};
+}
+
+void WindowFaultsTest::ownWritesAndOtherProgramsChanges() {
+    QFETCH(QString, event);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, boxes);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dessin.txt"));
+    QVERIFY(putBytes(path, "old\r\n"));
+    QStringList arguments = steps;
+    arguments.insert(1, path);
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_PRELOAD", QStringLiteral(FILE_EVENTS));
+    environment.insert("FILE_EVENTS", event);
+    environment.insert("FILE_EVENTS_PATH", path);
+    // A sanitizer's runtime wants to come first among the libraries; the preload comes before.
+    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") +
+                                           QStringLiteral(":verify_asan_link_order=0"));
+    probe.setProcessEnvironment(environment);
+    probe.start(QStringLiteral(WINDOW_FILE_PROBE), arguments);
+    QVERIFY(probe.waitForFinished(60000));
+    QVERIFY2(probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0,
+             probe.readAllStandardError().constData());
+    QStringList said = QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n');
+    said.removeLast();  // after the last line break
+    said.removeLast();  // whether the canvas changed
+
+    const QString title = applicationTitle(QStringLiteral(WINDOW_FILE_PROBE));
+    QStringList wanted;
+    for (const QString& box : boxes) {
+        if (box == "fit") {
+            wanted << "Boîte message|" + QString::number(QMessageBox::NoIcon) + "|" + kQuestion;
+        } else if (box == "overwrite") {
+            wanted << "Vivurovad|" + QString::number(QMessageBox::Question) +
+                          "|Le fichier « dessin.txt » a été modifié par un autre programme "
+                          "depuis son ouverture. L'écraser ?";
+        } else {
+            wanted << title + "|" + QString::number(QMessageBox::Critical) +
+                          "|Le dessin a été enregistré dans « " + path +
+                          " », mais il pourrait ne pas survivre à une coupure de courant : le "
+                          "dossier n'a pas pu être synchronisé.";
+        }
+    }
+    QCOMPARE(said, wanted);
+    QCOMPARE(entries(dir.path()), QStringList{"dessin.txt"});
 }
 
 QTEST_MAIN(WindowFaultsTest)

@@ -1,21 +1,25 @@
 // One open or save through a real main window, for the cases that need a process of their own:
-//   window_file_probe [--user UID] [--fsize BYTES] open PATH
-//   window_file_probe [--user UID] [--fsize BYTES] save PATH LINES
+//   window_file_probe [--user UID] [--fsize BYTES] open PATH [save...]
+//   window_file_probe [--user UID] [--fsize BYTES] save PATH LINES [save...]
 // --user gives up root for that user (and its group) before anything else, so that permission
 // bits count; --fsize sets the file-size limit. A save writes a picture of LINES lines of about
-// 100 characters. Prints one line "title|icon|text" per message box, then "canvas unchanged" or
-// "canvas changed".
+// 100 characters. Each "save" after it is one more Enregistrer over PATH, as the user's next
+// one, with the file's watch left out: what it asks shows what the program took for its own
+// write or read. Every box gets its OK or first button. Prints one line "title|icon|text" per
+// message box, then "canvas unchanged" or "canvas changed".
 #include <grp.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QFileSystemWatcher>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "ui/export/text_file.h"
 #include "ui/window/document.h"
+#include "ui/window/file_changes.h"
 #include "window_watch.h"
 
 using namespace viv::ui;
@@ -41,6 +45,9 @@ int main(int argc, char** argv) {
     }
     const bool save = at + 2 < argc && std::strcmp(argv[at], "save") == 0;
     if (!save && !(at + 1 < argc && std::strcmp(argv[at], "open") == 0)) return 2;
+    const int firstAgain = at + (save ? 3 : 2);
+    for (int again = firstAgain; again < argc; ++again)
+        if (std::strcmp(argv[again], "save") != 0) return 2;
 
     QApplication app(argc, argv);
     ignoreFileSizeSignal();
@@ -55,6 +62,9 @@ int main(int argc, char** argv) {
     } else {
         form.Document->openPicture(path);
     }
+    // The watch would ask at a moment of its own; Enregistrer's check asks at once.
+    form.Changes->findChild<QFileSystemWatcher*>()->blockSignals(true);
+    for (int again = firstAgain; again < argc; ++again) form.Document->savePicture(path);
     for (const MessageBoxAnswerer::Box& box : boxes.Boxes)
         std::printf("%s|%d|%s\n", box.Title.toUtf8().constData(), box.Icon,
                     box.Text.toUtf8().constData());

@@ -90,15 +90,19 @@ TEST(TurnBlock, FourQuarterTurnsAndTwoFlipsGiveTheBlockBack) {
 }
 
 TEST(BlockClipboard, ExactBytesAndUtf8) {
-    // Every byte but LF survives the exact form, the five undefined ones and NUL included.
+    // Every byte a picture's file keeps survives the exact form, the five undefined ones
+    // included; NUL and a lone CR, which it cannot keep, make no block, and CR LF ends a row.
     std::string all;
     for (int b = 0; b < 256; ++b) {
-        if (b != '\n') all += static_cast<char>(b);
+        if (b != '\n' && b != '\0' && b != '\r') all += static_cast<char>(b);
     }
-    const Block wide = BlockFromBytes(all + "\nab").Content;
-    EXPECT_EQ(wide.Cols, 255);
+    const Block wide = BlockFromBytes(all + "\r\nab").Content;
+    EXPECT_EQ(wide.Cols, 253);
     EXPECT_EQ(BlockBytes(wide), all + "\nab");
     EXPECT_FALSE(wide.Holds(2, 1)) << "past a short row's end the block holds nothing";
+    EXPECT_EQ(BlockFromBytes(std::string("a\0", 2)).Unkept, UnkeptByte::Nul);
+    EXPECT_EQ(BlockFromBytes("a\rb\n").Unkept, UnkeptByte::LoneCr);
+    EXPECT_TRUE(BlockFromBytes("a\rb\n").Content.Empty());
 
     // A row ends after its last held cell; a cell holding nothing before it is a space.
     EXPECT_EQ(BlockBytes(BlockOf({"~a~~", "~~~~", "b~c~"})), " a\n\nb c");
@@ -106,9 +110,12 @@ TEST(BlockClipboard, ExactBytesAndUtf8) {
 }
 
 TEST(BlockClipboard, TextFromOtherPrograms) {
-    const PastedBlock crlf = BlockFromText(U"\u00E9\u20AC\r\nab\rc\n");
+    const PastedBlock crlf = BlockFromText(U"\u00E9\u20AC\r\nab\nc\r\n");
     ASSERT_TRUE(crlf.Accepted());
     EXPECT_EQ(Show(crlf.Content), "\xE9\x80\nab\nc~") << "a final line break adds no row";
+    // A lone CR would land as a cell that the picture's file reads back as a line break.
+    EXPECT_EQ(BlockFromText(U"ab\rc\n").Unkept, UnkeptByte::LoneCr);
+    EXPECT_EQ(BlockFromText(std::u32string(U"a\0b", 3)).Unkept, UnkeptByte::Nul);
 
     const PastedBlock refused = BlockFromText(U"a\u2713b\n\u2713\u00E9\u2500");
     EXPECT_FALSE(refused.Accepted());

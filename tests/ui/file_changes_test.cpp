@@ -80,6 +80,7 @@ class FileChangesTest : public QObject {
     void reloadOverUnsavedChangesKeepsThemByDefault();
     void nouveauLeavesTheFile_data();
     void nouveauLeavesTheFile();
+    void enregistrerWritesARemovedFileBack();
 
   private:
     // What the other program does to the file; the bytes it leaves there.
@@ -122,7 +123,8 @@ void FileChangesTest::enregistrerAsksOverAChangedFile_data() {
     QTest::newRow("written in place") << "written in place" << true;
     QTest::newRow("replaced by rename") << "replaced by rename" << true;
     QTest::newRow("touched with the same bytes") << "touched with the same bytes" << true;
-    QTest::newRow("removed") << "removed" << true;
+    // Gone, it has nothing left to keep: the save writes it back, as Vim does.
+    QTest::newRow("removed") << "removed" << false;
     QTest::newRow("made a folder") << "made a folder" << true;
     // Only its permissions changed: it is the same file with the same bytes.
     QTest::newRow("made unreadable") << "made unreadable" << false;
@@ -325,6 +327,19 @@ void FileChangesTest::nouveauLeavesTheFile() {
     QCOMPARE(dialogs.Dialogs, 1);
     QCOMPARE(QByteArray::fromStdString(support::fileBytes(Path)), QByteArray("xy\r\n"));
     QVERIFY(Form->Model.Modified());
+}
+
+void FileChangesTest::enregistrerWritesARemovedFileBack() {
+    MessageBoxAnswerer answerer(QStringLiteral("Annuler"));
+    QFile::remove(Path);
+    QTRY_COMPARE(Form->StatusBar1->currentMessage(),
+                 QStringLiteral("Le fichier « dessin.txt » n'existe plus."));
+    QVERIFY(Form->Document->savePicture(Path));
+    QCOMPARE(QByteArray::fromStdString(support::fileBytes(Path)), kSaved);
+    QVERIFY(!Form->Model.Modified());
+    // Written back, the file is the program's own again: its return is no change either.
+    letTheWatchSee();
+    QCOMPARE(answerer.Boxes.size(), qsizetype(0));
 }
 
 QTEST_MAIN(FileChangesTest)

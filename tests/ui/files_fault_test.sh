@@ -107,7 +107,9 @@ expect "named file: cannot be created" "$create" "$target" "$old" -- \
     -e trace=openat -e inject=openat:error=ENOSPC:when=4 -P "$dir" -- \
     "$refuse_tmpfile" "$probe" write "$target" 1000
 # The rename is done but may not last a power cut: the save says so, with the new picture in.
-expect "I/O error on the folder's sync after the rename" "$stream" "$target" "$new" -- \
+unsynced="Le dessin a été enregistré dans « $target », mais il pourrait ne pas survivre à une \
+coupure de courant : le dossier n'a pas pu être synchronisé"
+expect "I/O error on the folder's sync after the rename" "$unsynced" "$target" "$new" -- \
     -e trace=fsync -e inject=fsync:error=EIO:when=2 -- "$probe" write "$target" 1000
 # The read error comes at the second block, after part of the file was read.
 expect "I/O error part-way through reading" "Ne peut ouvrir le fichier $big" "$target" "$new" -- \

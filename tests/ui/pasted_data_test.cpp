@@ -5,13 +5,35 @@
 #include <gtest/gtest.h>
 
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <memory>
+
+#include "canvas/canvas_lines.h"
+#include "tools/editor.h"
+#include "tools/selection_tool.h"
+#include "ui/export/text_file.h"
 
 using namespace viv::ui;
 
 namespace {
 
 const QString kCellsType = QStringLiteral("application/x-vivurovad-cells");
+
+// The lines of a picture with the block landed on it, and the same lines saved and read back.
+struct RoundTrip {
+    std::vector<std::string> Landed;
+    std::vector<std::string> Reopened;
+};
+RoundTrip landSaveAndReopen(viv::Block block) {
+    viv::Editor editor;
+    editor.Picture.StartWith({"+--+", "|  |", "+--+"});
+    viv::PasteBlock(editor, std::move(block), {1, 1});
+    EXPECT_TRUE(viv::LandFloatingBlock(editor));
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("dessin.txt"));
+    EXPECT_EQ(writePictureFile(path, viv::JoinLines(editor.LinesToSave())), QString());
+    return {editor.Picture.Lines().All(), readPictureFile(path).Lines};
+}
 
 QString dropOf(const QByteArray& uriList) {
     QMimeData data;
@@ -78,6 +100,50 @@ TEST(BlockToPaste, RefusalsSayWhy) {
     huge.setData(kCellsType, QByteArray(5'000, '\n') + QByteArray(5'000, '#'));
     EXPECT_EQ(blockToPaste(&huge).Refusal,
               QStringLiteral("Collage impossible : bloc trop grand (5000 × 5001 cases)"));
+}
+
+// A picture's file drops every NUL and ends a line at a lone CR: a cell holding either would
+// come back otherwise. Neither form of the data lands one; a CR LF is a line break, as an LF,
+// and the text's last one adds no row. Whatever lands saves and reopens to the same cells.
+TEST(BlockToPaste, OnlyWhatTheFileGivesBackLands) {
+    const QString nul =
+        QStringLiteral("Collage impossible : le texte contient un caractère nul (U+0000)");
+    const QString loneCr =
+        QStringLiteral("Collage impossible : le texte contient un retour chariot seul (U+000D)");
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+        QString Refusal;        // empty when it lands
+        std::string FromCells;  // the block's bytes, from the program's own type
+        std::string FromText;   // and from text
+    } cases[] = {
+        {"LF", "ab\ncd\n", {}, "ab\ncd\n", "ab\ncd"},
+        {"CR LF", "ab\r\ncd\r\n", {}, "ab\ncd\n", "ab\ncd"},
+        {"NUL", QByteArray("a\0b", 3), nul, {}, {}},
+        {"NUL ending a row", QByteArray("ab\0\ncd", 6), nul, {}, {}},
+        {"lone CR", "ab\rcd", loneCr, {}, {}},
+        {"lone CR at the end", "ab\r", loneCr, {}, {}},
+        {"CR before a CR LF", "ab\r\r\ncd", loneCr, {}, {}},
+    };
+    for (const auto& c : cases) {
+        QMimeData cells;
+        cells.setData(kCellsType, c.Bytes);
+        QMimeData text;
+        text.setText(QString::fromLatin1(c.Bytes));
+        for (const auto& [form, data, wanted] :
+             {std::tuple{"cells", &cells, c.FromCells}, std::tuple{"text", &text, c.FromText}}) {
+            SCOPED_TRACE(std::string(c.Name) + " as " + form);
+            BlockPaste paste = blockToPaste(data);
+            EXPECT_EQ(paste.Refusal.toStdString(), c.Refusal.toStdString());
+            if (!paste.Refusal.isEmpty()) {
+                EXPECT_TRUE(paste.Content.Empty());
+                continue;
+            }
+            EXPECT_EQ(viv::BlockBytes(paste.Content), wanted);
+            const RoundTrip trip = landSaveAndReopen(std::move(paste.Content));
+            EXPECT_EQ(trip.Reopened, trip.Landed);
+        }
+    }
 }
 
 // The copied block's data comes back as the same block, through either form.

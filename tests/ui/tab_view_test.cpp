@@ -164,12 +164,23 @@ class TabViewTest : public QObject {
                                              "b\r\nxyz\xE9\x96"
                                              "b\r\nxy"));
 
-        QGuiApplication::clipboard()->setText(QStringLiteral("1\n2Ж"));
-        QTest::keyClick(View, Qt::Key_V, Qt::ControlModifier);
-        QGuiApplication::clipboard()->setText(QStringLiteral("1\r2"));
-        QTest::keyClick(View, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(View, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(lines().Text(), std::string("1\r\n2"));
+        // Refused whole: a character the code page lacks, and a NUL or a lone CR, which the
+        // picture's file could not give back. A CR LF is a line break, as an LF.
+        const std::string before = lines().Text();
+        for (const QString& refused :
+             {QStringLiteral("1\n2Ж"), QStringLiteral("1\r2"), QStringLiteral("1\r\r\n2"),
+              QStringView(u"1\u00002", 3).toString()}) {
+            QGuiApplication::clipboard()->setText(refused);
+            QTest::keyClick(View, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(View, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(lines().Text(), before);
+        }
+        for (const QString& breaks : {QStringLiteral("1\r\n2\r\n"), QStringLiteral("1\n2\n")}) {
+            QGuiApplication::clipboard()->setText(breaks);
+            QTest::keyClick(View, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(View, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(lines().Text(), std::string("1\r\n2\r\n"));
+        }
     }
 
     void pointerSignalsCarryGridPixels() {

@@ -29,7 +29,8 @@ QString suffixOf(ExportFormat format);
 // formats have no comment form: they ignore it). The bytes go through writePictureFile, as a save
 // does: the file is replaced atomically, and a failure returns the save's own message without a
 // final "." ("Ne peut créer le fichier " + path, also for an image too large to be made, or
-// "Erreur à l'enregistrement de flux"); "" on success. A PNG needs a QGuiApplication.
+// "Erreur à l'enregistrement de flux", or the message of a file written whose folder could not
+// be synced); "" on success. A PNG needs a QGuiApplication.
 [[nodiscard]] QString exportPicture(const std::vector<std::string>& lines, const QString& path,
                                     ExportFormat format, int scale = kMinExportScale,
                                     viv::CommentForm comment = viv::CommentForm::None);

@@ -20,13 +20,21 @@ QString cannotOpen(const QString& path) {
 QString streamError() {
     return QStringLiteral("Erreur à l'enregistrement de flux");
 }
+QString unsyncedFolder(const QString& path) {
+    return QStringLiteral(
+               "Le dessin a été enregistré dans « %1 », mais il pourrait ne pas "
+               "survivre à une coupure de courant : le dossier n'a pas pu être "
+               "synchronisé")
+        .arg(path);
+}
 
 }  // namespace
 
 LoadedPicture readPictureFile(const QString& path) {
     LoadedPicture picture;
     try {
-        std::optional<std::string> bytes = readRegularFile(QFile::encodeName(path).constData());
+        std::optional<std::string> bytes =
+            readRegularFile(QFile::encodeName(path).constData(), {}, &picture.Identity);
         if (!bytes) {
             picture.Error = cannotOpen(path);
             return picture;
@@ -36,19 +44,22 @@ LoadedPicture readPictureFile(const QString& path) {
         picture.Lines = viv::SplitLines(*bytes);
     } catch (const std::bad_alloc&) {
         // A file larger than the memory can hold is refused like any unreadable one.
-        picture.Lines.clear();
-        picture.Error = cannotOpen(path);
+        picture = {{}, cannotOpen(path), {}};
     } catch (const std::length_error&) {
-        picture.Lines.clear();
-        picture.Error = cannotOpen(path);
+        picture = {{}, cannotOpen(path), {}};
     }
     return picture;
 }
 
-QString writePictureFile(const QString& path, const std::string& text) {
-    switch (replaceFileAtomically(QFile::encodeName(path).toStdString(), text)) {
+QString writePictureFile(const QString& path, const std::string& text, FileIdentity* written) {
+    const Replacement replacement =
+        replaceFileAtomically(QFile::encodeName(path).toStdString(), text);
+    if (written) *written = replacement.Written;
+    switch (replacement.Outcome) {
         case ReplaceOutcome::Replaced:
             return {};
+        case ReplaceOutcome::ReplacedUnsynced:
+            return unsyncedFolder(path);
         case ReplaceOutcome::CannotCreate:
             return cannotCreateFileMessage(path);
         case ReplaceOutcome::WriteFailed:

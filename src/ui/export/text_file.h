@@ -4,12 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "ui/files/file_identity.h"
+
 namespace viv::ui {
 
 // A picture file read whole: its lines, or the reason it could not be read.
 struct LoadedPicture {
     std::vector<std::string> Lines;  // the file's lines (Windows-1252 bytes as they are)
     QString Error;  // empty when the file was read; else the message without a final "."
+    // The file read, as it was when the read began (see readRegularFile); a missing file's
+    // when it could not be read.
+    FileIdentity Identity;
 };
 
 // Reads the whole file as bytes; CR LF, lone LF and lone CR each end a line (a CR LF split across
@@ -26,9 +31,15 @@ LoadedPicture readPictureFile(const QString& path);
 // symbolic link, which stays. Returns "" on success, else the message without a final ".":
 //   "Ne peut créer le fichier " + path   when the file cannot be created or replaced
 //   "Erreur à l'enregistrement de flux"  when writing fails part-way (disk full, file-size limit,
-//   I/O), or when the folder cannot be synced after the replacement (the file then already
-//   holds text, but might lose it to a power cut)
-QString writePictureFile(const QString& path, const std::string& text);
+//   I/O)
+//   "Le dessin a été enregistré dans « " + path + " », mais il pourrait ne pas survivre à une
+//   coupure de courant : le dossier n'a pas pu être synchronisé"   when the folder cannot be
+//   synced after the replacement: the file holds text, but might lose it to a power cut
+// With written, also gives the identity of what was written whenever the file holds text (the
+// unsynced folder's case included), taken before the rename (see atomic_replace.h): a change
+// another program makes after it shows as one. Else a missing file's identity.
+QString writePictureFile(const QString& path, const std::string& text,
+                         FileIdentity* written = nullptr);
 
 // "Ne peut créer le fichier " + path: the message of a file that cannot be created, for writers of
 // other formats that fail before they reach writePictureFile.

@@ -57,6 +57,7 @@ struct Target {
     std::string Name;             // the file's name in the folder
     std::string TemporaryName;    // its hidden name while it is made
     std::optional<struct stat> Old;
+    FileIdentity Written;  // the new file's, once whole and synced
 };
 
 // A folder that cannot be read (mode -wx) can still take the file, but gives only an O_PATH
@@ -100,9 +101,14 @@ void keepModeAndOwner(int fd, const Target& target) {
     ::fchmod(fd, target.Old->st_mode & 07777);
 }
 
-bool fill(int fd, const Target& target, std::string_view bytes) {
+// Taken from the descriptor written, before the rename: a change another program makes once the
+// file bears its name, however soon, is then not mistaken for this save.
+bool fill(int fd, Target& target, std::string_view bytes) {
     keepModeAndOwner(fd, target);
-    return writeAll(fd, bytes) && syncToDisk(fd);
+    struct stat written {};
+    if (!writeAll(fd, bytes) || !syncToDisk(fd) || ::fstat(fd, &written) != 0) return false;
+    target.Written = IdentityOf(written);
+    return true;
 }
 
 // Refusals of a kernel or file system without O_TMPFILE (EISDIR: kernels that predate it).
@@ -130,7 +136,7 @@ Step nameUnnamedFile(int fd, const Target& target) {
 
 // The first road: nothing bears a name before the file is whole and synced, so a kill during
 // the write leaves nothing behind. The file vanishes with its descriptor on any failure.
-Step writeUnnamedFile(const Target& target, std::string_view bytes) {
+Step writeUnnamedFile(Target& target, std::string_view bytes) {
     const FileDescriptor file(
         ::openat(target.FolderFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, creationMode(target)));
     if (file.Fd < 0) return refusesUnnamedFiles(errno) ? Step::NoUnnamedFiles : Step::CannotCreate;
@@ -139,7 +145,7 @@ Step writeUnnamedFile(const Target& target, std::string_view bytes) {
 }
 
 // The other road, where unnamed files are missing: the file bears its hidden name from the start.
-Step writeNamedFile(const Target& target, std::string_view bytes) {
+Step writeNamedFile(Target& target, std::string_view bytes) {
     const FileDescriptor file(::openat(target.FolderFd, target.TemporaryName.c_str(),
                                        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                                        creationMode(target)));
@@ -149,42 +155,43 @@ Step writeNamedFile(const Target& target, std::string_view bytes) {
     return Step::WriteFailed;
 }
 
-ReplaceOutcome replace(Target& target, std::string_view bytes) {
-    if (!lookAtOldFile(target)) return ReplaceOutcome::CannotCreate;
+Replacement replace(Target& target, std::string_view bytes) {
+    if (!lookAtOldFile(target)) return {ReplaceOutcome::CannotCreate, {}};
     removeLeftoversOfEndedSaves(target.FolderFd, target.Name);
     Step step = writeUnnamedFile(target, bytes);
     if (step == Step::NoUnnamedFiles) step = writeNamedFile(target, bytes);
-    if (step != Step::Done) return outcomeOf(step);
+    if (step != Step::Done) return {outcomeOf(step), {}};
     if (::renameat(target.FolderFd, target.TemporaryName.c_str(), target.FolderFd,
                    target.Name.c_str()) != 0) {
         ::unlinkat(target.FolderFd, target.TemporaryName.c_str(), 0);
-        return ReplaceOutcome::CannotCreate;
+        return {ReplaceOutcome::CannotCreate, {}};
     }
-    if (target.FolderSyncable && !syncToDisk(target.FolderFd)) return ReplaceOutcome::WriteFailed;
-    return ReplaceOutcome::Replaced;
+    if (target.FolderSyncable && !syncToDisk(target.FolderFd))
+        return {ReplaceOutcome::ReplacedUnsynced, target.Written};
+    return {ReplaceOutcome::Replaced, target.Written};
 }
 
 }  // namespace
 
-ReplaceOutcome replaceFileAtomically(const std::string& path, std::string_view bytes) {
+Replacement replaceFileAtomically(const std::string& path, std::string_view bytes) {
     // One save at a time: a hidden file of this process found before a save is then a leftover.
     static std::mutex oneSaveAtATime;
     const std::lock_guard lock(oneSaveAtATime);
 
     const std::optional<std::string> file = followLinks(path);
-    if (!file) return ReplaceOutcome::CannotCreate;
+    if (!file) return {ReplaceOutcome::CannotCreate, {}};
     const size_t slash = file->rfind('/');
     Target target;
     target.Name = slash == std::string::npos ? *file : file->substr(slash + 1);
     if (target.Name.empty() || target.Name == "." || target.Name == "..")
-        return ReplaceOutcome::CannotCreate;
+        return {ReplaceOutcome::CannotCreate, {}};
     target.TemporaryName = temporaryNameFor(target.Name, ::getpid());
-    if (target.TemporaryName.size() > NAME_MAX) return ReplaceOutcome::CannotCreate;
+    if (target.TemporaryName.size() > NAME_MAX) return {ReplaceOutcome::CannotCreate, {}};
     const std::string folder = slash == std::string::npos ? "."
                                : slash == 0               ? "/"
                                                           : file->substr(0, slash);
     const FileDescriptor folderFd(openFolder(folder, &target.FolderSyncable));
-    if (folderFd.Fd < 0) return ReplaceOutcome::CannotCreate;
+    if (folderFd.Fd < 0) return {ReplaceOutcome::CannotCreate, {}};
     target.FolderFd = folderFd.Fd;
     return replace(target, bytes);
 }

@@ -3,14 +3,25 @@
 #include <string>
 #include <string_view>
 
+#include "ui/files/file_identity.h"
+
 namespace viv::ui {
 
-// How a replacement ended. Only Replaced has changed the file; after the others it is as it was,
-// but for a failed sync of the folder (WriteFailed after the rename, see below).
+// How a replacement ended. Only Replaced and ReplacedUnsynced have changed the file; after the
+// others it is as it was.
 enum class ReplaceOutcome {
     Replaced,
-    CannotCreate,  // the new file could not be made, named or put in place
-    WriteFailed,   // a write or a sync failed: disk full, file-size limit, I/O error
+    ReplacedUnsynced,  // replaced, but the folder's sync failed: it might not outlive a power cut
+    CannotCreate,      // the new file could not be made, named or put in place
+    WriteFailed,       // a write or a sync failed: disk full, file-size limit, I/O error
+};
+
+// The outcome and, once the file is replaced, the identity of what was written, taken from the
+// new file's own descriptor before the rename: a change another program makes after the rename,
+// however soon, differs from it. A missing file's identity when the file was not replaced.
+struct Replacement {
+    ReplaceOutcome Outcome = ReplaceOutcome::CannotCreate;
+    FileIdentity Written;
 };
 
 // Replaces the file at path (bytes of a file name) by one holding bytes, so that at every moment,
@@ -25,9 +36,8 @@ enum class ReplaceOutcome {
 // of a plain create (0666 less the umask). A file that exists but is not a regular file or is
 // not writable by this user is refused, as if it could not be created, and so is a name too
 // long to take the hidden name's 16 bytes and PID within NAME_MAX.
-// A failed sync of the folder is reported as WriteFailed though the file is already replaced:
-// the replacement might not outlive a power cut.
+// A failed sync of the folder is reported as ReplacedUnsynced: the file is already replaced.
 // Saves of this process run one at a time.
-[[nodiscard]] ReplaceOutcome replaceFileAtomically(const std::string& path, std::string_view bytes);
+[[nodiscard]] Replacement replaceFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace viv::ui

@@ -7,6 +7,10 @@ namespace viv::ui {
 FileIdentity IdentityOf(const char* path) {
     struct stat status {};
     if (stat(path, &status) != 0) return {};
+    return IdentityOf(status);
+}
+
+FileIdentity IdentityOf(const struct stat& status) {
     return {true,
             status.st_dev,
             status.st_ino,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstdint>
@@ -24,5 +25,9 @@ struct FileIdentity {
 // picture reader does. A path that names nothing, or that cannot be looked at, has the
 // identity of a missing file.
 FileIdentity IdentityOf(const char* path);
+
+// The identity of the file status describes: from fstat of a descriptor, it is the file that
+// descriptor wrote or read, whatever the name leads to a moment later.
+FileIdentity IdentityOf(const struct stat& status);
 
 }  // namespace viv::ui

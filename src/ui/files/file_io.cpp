@@ -37,7 +37,8 @@ bool writeAll(int fd, std::string_view bytes, const std::atomic<bool>* cancel) {
     return true;
 }
 
-std::optional<std::string> readRegularFile(const char* path, const ReadRules& rules) {
+std::optional<std::string> readRegularFile(const char* path, const ReadRules& rules,
+                                           FileIdentity* identity) {
     const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
     const FileDescriptor file(::open(path, rules.FollowLinks ? flags : flags | O_NOFOLLOW));
     if (file.Fd < 0) return std::nullopt;
@@ -61,6 +62,8 @@ std::optional<std::string> readRegularFile(const char* path, const ReadRules& ru
     }
     if (rules.ExactSize && used != size) return std::nullopt;
     bytes.resize(used);
+    // As the file was when the read began.
+    if (identity) *identity = IdentityOf(info);
     return bytes;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/files/file_identity.h"
+
 namespace viv::ui {
 
 // The plain file steps that opening and saving a picture and reading and writing a recovery
@@ -47,8 +49,11 @@ struct ReadRules {
 // opened or read. Never waits: O_NONBLOCK keeps the open of a FIFO from waiting for a writer,
 // and fstat then turns away everything that is not a regular file, so a FIFO or an endless
 // device is never read. May throw std::bad_alloc or std::length_error for a file larger than
-// the memory.
-std::optional<std::string> readRegularFile(const char* path, const ReadRules& rules = {});
+// the memory. With identity, also gives the identity of the file read, taken from its descriptor
+// before the first byte is read: a change another program makes from then on, during the read
+// or just after it, differs from it.
+std::optional<std::string> readRegularFile(const char* path, const ReadRules& rules = {},
+                                           FileIdentity* identity = nullptr);
 
 // fsync, again after an interruption. File systems without sync support say EINVAL: there is
 // nothing more to wait for there.

@@ -8,6 +8,7 @@
 #include <climits>
 
 #include "tools/label_tool.h"
+#include "tools/unkept_bytes.h"
 #include "ui/render/cp1252_text.h"
 #include "ui/widgets/tab_view.h"
 
@@ -206,13 +207,14 @@ void TabView::cut() {
 }
 
 // The whole paste is refused, with a beep, when any of its characters has no byte in
-// the code page or a line would grow past the maximum length.
+// the code page, when it holds a NUL or a lone CR, which the picture's file could not give
+// back (a CR LF is a line break), or when a line would grow past the maximum length.
 void TabView::paste() {
     if (ReadOnly) return;
     const QString text = QGuiApplication::clipboard()->text();
     if (text.isEmpty()) return;
     const std::optional<std::string> bytes = toCp1252(text);
-    if (!bytes) {
+    if (!bytes || viv::FirstUnkeptByte(*bytes) != viv::UnkeptByte::None) {
         QApplication::beep();
         return;
     }

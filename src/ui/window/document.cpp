@@ -78,6 +78,7 @@ void PictureDocument::readPicture(const QString& path,
     replace(Model, std::move(loaded.Lines));
     Model.MarkSaved();
     PictureFile = path;
+    PictureFileIdentity = loaded.Identity;
     emit fileChosen(path);
     // Shown whole first, so the user sees what the question is about.
     Canvas.refresh();
@@ -103,15 +104,18 @@ bool PictureDocument::saveThroughDialog() {
 bool PictureDocument::savePicture(const QString& path) {
     if (MayWrite && !MayWrite(path)) return false;
     // A block still floating lands first, so the file holds what the canvas shows.
-    const QString error = writePictureFile(path, JoinLines(Model.LinesToSave()));
-    if (error.isEmpty()) {
+    FileIdentity written;
+    const QString error = writePictureFile(path, JoinLines(Model.LinesToSave()), &written);
+    // The file holds the picture, also when the message says its folder could not be synced.
+    if (written.Exists) {
         Model.MarkSaved();
         PictureFile = path;
+        PictureFileIdentity = written;
         emit fileChosen(path);
     }
     Canvas.refresh();
     if (!error.isEmpty()) showApplicationError(Window, error);
-    return error.isEmpty();
+    return written.Exists;
 }
 
 bool PictureDocument::mayClose() {

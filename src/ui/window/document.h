@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "tools/editor.h"
+#include "ui/files/file_identity.h"
 
 class QAction;
 class QWidget;
@@ -60,6 +61,9 @@ class PictureDocument : public QObject {
     void leaveFile();
     // The file the picture was last opened from or saved to; empty for a new picture.
     const QString& pictureFile() const { return PictureFile; }
+    // That file as the program last read or wrote it, taken from the descriptor it read or
+    // wrote: another program's change a moment later differs from it.
+    const FileIdentity& pictureFileIdentity() const { return PictureFileIdentity; }
 
     // Asked before every save with the path it will write; false keeps the file as it is and
     // the save fails (a quit waiting on it is cancelled).
@@ -85,6 +89,7 @@ class PictureDocument : public QObject {
     QString OpenFileName;
     QString SaveFileName;
     QString PictureFile;
+    FileIdentity PictureFileIdentity;
     // The user let the desktop session end without saving: the windows then close without
     // asking again, unless the picture changed since.
     bool QuitAgreed = false;

@@ -59,7 +59,9 @@ FileChanges::FileChanges(Editor& model, PictureCanvas& canvas, PictureDocument& 
 void FileChanges::follow(const QString& path) {
     if (!Path.isEmpty() && !sameFile(path, Path)) stopWatching();
     Path = path;
-    Known = Noticed = identityOf(path);
+    // What the program read or wrote, not the file a moment later, which another program may
+    // have changed already.
+    Known = Noticed = Document.pictureFileIdentity();
     ReloadPending = false;
     watchAgain();
 }
@@ -153,7 +155,9 @@ bool FileChanges::askToReplaceUnsavedChanges() const {
 bool FileChanges::mayWriteOver(const QString& path) {
     // Only the file the picture came from or went to: a recovered picture has none.
     if (Path.isEmpty() || Document.pictureFile().isEmpty() || !sameFile(path, Path)) return true;
-    if (identityOf(Path) == Known) return true;
+    const FileIdentity now = identityOf(Path);
+    // A removed file has nothing left to protect: the save writes it back, as Vim does.
+    if (now == Known || !now.Exists) return true;
     return ask(Window,
                QStringLiteral("Le fichier « %1 » a été modifié par un autre programme depuis son "
                               "ouverture. L'écraser ?")

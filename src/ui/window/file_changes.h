@@ -17,10 +17,10 @@ class PictureDocument;
 
 // The picture's file changed by another program. The file's identity is remembered at every
 // open and save. Enregistrer over that file, once it changed since, asks before writing
-// ("L'écraser ?"). While the program runs, the file is watched: a change asks once, when the
-// window is next active, whether to read it again (Recharger, one undoable step); a removal
-// only says so in the status bar and leaves the picture unsaved. The program's own saves never
-// set it off: what they write is the identity remembered.
+// ("L'écraser ?"), but writes a removed one back. While the program runs, the file is watched:
+// a change asks once, when the window is next active, whether to read it again (Recharger, one
+// undoable step); a removal only says so in the status bar and leaves the picture unsaved. The
+// program's own saves never set it off: what they write is the identity remembered.
 class FileChanges : public QObject {
     Q_OBJECT
 

@@ -13,6 +13,13 @@ namespace {
 const QString kBlockMimeType = QStringLiteral("application/x-vivurovad-cells");
 
 QString refusalOf(const PastedBlock& pasted) {
+    if (pasted.Unkept == UnkeptByte::Nul) {
+        return QStringLiteral("Collage impossible : le texte contient un caractère nul (U+0000)");
+    }
+    if (pasted.Unkept == UnkeptByte::LoneCr) {
+        return QStringLiteral(
+            "Collage impossible : le texte contient un retour chariot seul (U+000D)");
+    }
     if (pasted.Oversize()) {
         return QStringLiteral("Collage impossible : bloc trop grand (%1 × %2 cases)")
             .arg(pasted.OversizeCols)

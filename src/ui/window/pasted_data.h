@@ -28,7 +28,8 @@ struct BlockPaste {
     QString Refusal;
 };
 // The exact bytes when the data has them, else the text, every character of which must have
-// its byte in Windows-1252. A block too large to make is refused too.
+// its byte in Windows-1252. A block too large to make is refused too, and so is a NUL or a
+// lone CR, which the picture's file could not give back; a CR LF is a line break.
 BlockPaste blockToPaste(const QMimeData* data);
 
 // The first local file among the dropped URLs, an absolute path with no NUL; empty when there
