@@ -55,6 +55,14 @@ int runExport(const CommandLine& command) {
         printCommandLineError(picture.Error + u'.');
         return 1;
     }
+    // Before the write, whose failures name the file: this one is the picture's.
+    if (*format == ExportFormat::Text) {
+        const QString refusal = commentRefusal(picture.Lines, command.Comment);
+        if (!refusal.isEmpty()) {
+            printCommandLineError(refusal + u'.');
+            return 1;
+        }
+    }
     const QString error =
         exportPicture(picture.Lines, command.ExportTo, *format, *scale, command.Comment);
     if (!error.isEmpty()) {
