@@ -1,7 +1,10 @@
-// Bad input to `vivurovad --export`: each case's exit code (1 for a file or a value at fault, or
-// a comment form that cannot carry the picture; 2 for a malformed command line), its one French
-// line on stderr, nothing on stdout, and the folder exactly as it was: no output file, no
-// leftover of the atomic write, an existing output and the picture untouched.
+// Bad input to `vivurovad --export`: each case's exit code (1 for a file or a value at fault, an
+// output that is the picture itself, or a comment form that cannot carry the picture; 2 for a
+// malformed command line), its one French line on stderr, nothing on stdout, and the folder
+// exactly as it was: no output file, no leftover of the atomic write, an existing output and the
+// picture untouched, whatever its name.
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +29,10 @@ QByteArray contentOf(const QString& path) {
 bool putFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+bool hardLink(const QString& file, const QString& link) {
+    return ::link(QFile::encodeName(file).constData(), QFile::encodeName(link).constData()) == 0;
 }
 
 // Every file's bytes by name (through links), so that a file written over in place, or a link
@@ -141,6 +148,25 @@ void CommandLineFaultsTest::refusesBadInput_data() {
     row("--comment without --export", {"--comment", "hash", picture}, 2,
         "vivurovad: L'option --comment ne va qu'avec --export. Voir « vivurovad --help ».");
 
+    // The picture is never its own export, by whatever name: it would be lost to UTF-8 text.
+    auto itself = [](const char* out, const char* file) {
+        return QByteArray("vivurovad: ") + out + " est le fichier " + file +
+               " lui-même : il ne sera pas remplacé.";
+    };
+    row("output is the picture", {"--export", picture, picture}, 1,
+        itself("%D/dessin.txt", "%D/dessin.txt").constData());
+    row("output is the picture by another path", {"--export", "%D/../%B/dessin.txt", picture}, 1,
+        itself("%D/../%B/dessin.txt", "%D/dessin.txt").constData());
+    row("output is a hard link to the picture", {"--export", "%D/lien-dur.txt", picture}, 1,
+        itself("%D/lien-dur.txt", "%D/dessin.txt").constData());
+    row("output is a symbolic link to the picture", {"--export", "%D/lien.txt", picture}, 1,
+        itself("%D/lien.txt", "%D/dessin.txt").constData());
+    row("picture through a symbolic link to the output", {"--export", picture, "%D/lien.txt"}, 1,
+        itself("%D/dessin.txt", "%D/lien.txt").constData());
+    row("output is the picture, in a comment form",
+        {"--export", picture, "--comment=hash", picture}, 1,
+        itself("%D/dessin.txt", "%D/dessin.txt").constData());
+
     // A comment form that cannot carry the picture: the first line at fault and a form that can.
     row("slashes and a line ending in a backslash",
         {"--export", "%D/garde.txt", "--comment", "slashes", "%D/oblique.txt"}, 1,
@@ -192,6 +218,10 @@ void CommandLineFaultsTest::refusesBadInput() {
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("dossier.svg")));
     QVERIFY(putFile(folder.filePath(QStringLiteral("garde.png")), kKept));
     QVERIFY(putFile(folder.filePath(QStringLiteral("garde.txt")), kKept));
+    // The picture under two more names.
+    QVERIFY(hardLink(folder.filePath(QStringLiteral("dessin.txt")),
+                     folder.filePath(QStringLiteral("lien-dur.txt"))));
+    QVERIFY(QFile::link(QStringLiteral("dessin.txt"), folder.filePath(QStringLiteral("lien.txt"))));
     // Pictures that some comment forms cannot carry: a line ending in a backslash (then spaces
     // and a tab, which the export trims), a trigraph of one, a Java escape of a line break, the
     // end of a block comment, and both of the last kinds.
@@ -204,7 +234,9 @@ void CommandLineFaultsTest::refusesBadInput() {
     const QMap<QString, QByteArray> contentsBefore = contentsOf(folder.path());
 
     arguments.replaceInStrings(QStringLiteral("%D"), folder.path());
+    arguments.replaceInStrings(QStringLiteral("%B"), QDir(folder.path()).dirName());
     message.replace(QStringLiteral("%D"), folder.path());
+    message.replace(QStringLiteral("%B"), QDir(folder.path()).dirName());
     QStringList wrapper;
     if (fileSizeLimitBlocks > 0) {
         wrapper = {"bash", "-c",

@@ -1,5 +1,6 @@
 #include "ui/export/export_command.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <cstdio>
 #include <optional>
@@ -7,6 +8,7 @@
 #include "ui/export/command_line.h"
 #include "ui/export/picture_export.h"
 #include "ui/export/text_file.h"
+#include "ui/files/same_file.h"
 
 namespace viv::ui {
 
@@ -48,6 +50,14 @@ int runExport(const CommandLine& command) {
             QStringLiteral("Format inconnu pour le fichier %1 : son nom doit finir par .png, "
                            ".svg, .html ou .txt.")
                 .arg(command.ExportTo));
+        return 1;
+    }
+    // A build script that names the picture as its own export would lose the picture.
+    if (IsSameFile(QFile::encodeName(command.ExportTo).constData(),
+                   QFile::encodeName(command.File).constData())) {
+        printCommandLineError(
+            QStringLiteral("%1 est le fichier %2 lui-même : il ne sera pas remplacé.")
+                .arg(command.ExportTo, command.File));
         return 1;
     }
     const LoadedPicture picture = readPictureFile(command.File);
