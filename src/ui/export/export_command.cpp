@@ -1,6 +1,5 @@
 #include "ui/export/export_command.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <cstdio>
 #include <optional>
@@ -8,7 +7,6 @@
 #include "ui/export/command_line.h"
 #include "ui/export/picture_export.h"
 #include "ui/export/text_file.h"
-#include "ui/files/same_file.h"
 
 namespace viv::ui {
 
@@ -53,8 +51,7 @@ int runExport(const CommandLine& command) {
         return 1;
     }
     // A build script that names the picture as its own export would lose the picture.
-    if (IsSameFile(QFile::encodeName(command.ExportTo).constData(),
-                   QFile::encodeName(command.File).constData())) {
+    if (replacesThePicture(command.ExportTo, command.File)) {
         printCommandLineError(
             QStringLiteral("%1 est le fichier %2 lui-même : il ne sera pas remplacé.")
                 .arg(command.ExportTo, command.File));

@@ -1,11 +1,13 @@
 #include "ui/export/picture_export.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <string_view>
 #include <utility>
 
 #include "tools/picture_formats.h"
 #include "ui/export/text_file.h"
+#include "ui/files/same_file.h"
 #include "ui/render/picture_image.h"
 #include "ui/render/png_bytes.h"
 
@@ -38,6 +40,11 @@ QString refusalSentence(viv::CommentForm comment, const viv::CommentRefusal& ref
 }
 
 }  // namespace
+
+bool replacesThePicture(const QString& path, const QString& picture) {
+    return !path.isEmpty() && !picture.isEmpty() &&
+           IsSameFile(QFile::encodeName(path).constData(), QFile::encodeName(picture).constData());
+}
 
 QString commentFormShown(viv::CommentForm form) {
     const viv::CommentStyle& style = viv::StyleOf(form);

@@ -24,6 +24,11 @@ std::optional<ExportFormat> exportFormatOfName(const QString& path);
 // The suffix (without the dot) that names a format's files.
 QString suffixOf(ExportFormat format);
 
+// Whether an export to path would replace the picture's own file `picture`: the same file by
+// device and inode (IsSameFile), whatever path or link names either; false for an empty name
+// or a file that does not exist.
+bool replacesThePicture(const QString& path, const QString& picture);
+
 // A comment form as the messages name it: its word and its marks, "block (/* */)".
 QString commentFormShown(viv::CommentForm form);
 
