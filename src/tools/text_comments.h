@@ -42,9 +42,10 @@ std::optional<CommentForm> CommentFormOfWord(std::string_view word);
 // and the code after it untouched. Only where a language the form names would read the
 // comment otherwise:
 //   slashes    a line ending in "\" or in "??/" (the trigraph of "\" in ISO C up to C17 and
-//              C++ up to C++14): C and C++ join the next line to it, so the comment swallows
-//              the next line (the line after the picture: the code); a "\u000a" or "\u000d",
-//              which Java reads as a line break before anything else, ending the comment
+//              C++ up to C++14): C and C++ join the next line to it, so that the picture's last
+//              line swallows the code after the comment, and another line the next one (which
+//              GCC's -Wall warns of); a "\u000a" or "\u000d", which Java reads as a line break
+//              before anything else, ending the comment
 //   semicolon  a line ending in "\": NASM (and other assemblers) join the next line to it
 //              before they take out comments
 //   block      a "*/", which ends the comment
