@@ -15,7 +15,8 @@ namespace viv::ui {
 class PictureDocument;
 
 // Exporter and Imprimer: the picture as the canvas shows it, written for other programs or
-// printed. Neither is a save: the picture keeps its file and its unsaved state.
+// printed. Neither is a save: the picture keeps its file and its unsaved state, but for an
+// export agreed to over its own file, after which it is saved nowhere (pictureFileReplaced).
 class ExportAndPrint : public QObject {
     Q_OBJECT
 
