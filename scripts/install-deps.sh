@@ -64,7 +64,8 @@ git          git
 # Packages that bring libraries, headers, fonts or translations rather than a program the
 # scripts run. xauth is for xvfb-run, which scripts/run.sh suggests to those without a desktop;
 # python3-xlib for the end-to-end drop test's XDND source (tests/e2e/xdnd_source.py) and the random
-# run's window watch (tests/e2e/random_run.py).
+# run's window watch (tests/e2e/random_run.py); python3-markdown-it for the CommonMark parser that
+# reads the Markdown comment form (tests/scripts/comment_forms_test.py).
 other_packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libqt6svg6
     zlib1g-dev
@@ -74,6 +75,7 @@ other_packages=(
     libclang-rt-14-dev llvm-14
     xauth
     python3-xlib
+    python3-markdown-it
 )
 
 # Prints the packages of a program list, one a line.

@@ -1,7 +1,9 @@
 """Exporter's Commentaire list in the real program under Xvfb, with real X keys: a picture with
 trailing spaces, an empty line inside, é and € and trailing empty lines, exported as UTF-8 text
 in a comment form chosen with Tab from the type list (the list comes right after it, the
-disabled scale passed over), then in another form reached by the list's mnemonic, Alt+C."""
+disabled scale passed over), then in another form reached by the list's mnemonic, Alt+C. A form
+that cannot carry the picture is refused in a box, the dialog staying open; a file that exists
+is replaced only when Remplacer is chosen, Enter keeping it."""
 
 import os
 import shutil
@@ -28,7 +30,7 @@ class CommentThroughTheDialog(unittest.TestCase):
     def setUp(self):
         folder = tempfile.mkdtemp(prefix="vivurovad-comment-")
         self.addCleanup(shutil.rmtree, folder, True)
-        picture = os.path.join(folder, "dessin.txt")
+        picture = self.picture = os.path.join(folder, "dessin.txt")
         with open(picture, "wb") as f:
             f.write(PICTURE)
         self.session = XSession(PROGRAM, args=[picture], wait_for_focus=False)
@@ -68,6 +70,55 @@ class CommentThroughTheDialog(unittest.TestCase):
         self.assertEqual(written, "".join(
             "# " + line + "\n" if line else "#\n" for line in LINES).encode())
         # Exports are no saves: nothing to ask on quitting, the picture being as opened.
+        self.assertEqual(session.quit_through_menu(), 0)
+
+    def test_a_form_that_cannot_carry_the_picture_and_a_file_that_exists(self):
+        session = self.session
+        commented = os.path.join(session.home, "c.txt")
+        block = ("/*\n" + "".join(" * " + line + "\n" if line else " *\n" for line in LINES)
+                 + " */\n").encode()
+
+        # The first line ends in a backslash, which would join the next line to a // comment:
+        # the box says so, Enter closes it, and the dialog is still there for block, four down.
+        self.open_exporter()
+        session.keys("ctrl+a")
+        session.type_text(commented)
+        session.keys("Tab", "End", "Tab", "Down", "Return")
+        session.answer_box("Vivurovad", "Return")
+        session.find_window("Exporter")
+        self.assertFalse(os.path.exists(commented))
+        session.keys("alt+c", "Down", "Down", "Down", "Down", "Return")
+        self.assertEqual(wait_for_file(commented), block)
+
+        # Onto the picture's own file, Enter on the question keeps it (Annuler is the default);
+        # the dialog stays, and Esc leaves it.
+        self.open_exporter()
+        session.keys("ctrl+a")
+        session.type_text(self.picture)
+        session.keys("Return")
+        session.answer_box("Vivurovad", "Return")
+        session.find_window("Exporter")
+        session.keys("Escape")
+        session.wait_until_hidden("Exporter")
+        with open(self.picture, "rb") as f:
+            self.assertEqual(f.read(), PICTURE)
+
+        # Over the earlier export: Enter on the question keeps it, the dialog staying; Enter
+        # again, then Remplacer by its mnemonic, replaces it (by a new file, as every write of
+        # the program does).
+        kept = os.stat(commented).st_ino
+        self.open_exporter()
+        session.keys("ctrl+a")
+        session.type_text(commented)
+        session.keys("Return")
+        session.answer_box("Vivurovad", "Return")
+        session.find_window("Exporter")
+        self.assertEqual(os.stat(commented).st_ino, kept)
+        session.keys("Return")
+        session.answer_box("Vivurovad", "alt+r")
+        session.wait_until(lambda: os.stat(commented).st_ino != kept,
+                           "the export was not replaced")
+        self.assertEqual(wait_for_file(commented), block)
         self.assertEqual(session.quit_through_menu(), 0)
 
 

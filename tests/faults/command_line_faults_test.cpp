@@ -1,9 +1,14 @@
-// Bad input to `vivurovad --export`: each case's exit code (1 for a file or a value at fault,
-// 2 for a malformed command line), its one French line on stderr, nothing on stdout, and the
-// folder exactly as it was: no output file, no leftover of the atomic write, an existing output
-// untouched.
+// Bad input to `vivurovad --export`: each case's exit code (1 for a file or a value at fault, an
+// output that is the picture itself, or a comment form that cannot carry the picture; 2 for a
+// malformed command line), its one French line on stderr, nothing on stdout, and the folder
+// exactly as it was: no output file, no leftover of the atomic write, an existing output and the
+// picture untouched, whatever its name.
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,6 +29,21 @@ QByteArray contentOf(const QString& path) {
 bool putFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+bool hardLink(const QString& file, const QString& link) {
+    return ::link(QFile::encodeName(file).constData(), QFile::encodeName(link).constData()) == 0;
+}
+
+// Every file's bytes by name (through links), so that a file written over in place, or a link
+// replaced by a file, shows.
+QMap<QString, QByteArray> contentsOf(const QString& folder) {
+    QMap<QString, QByteArray> contents;
+    for (const QString& name : entries(folder)) {
+        const QString path = QDir(folder).filePath(name);
+        contents[name] = QFileInfo(path).isSymLink() ? "-> " + contentOf(path) : contentOf(path);
+    }
+    return contents;
 }
 
 }  // namespace
@@ -127,6 +147,55 @@ void CommandLineFaultsTest::refusesBadInput_data() {
         missing.constData());
     row("--comment without --export", {"--comment", "hash", picture}, 2,
         "vivurovad: L'option --comment ne va qu'avec --export. Voir « vivurovad --help ».");
+
+    // The picture is never its own export, by whatever name: it would be lost to UTF-8 text.
+    auto itself = [](const char* out, const char* file) {
+        return QByteArray("vivurovad: ") + out + " est le fichier " + file +
+               " lui-même : il ne sera pas remplacé.";
+    };
+    row("output is the picture", {"--export", picture, picture}, 1,
+        itself("%D/dessin.txt", "%D/dessin.txt").constData());
+    row("output is the picture by another path", {"--export", "%D/../%B/dessin.txt", picture}, 1,
+        itself("%D/../%B/dessin.txt", "%D/dessin.txt").constData());
+    row("output is a hard link to the picture", {"--export", "%D/lien-dur.txt", picture}, 1,
+        itself("%D/lien-dur.txt", "%D/dessin.txt").constData());
+    row("output is a symbolic link to the picture", {"--export", "%D/lien.txt", picture}, 1,
+        itself("%D/lien.txt", "%D/dessin.txt").constData());
+    row("picture through a symbolic link to the output", {"--export", picture, "%D/lien.txt"}, 1,
+        itself("%D/dessin.txt", "%D/lien.txt").constData());
+    row("output is the picture, in a comment form",
+        {"--export", picture, "--comment=hash", picture}, 1,
+        itself("%D/dessin.txt", "%D/dessin.txt").constData());
+
+    // A comment form that cannot carry the picture: the first line at fault and a form that can.
+    row("slashes and a line ending in a backslash",
+        {"--export", "%D/garde.txt", "--comment", "slashes", "%D/oblique.txt"}, 1,
+        "vivurovad: Le commentaire slashes (//) ne peut contenir la ligne 2 du dessin, qui finit "
+        "par \\ et lui joindrait la ligne suivante : la forme block (/* */) le peut.");
+    row("slashes and a trigraph of a backslash",
+        {"--export", "%D/x.txt", "--comment", "slashes", "%D/trigraphe.txt"}, 1,
+        "vivurovad: Le commentaire slashes (//) ne peut contenir la ligne 1 du dessin, qui finit "
+        "par ?\?/ et lui joindrait la ligne suivante : la forme block (/* */) le peut.");
+    row("slashes and a Java line break",
+        {"--export", "%D/x.txt", "--comment", "slashes", "%D/java.txt"}, 1,
+        "vivurovad: Le commentaire slashes (//) ne peut contenir la ligne 1 du dessin, qui "
+        "contient \\u000A et le fermerait : la forme block (/* */) le peut.");
+    row("semicolon and a line ending in a backslash",
+        {"--export", "%D/x.txt", "--comment", "semicolon", "%D/oblique.txt"}, 1,
+        "vivurovad: Le commentaire semicolon (;) ne peut contenir la ligne 2 du dessin, qui finit "
+        "par \\ et lui joindrait la ligne suivante : la forme hash (#) le peut.");
+    row("block and the end of a comment",
+        {"--export", "%D/garde.txt", "--comment=block", "%D/fin.txt"}, 1,
+        "vivurovad: Le commentaire block (/* */) ne peut contenir la ligne 3 du dessin, qui "
+        "contient */ et le fermerait : la forme slashes (//) le peut.");
+    row("block, and slashes cannot either",
+        {"--export", "%D/x.txt", "--comment=block", "%D/deux.txt"}, 1,
+        "vivurovad: Le commentaire block (/* */) ne peut contenir la ligne 1 du dessin, qui "
+        "contient */ et le fermerait : la forme markdown (```) le peut.");
+    row("slashes, and block cannot either",
+        {"--export", "%D/x.txt", "--comment=slashes", "%D/deux.txt"}, 1,
+        "vivurovad: Le commentaire slashes (//) ne peut contenir la ligne 2 du dessin, qui finit "
+        "par \\ et lui joindrait la ligne suivante : la forme markdown (```) le peut.");
 }
 
 void CommandLineFaultsTest::refusesBadInput() {
@@ -148,10 +217,26 @@ void CommandLineFaultsTest::refusesBadInput() {
     QVERIFY(putFile(folder.filePath(QStringLiteral("dessin.txt")), picture));
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("dossier.svg")));
     QVERIFY(putFile(folder.filePath(QStringLiteral("garde.png")), kKept));
+    QVERIFY(putFile(folder.filePath(QStringLiteral("garde.txt")), kKept));
+    // The picture under two more names.
+    QVERIFY(hardLink(folder.filePath(QStringLiteral("dessin.txt")),
+                     folder.filePath(QStringLiteral("lien-dur.txt"))));
+    QVERIFY(QFile::link(QStringLiteral("dessin.txt"), folder.filePath(QStringLiteral("lien.txt"))));
+    // Pictures that some comment forms cannot carry: a line ending in a backslash (then spaces
+    // and a tab, which the export trims), a trigraph of one, a Java escape of a line break, the
+    // end of a block comment, and both of the last kinds.
+    QVERIFY(putFile(folder.filePath(QStringLiteral("oblique.txt")), "x\r\n /\\ \t \r\nfin\r\n"));
+    QVERIFY(putFile(folder.filePath(QStringLiteral("trigraphe.txt")), "a ?\?/\r\n"));
+    QVERIFY(putFile(folder.filePath(QStringLiteral("java.txt")), "x \\u000A y\r\n"));
+    QVERIFY(putFile(folder.filePath(QStringLiteral("fin.txt")), "a\r\n\\/\r\n / */ \r\n"));
+    QVERIFY(putFile(folder.filePath(QStringLiteral("deux.txt")), "*/\r\n\\\r\n"));
     const QStringList before = entries(folder.path());
+    const QMap<QString, QByteArray> contentsBefore = contentsOf(folder.path());
 
     arguments.replaceInStrings(QStringLiteral("%D"), folder.path());
+    arguments.replaceInStrings(QStringLiteral("%B"), QDir(folder.path()).dirName());
     message.replace(QStringLiteral("%D"), folder.path());
+    message.replace(QStringLiteral("%B"), QDir(folder.path()).dirName());
     QStringList wrapper;
     if (fileSizeLimitBlocks > 0) {
         wrapper = {"bash", "-c",
@@ -165,6 +250,7 @@ void CommandLineFaultsTest::refusesBadInput() {
     QCOMPARE(run.ExitCode, exitCode);
     QCOMPARE(entries(folder.path()), before);
     QCOMPARE(contentOf(folder.filePath(QStringLiteral("garde.png"))), kKept);
+    QCOMPARE(contentsOf(folder.path()), contentsBefore);
 }
 
 QTEST_GUILESS_MAIN(CommandLineFaultsTest)

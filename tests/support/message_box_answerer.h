@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QList>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -21,6 +22,7 @@ class MessageBoxAnswerer {
         QString Text;
         QMessageBox::Icon Icon;
         QStringList Buttons;  // every button's text as shown, in the order the box holds them
+        QString Default;      // the text of the button Enter presses, as shown; "" for none
     };
 
     explicit MessageBoxAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok)
@@ -49,7 +51,9 @@ class MessageBoxAnswerer {
             texts.append(shown);
             if (!AnswerText.isEmpty() && shown == AnswerText) button = each;
         }
-        Boxes.append({box->windowTitle(), box->text(), box->icon(), texts});
+        const QString defaultText =
+            box->defaultButton() ? QString(box->defaultButton()->text()).remove(u'&') : QString();
+        Boxes.append({box->windowTitle(), box->text(), box->icon(), texts, defaultText});
         if (!button) button = box->buttons().value(0);
         button->click();
     }

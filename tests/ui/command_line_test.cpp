@@ -30,9 +30,12 @@ const QByteArray kSecondLine =
     "\xE2\x96\xAF\xE2\x96\xAF\xE2\x96\xAF\xE2\x96\xAF\xE2\x96\xAF";
 
 // For the comment forms: trailing spaces, which a comment leaves out, an empty line inside, é
-// and €, and trailing empty lines.
-const QByteArray kCommented = "  /\\  \r\n\r\n|\xE9\x80|  \r\nx\r\n\r\n\r\n";
+// and €, and trailing empty lines (no line ends in a backslash, which slashes cannot carry).
+const QByteArray kCommented = "  /\\/  \r\n\r\n|\xE9\x80|  \r\nx\r\n\r\n\r\n";
 const QByteArray kAccents = "|\xC3\xA9\xE2\x82\xAC|";
+// For the forms that carry every picture: runs of backquotes, a line ending in a backslash and
+// the end of a C comment.
+const QByteArray kPointed = "``` ````\r\na\\\r\n*/\r\n";
 
 enum class Check { Png, Svg, Html, Text };
 
@@ -96,6 +99,9 @@ void CommandLineTest::initTestCase() {
     QFile commented(Folder.filePath(QStringLiteral("commentaire.txt")));
     QVERIFY(commented.open(QIODevice::WriteOnly));
     QCOMPARE(commented.write(kCommented), kCommented.size());
+    QFile pointed(Folder.filePath(QStringLiteral("piquants.txt")));
+    QVERIFY(pointed.open(QIODevice::WriteOnly));
+    QCOMPARE(pointed.write(kPointed), kPointed.size());
 }
 
 void CommandLineTest::exportsEachFormat_data() {
@@ -219,20 +225,37 @@ void CommandLineTest::exportsEachCommentForm_data() {
     QTest::addColumn<QString>("out");
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("picture");  // the picture file; commentaire.txt when empty
     QTest::newRow("slashes") << "c.txt" << QStringList{"--comment", "slashes"}
-                             << "//   /\\\n//\n// " + kAccents + "\n// x\n";
+                             << "//   /\\/\n//\n// " + kAccents + "\n// x\n"
+                             << QString();
     QTest::newRow("hash") << "sh.txt" << QStringList{"--comment", "hash"}
-                          << "#   /\\\n#\n# " + kAccents + "\n# x\n";
+                          << "#   /\\/\n#\n# " + kAccents + "\n# x\n"
+                          << QString();
     QTest::newRow("dashes") << "sql.txt" << QStringList{"--comment", "dashes"}
-                            << "--   /\\\n--\n-- " + kAccents + "\n-- x\n";
+                            << "--   /\\/\n--\n-- " + kAccents + "\n-- x\n"
+                            << QString();
     QTest::newRow("semicolon, suffix in capitals")
         << "LISP.TXT" << QStringList{"--comment", "semicolon"}
-        << ";   /\\\n;\n; " + kAccents + "\n; x\n";
+        << ";   /\\/\n;\n; " + kAccents + "\n; x\n"
+        << QString();
     QTest::newRow("block, with a scale that text ignores")
         << "bloc.txt" << QStringList{"--comment=block", "--scale", "3"}
-        << "/*\n *   /\\\n *\n * " + kAccents + "\n * x\n */\n";
+        << "/*\n *   /\\/\n *\n * " + kAccents + "\n * x\n */\n"
+        << QString();
     QTest::newRow("markdown") << "md.txt" << QStringList{"--comment", "markdown"}
-                              << "```\n  /\\\n\n" + kAccents + "\nx\n```\n";
+                              << "```\n  /\\/\n\n" + kAccents + "\nx\n```\n"
+                              << QString();
+    // A fence longer than the longest run of backquotes inside, which cannot close it.
+    QTest::newRow("markdown around backquotes")
+        << "md-piquant.txt" << QStringList{"--comment", "markdown"}
+        << QByteArray("`````\n``` ````\na\\\n*/\n`````\n") << "piquants.txt";
+    QTest::newRow("hash around anything")
+        << "sh-piquant.txt" << QStringList{"--comment", "hash"}
+        << QByteArray("# ``` ````\n# a\\\n# */\n") << "piquants.txt";
+    QTest::newRow("dashes around anything")
+        << "sql-piquant.txt" << QStringList{"--comment", "dashes"}
+        << QByteArray("-- ``` ````\n-- a\\\n-- */\n") << "piquants.txt";
 }
 
 // Options after the picture, as they may come anywhere; the bytes exactly.
@@ -240,11 +263,12 @@ void CommandLineTest::exportsEachCommentForm() {
     QFETCH(QString, out);
     QFETCH(QStringList, options);
     QFETCH(QByteArray, text);
+    QFETCH(QString, picture);
     const QString path = Folder.filePath(out);
+    if (picture.isEmpty()) picture = QStringLiteral("commentaire.txt");
     const ProgramRun run = runProgram(
         QStringLiteral(VIVUROVAD_PROGRAM),
-        QStringList{"--export", path, Folder.filePath(QStringLiteral("commentaire.txt"))} + options,
-        Folder.path());
+        QStringList{"--export", path, Folder.filePath(picture)} + options, Folder.path());
     QCOMPARE(run.Err, QByteArray());
     QCOMPARE(run.Out, QByteArray());
     QCOMPARE(run.ExitCode, 0);

@@ -1,6 +1,8 @@
 // The Fichier menu's newer ways in and out, driven through the real main window: Exporter and
 // its dialog, Fichiers récents, a dropped file, and the file named on the command line. Each
 // way in must open exactly as Ouvrir does (its question, its error box, its undo step).
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -122,6 +124,9 @@ class FileMenuTest : public QObject {
     void exporterWritesTheCommentFormOfTextOnly();
     void theCommentListServesTextAloneAndStartsFromTheLastForm();
     void exportFailureShowsTheSavesErrorBox();
+    void exporterAsksBeforeReplacingAFile_data();
+    void exporterAsksBeforeReplacingAFile();
+    void exporterRefusesACommentFormThatCannotCarryThePicture();
     void openedAndSavedFilesAreListedNewestFirst();
     void theListKeepsTheEightNewest();
     void aRecentFileOpensAsOuvrirOpens();
@@ -377,6 +382,142 @@ void FileMenuTest::exportFailureShowsTheSavesErrorBox() {
     QCOMPARE(answerer.Boxes[0].Title, answerer.Boxes[1].Title);
     QCOMPARE(answerer.Boxes[0].Icon, QMessageBox::Critical);
     QCOMPARE(answerer.Boxes[0].Buttons, answerer.Boxes[1].Buttons);
+}
+
+void FileMenuTest::exporterAsksBeforeReplacingAFile_data() {
+    QTest::addColumn<QString>("typed");     // in the dialog, under the text type
+    QTest::addColumn<QString>("answer");    // to the question, if one comes
+    QTest::addColumn<QString>("question");  // "" for none
+    QTest::addColumn<QString>("target");    // the file the export goes to, through any link
+    QTest::addColumn<bool>("written");
+    const QString exists = QStringLiteral("Le fichier « %1 » existe déjà. Le remplacer ?");
+    const QString pictures = QStringLiteral(
+        "« %1 » est le fichier du dessin : l'exporter ici remplacera le dessin enregistré par un "
+        "export. Continuer ?");
+    QTest::newRow("a new file") << "nouveau.txt"
+                                << "Annuler" << QString() << "nouveau.txt" << true;
+    QTest::newRow("another file, kept")
+        << "ancien.txt"
+        << "Annuler" << exists.arg("ancien.txt") << "ancien.txt" << false;
+    QTest::newRow("another file, replaced")
+        << "ancien.txt"
+        << "Remplacer" << exists.arg("ancien.txt") << "ancien.txt" << true;
+    QTest::newRow("the picture's file, kept")
+        << "dessin.txt"
+        << "Annuler" << pictures.arg("dessin.txt") << "dessin.txt" << false;
+    QTest::newRow("the picture's file named without its suffix, kept")
+        << "dessin"
+        << "Annuler" << pictures.arg("dessin.txt") << "dessin.txt" << false;
+    QTest::newRow("the picture's file by a hard link, kept")
+        << "lien-dur.txt"
+        << "Annuler" << pictures.arg("lien-dur.txt") << "dessin.txt" << false;
+    QTest::newRow("the picture's file by a symbolic link, replaced")
+        << "lien.txt"
+        << "Remplacer" << pictures.arg("lien.txt") << "dessin.txt" << true;
+}
+
+// Exporter never replaces a file unasked, and asks plainly when the file holds the picture
+// itself, whatever name or link the dialog was given: Annuler (the default) writes nothing and
+// leaves the dialog open for another name; Remplacer writes, and a picture whose own file now
+// holds an export is saved nowhere: it counts as unsaved.
+void FileMenuTest::exporterAsksBeforeReplacingAFile() {
+    QFETCH(QString, typed);
+    QFETCH(QString, answer);
+    QFETCH(QString, question);
+    QFETCH(QString, target);
+    QFETCH(bool, written);
+    viv::OpenPicture(Form->Model, {"a\xE9", "<"});
+    const QString picture = Folder.filePath(QStringLiteral("dessin.txt"));
+    QVERIFY(Form->Document->savePicture(picture));
+    const QByteArray saved = contentOf(picture);
+    QVERIFY(putFile(Folder.filePath(QStringLiteral("ancien.txt")), "ancien\n"));
+    QVERIFY(QFile::link(QStringLiteral("dessin.txt"), Folder.filePath(QStringLiteral("lien.txt"))));
+    QCOMPARE(::link(QFile::encodeName(picture).constData(),
+                    QFile::encodeName(Folder.filePath(QStringLiteral("lien-dur.txt"))).constData()),
+             0);
+    const QByteArray before = contentOf(Folder.filePath(target));
+
+    bool stayedOpen = false;
+    int round = 0;
+    FileDialogWatcher watcher([&](QFileDialog& shown) {
+        auto* dialog = qobject_cast<ExportDialog*>(&shown);
+        if (!dialog) return true;
+        if (round++ > 0) {
+            stayedOpen = true;
+            return true;  // cancelled
+        }
+        dialog->setDirectory(Folder.path());
+        dialog->selectFormat(ExportFormat::Text);
+        dialog->selectFile(typed);
+        dialog->accept();
+        return false;
+    });
+    MessageBoxAnswerer answerer(answer);
+    Form->Output->Exporter1->trigger();
+
+    QCOMPARE(watcher.Dialogs, 1);
+    if (question.isEmpty()) {
+        QCOMPARE(answerer.Boxes.size(), qsizetype(0));
+    } else {
+        QCOMPARE(answerer.Boxes.size(), qsizetype(1));
+        QCOMPARE(answerer.Boxes[0].Text, question);
+        QCOMPARE(answerer.Boxes[0].Buttons, (QStringList{"Remplacer", "Annuler"}));
+        QCOMPARE(answerer.Boxes[0].Default, QStringLiteral("Annuler"));
+        QCOMPARE(answerer.Boxes[0].Icon, QMessageBox::Warning);
+    }
+    QCOMPARE(stayedOpen, !written);
+    const QByteArray now = contentOf(Folder.filePath(target));
+    if (written) {
+        QCOMPARE(now, QByteArray("a\xC3\xA9\n<\n"));
+    } else {
+        QCOMPARE(now, before);
+    }
+    // Saved as long as its file holds it.
+    QCOMPARE(contentOf(picture) == saved, !Form->Model.Modified());
+}
+
+// A comment form that cannot carry the picture is said in a box, with the first line at fault
+// and a form that can; nothing is written and the dialog stays open, where another form does.
+void FileMenuTest::exporterRefusesACommentFormThatCannotCarryThePicture() {
+    viv::OpenPicture(Form->Model, {"a */", "b\\"});
+    const QString refusal = QStringLiteral(
+        "Le commentaire block (/* */) ne peut contenir la ligne 1 du dessin, qui contient */ et "
+        "le fermerait : la forme markdown (```) le peut.");
+    int round = 0;
+    FileDialogWatcher watcher([&](QFileDialog& shown) {
+        auto* dialog = qobject_cast<ExportDialog*>(&shown);
+        if (!dialog) return true;
+        if (round++ == 0) {
+            dialog->setDirectory(Folder.path());
+            dialog->selectFormat(ExportFormat::Text);
+            dialog->setComment(viv::CommentForm::Block);
+            dialog->selectFile(QStringLiteral("bloc.txt"));
+        } else {
+            dialog->setComment(viv::CommentForm::Markdown);
+        }
+        dialog->accept();
+        return false;
+    });
+    MessageBoxAnswerer answerer(QMessageBox::Ok);
+    Form->Output->Exporter1->trigger();
+    QCOMPARE(watcher.Dialogs, 1);
+    QCOMPARE(round, 2);
+    QCOMPARE(answerer.Boxes.size(), qsizetype(1));
+    QCOMPARE(answerer.Boxes[0].Text, refusal);
+    QCOMPARE(answerer.Boxes[0].Icon, QMessageBox::Critical);
+    QCOMPARE(entries(Folder.path()), QStringList{"bloc.txt"});
+    QCOMPARE(contentOf(Folder.filePath(QStringLiteral("bloc.txt"))), "```\na */\nb\\\n```\n");
+
+    // Exporter's own work refuses it too, whatever asked for it.
+    const QString slashes = Folder.filePath(QStringLiteral("barres.txt"));
+    QVERIFY(
+        !Form->Output->exportPictureTo(slashes, ExportFormat::Text, 1, viv::CommentForm::Slashes));
+    QCOMPARE(answerer.Boxes.size(), qsizetype(2));
+    QCOMPARE(answerer.Boxes[1].Text,
+             QStringLiteral("Le commentaire slashes (//) ne peut contenir la ligne 2 du dessin, "
+                            "qui finit par \\ et lui joindrait la ligne suivante : la forme "
+                            "markdown (```) le peut."));
+    QVERIFY(!QFile::exists(slashes));
 }
 
 void FileMenuTest::openedAndSavedFilesAreListedNewestFirst() {

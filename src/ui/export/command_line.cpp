@@ -42,23 +42,16 @@ const QCommandLineOption& scaleOption() {
     return option;
 }
 
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The forms --comment takes, "slashes, hash, ... ou markdown", or each followed by its marker.
 enum class Markers { Left, Shown };
 QString commentWords(Markers markers) {
     QStringList words;
     for (const viv::CommentStyle& style : viv::kCommentStyles) {
         if (style.Word.empty()) continue;
-        QString word = fromUtf8(style.Word);
-        if (markers == Markers::Shown) {
-            QString marker = fromUtf8(style.Opening.empty() ? style.EmptyPrefix : style.Opening);
-            if (style.Closing != style.Opening) marker += u' ' + fromUtf8(style.Closing).trimmed();
-            word += QStringLiteral(" (%1)").arg(marker);
-        }
-        words.append(word);
+        words.append(
+            markers == Markers::Shown
+                ? commentFormShown(style.Form)
+                : QString::fromUtf8(style.Word.data(), static_cast<qsizetype>(style.Word.size())));
     }
     const QString last = words.takeLast();
     return words.join(QStringLiteral(", ")) + QStringLiteral(" ou ") + last;

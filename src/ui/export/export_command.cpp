@@ -50,10 +50,25 @@ int runExport(const CommandLine& command) {
                 .arg(command.ExportTo));
         return 1;
     }
+    // A build script that names the picture as its own export would lose the picture.
+    if (replacesThePicture(command.ExportTo, command.File)) {
+        printCommandLineError(
+            QStringLiteral("%1 est le fichier %2 lui-même : il ne sera pas remplacé.")
+                .arg(command.ExportTo, command.File));
+        return 1;
+    }
     const LoadedPicture picture = readPictureFile(command.File);
     if (!picture.Error.isEmpty()) {
         printCommandLineError(picture.Error + u'.');
         return 1;
+    }
+    // Before the write, whose failures name the file: this one is the picture's.
+    if (*format == ExportFormat::Text) {
+        const QString refusal = commentRefusal(picture.Lines, command.Comment);
+        if (!refusal.isEmpty()) {
+            printCommandLineError(refusal + u'.');
+            return 1;
+        }
     }
     const QString error =
         exportPicture(picture.Lines, command.ExportTo, *format, *scale, command.Comment);

@@ -1,9 +1,13 @@
 #include "ui/export/picture_export.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <string_view>
+#include <utility>
 
 #include "tools/picture_formats.h"
 #include "ui/export/text_file.h"
+#include "ui/files/same_file.h"
 #include "ui/render/picture_image.h"
 #include "ui/render/png_bytes.h"
 
@@ -19,7 +23,40 @@ std::optional<std::string> pngOf(const std::vector<std::string>& lines, int scal
                     [&rows](int y, QRgb* row) { rows.fill(y, row); });
 }
 
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString refusalSentence(viv::CommentForm comment, const viv::CommentRefusal& refusal) {
+    const QString what = refusal.Break == viv::CommentBreak::JoinsNextLine
+                             ? QStringLiteral("qui finit par %1 et lui joindrait la ligne suivante")
+                             : QStringLiteral("qui contient %1 et le fermerait");
+    return QStringLiteral(
+               "Le commentaire %1 ne peut contenir la ligne %2 du dessin, %3 : la "
+               "forme %4 le peut")
+        .arg(commentFormShown(comment))
+        .arg(refusal.Line)
+        .arg(what.arg(fromUtf8(refusal.Found)), commentFormShown(refusal.CarriedBy));
+}
+
 }  // namespace
+
+bool replacesThePicture(const QString& path, const QString& picture) {
+    return !path.isEmpty() && !picture.isEmpty() &&
+           IsSameFile(QFile::encodeName(path).constData(), QFile::encodeName(picture).constData());
+}
+
+QString commentFormShown(viv::CommentForm form) {
+    const viv::CommentStyle& style = viv::StyleOf(form);
+    QString marks = fromUtf8(style.Opening.empty() ? style.EmptyPrefix : style.Opening);
+    if (style.Closing != style.Opening) marks += u' ' + fromUtf8(style.Closing).trimmed();
+    return QStringLiteral("%1 (%2)").arg(fromUtf8(style.Word), marks);
+}
+
+QString commentRefusal(const std::vector<std::string>& lines, viv::CommentForm comment) {
+    const std::optional<viv::CommentRefusal> refusal = viv::CommentRefusalOf(lines, comment);
+    return refusal ? refusalSentence(comment, *refusal) : QString();
+}
 
 std::optional<ExportFormat> exportFormatOfName(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -57,9 +94,12 @@ QString exportPicture(const std::vector<std::string>& lines, const QString& path
         case ExportFormat::Html:
             bytes = viv::PictureAsHtml(lines, QFileInfo(path).completeBaseName().toStdString());
             break;
-        case ExportFormat::Text:
-            bytes = viv::PictureAsComment(lines, comment);
+        case ExportFormat::Text: {
+            viv::CommentedText text = viv::PictureAsComment(lines, comment);
+            if (text.Refusal) return refusalSentence(comment, *text.Refusal);
+            bytes = std::move(text.Text);
             break;
+        }
     }
     if (!bytes) return cannotCreateFileMessage(path);
     return writePictureFile(path, *bytes);

@@ -24,13 +24,33 @@ std::optional<ExportFormat> exportFormatOfName(const QString& path);
 // The suffix (without the dot) that names a format's files.
 QString suffixOf(ExportFormat format);
 
+// Whether an export to path would replace the picture's own file `picture`: the same file by
+// device and inode (IsSameFile), whatever path or link names either; false for an empty name
+// or a file that does not exist.
+bool replacesThePicture(const QString& path, const QString& picture);
+
+// A comment form as the messages name it: its word and its marks, "block (/* */)".
+QString commentFormShown(viv::CommentForm form);
+
+// Why the comment form cannot carry the picture as UTF-8 text (see viv::CommentRefusal), one
+// French sentence without its final ".", naming the first line at fault and a form that
+// carries the picture:
+//   "Le commentaire slashes (//) ne peut contenir la ligne 3 du dessin, qui finit par \ et lui
+//   joindrait la ligne suivante : la forme block (/* */) le peut"
+//   "Le commentaire block (/* */) ne peut contenir la ligne 1 du dessin, qui contient */ et le
+//   fermerait : la forme slashes (//) le peut"
+// "" when the form carries it.
+[[nodiscard]] QString commentRefusal(const std::vector<std::string>& lines,
+                                     viv::CommentForm comment);
+
 // Writes the picture's lines (Windows-1252 bytes) to path in format, scale (kMinExportScale ..
 // kMaxExportScale) setting the size of a PNG and comment the form of UTF-8 text (the other
 // formats have no comment form: they ignore it). The bytes go through writePictureFile, as a save
 // does: the file is replaced atomically, and a failure returns the save's own message without a
 // final "." ("Ne peut créer le fichier " + path, also for an image too large to be made, or
 // "Erreur à l'enregistrement de flux", or the message of a file written whose folder could not
-// be synced); "" on success. A PNG needs a QGuiApplication.
+// be synced); "" on success. A comment form that cannot carry the picture writes nothing and
+// returns commentRefusal's sentence. A PNG needs a QGuiApplication.
 [[nodiscard]] QString exportPicture(const std::vector<std::string>& lines, const QString& path,
                                     ExportFormat format, int scale = kMinExportScale,
                                     viv::CommentForm comment = viv::CommentForm::None);

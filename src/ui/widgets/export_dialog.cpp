@@ -1,10 +1,16 @@
 #include "ui/widgets/export_dialog.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSpinBox>
 #include <array>
+#include <utility>
+
+#include "ui/widgets/app_title.h"
 
 namespace viv::ui {
 
@@ -31,6 +37,18 @@ QString filterOf(const ExportType& type) {
     return QStringLiteral("%1 (*.%2)").arg(nameOf(type), suffixOf(type.Format));
 }
 
+// Remplacer or Annuler, Annuler for Enter and Esc: a file is not lost to a key pressed by habit.
+bool agreeToReplace(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Vivurovad"), text, QMessageBox::NoButton,
+                    parent);
+    QPushButton* replace = box.addButton(QStringLiteral("&Remplacer"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == replace;
+}
+
 }  // namespace
 
 ExportDialog::ExportDialog(QWidget* parent) : QFileDialog(parent) {
@@ -38,6 +56,8 @@ ExportDialog::ExportDialog(QWidget* parent) : QFileDialog(parent) {
     setWindowTitle(QStringLiteral("Exporter"));
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
+    // Our own question rather than Qt's: in French whatever translations are installed, and
+    // plainer when the file is the picture's own.
     setOption(QFileDialog::DontConfirmOverwrite);
     setOption(QFileDialog::HideNameFilterDetails);
     QStringList filters;
@@ -126,9 +146,43 @@ ExportFormat ExportDialog::typeFormat() const {
     return kTypes[0].Format;
 }
 
+void ExportDialog::setPictureFile(const QString& path) {
+    PictureFile = path;
+}
+
+void ExportDialog::setCommentCheck(CommentCheck check) {
+    CommentRefusal = std::move(check);
+}
+
 void ExportDialog::accept() {
     typeChosen();
+    // A folder's name goes into the folder, as Qt's dialog does: nothing to ask yet.
+    const QString path = chosenPath();
+    if (!path.isEmpty() && !QFileInfo(path).isDir() &&
+        (!commentCarriesThePicture() || !mayReplace(path))) {
+        return;
+    }
     QFileDialog::accept();
+}
+
+bool ExportDialog::commentCarriesThePicture() {
+    const QString refusal = CommentRefusal ? CommentRefusal(chosenComment()) : QString();
+    if (refusal.isEmpty()) return true;
+    showApplicationError(this, refusal);
+    return false;
+}
+
+bool ExportDialog::mayReplace(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.exists()) return true;
+    if (replacesThePicture(path, PictureFile)) {
+        return agreeToReplace(this, QStringLiteral("« %1 » est le fichier du dessin : l'exporter "
+                                                   "ici remplacera le dessin enregistré par un "
+                                                   "export. Continuer ?")
+                                        .arg(file.fileName()));
+    }
+    return agreeToReplace(
+        this, QStringLiteral("Le fichier « %1 » existe déjà. Le remplacer ?").arg(file.fileName()));
 }
 
 void ExportDialog::typeChosen() {

@@ -215,7 +215,7 @@ void TForm1::composeParts() {
     Document = new PictureDocument(Model, *Canvas, this, Ouvrir1, Enregistrer1);
     Changes = new FileChanges(Model, *Canvas, *Document, StatusBar1, this);
     Recent = new RecentFilesAndDrops(*Document, this, Fichier1, Enregistrer1);
-    Output = new ExportAndPrint(Model, this, Fichier1, N1, Imprimer1);
+    Output = new ExportAndPrint(Model, *Document, this, Fichier1, N1, Imprimer1);
     Recovery = new CrashRecovery(Model, *Canvas, *Document, this);
     QList<QWidget*> sideControls = centralWidget()->findChildren<QWidget*>();
     sideControls.removeAll(tab);
@@ -250,6 +250,11 @@ void TForm1::composeParts() {
          [this](const QKeyEvent* key) { return Selection->takeKey(key); }},
         this);
 
+    // The drawing is then in the window alone: quitting asks to save it.
+    connect(Output, &ExportAndPrint::pictureFileReplaced, this, [this] {
+        Model.MarkUnsaved();
+        Canvas->refresh();
+    });
     connect(Quitter1, &QAction::triggered, this, &QWidget::close);
     connect(Whataboutapropos1, &QAction::triggered, this, [this] {
         AboutBox->show();

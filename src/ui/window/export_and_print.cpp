@@ -7,14 +7,17 @@
 #include "ui/widgets/export_dialog.h"
 #include "ui/widgets/file_dialog_place.h"
 #include "ui/widgets/picture_printer.h"
+#include "ui/window/document.h"
 
 namespace viv::ui {
 
-ExportAndPrint::ExportAndPrint(const Editor& model, QWidget* window, QMenu* fileMenu,
-                               QAction* before, QAction* printItem)
+ExportAndPrint::ExportAndPrint(const Editor& model, const PictureDocument& document,
+                               QWidget* window, QMenu* fileMenu, QAction* before,
+                               QAction* printItem)
     : QObject(window),
       Exporter1(new QAction(QStringLiteral("Exporter..."), fileMenu)),
       Model(model),
+      Document(document),
       Window(window) {
     fileMenu->insertAction(before, Exporter1);
     connect(Exporter1, &QAction::triggered, this, &ExportAndPrint::exportThroughDialog);
@@ -27,6 +30,9 @@ void ExportAndPrint::exportThroughDialog() {
     placeOnScreenWhenShown(&dialog);
     dialog.setScale(ExportScale);
     dialog.setComment(ExportComment);
+    dialog.setPictureFile(Document.pictureFile());
+    dialog.setCommentCheck(
+        [this](viv::CommentForm form) { return commentRefusal(Model.ShownLines(), form); });
     if (!ExportFileName.isEmpty()) {
         dialog.selectFormat(exportFormatOfName(ExportFileName).value_or(ExportFormat::Png));
         dialog.selectFile(ExportFileName);
@@ -40,10 +46,14 @@ void ExportAndPrint::exportThroughDialog() {
 
 bool ExportAndPrint::exportPictureTo(const QString& path, ExportFormat format, int scale,
                                      viv::CommentForm comment) {
+    const bool ontoThePicture = replacesThePicture(path, Document.pictureFile());
     const QString error = exportPicture(Model.ShownLines(), path, format, scale, comment);
-    if (error.isEmpty()) return true;
-    showApplicationError(Window, error);
-    return false;
+    if (!error.isEmpty()) {
+        showApplicationError(Window, error);
+        return false;
+    }
+    if (ontoThePicture) emit pictureFileReplaced();
+    return true;
 }
 
 }  // namespace viv::ui

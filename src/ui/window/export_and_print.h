@@ -12,27 +12,38 @@ class QWidget;
 
 namespace viv::ui {
 
+class PictureDocument;
+
 // Exporter and Imprimer: the picture as the canvas shows it, written for other programs or
-// printed. Neither is a save: the picture keeps its file and its unsaved state.
+// printed. Neither is a save: the picture keeps its file and its unsaved state, but for an
+// export agreed to over its own file, after which it is saved nowhere (pictureFileReplaced).
 class ExportAndPrint : public QObject {
     Q_OBJECT
 
   public:
-    // Exporter... goes into fileMenu before the item `before`.
-    ExportAndPrint(const Editor& model, QWidget* window, QMenu* fileMenu, QAction* before,
-                   QAction* printItem);
+    // Exporter... goes into fileMenu before the item `before`; the document tells the picture's
+    // own file, which an export replaces only after a plain question.
+    ExportAndPrint(const Editor& model, const PictureDocument& document, QWidget* window,
+                   QMenu* fileMenu, QAction* before, QAction* printItem);
 
     QAction* Exporter1;
 
-    // Exporter's dialog, then the export.
+    // Exporter's dialog (which asks before replacing a file, and refuses a comment form that
+    // cannot carry the picture), then the export.
     void exportThroughDialog();
     // Exporter's work once the dialog has given a path, a format, a PNG scale and a comment
-    // form for text; true when the file was written, else the save's error box was shown.
+    // form for text; true when the file was written, else the save's error box was shown (or
+    // the comment form's refusal).
     bool exportPictureTo(const QString& path, ExportFormat format, int scale,
                          viv::CommentForm comment = viv::CommentForm::None);
 
+  signals:
+    // An export, agreed to, replaced the picture's own file: the picture is saved nowhere now.
+    void pictureFileReplaced();
+
   private:
     const Editor& Model;
+    const PictureDocument& Document;
     QWidget* Window;
     // Exporter's last file, PNG scale and comment form, where its next dialog starts.
     QString ExportFileName;
