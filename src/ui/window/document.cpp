@@ -123,6 +123,8 @@ bool PictureDocument::mayClose() {
 }
 
 bool PictureDocument::maySaveBeforeQuitting() {
+    // A drag under way is taken back, not kept half drawn: the box would end it anyway.
+    Canvas.cancelDrag();
     Model.EndStep();
     if (!Model.Modified()) return true;
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Vivurovad"),

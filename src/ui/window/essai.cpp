@@ -250,9 +250,11 @@ void TForm1::composeParts() {
          [this](const QKeyEvent* key) { return Selection->takeKey(key); }},
         this);
 
-    // The drawing is then in the window alone: quitting asks to save it.
+    // The drawing is then in the window alone: quitting asks to save it, through the dialog,
+    // and the export is not taken for another program's change of the picture's file.
     connect(Output, &ExportAndPrint::pictureFileReplaced, this, [this] {
         Model.MarkUnsaved();
+        Document->leaveFile();
         Canvas->refresh();
     });
     connect(Quitter1, &QAction::triggered, this, &QWidget::close);

@@ -121,7 +121,11 @@ void FileChanges::askToReload() {
     if (!ReloadPending || Asking) return;
     ReloadPending = false;
     Asking = true;
-    const bool reload = Model.Modified() ? askToReplaceUnsavedChanges() : askToReloadSaved();
+    // A drag under way ends before anything is decided: the box would end it anyway.
+    Canvas.cancelDrag();
+    // A block still floating is unsaved work too: reloading would land it, then drop it.
+    const bool unsaved = Model.Modified() || Model.Select.Floating.has_value();
+    const bool reload = unsaved ? askToReplaceUnsavedChanges() : askToReloadSaved();
     Asking = false;
     if (reload) {
         // Reads the file as it is now, whatever changed while the question was shown.

@@ -74,6 +74,9 @@ bool LabelTyping::takeKey(const QKeyEvent* key) {
 
 void LabelTyping::type(const QString& text) {
     for (const char32_t character : text.toStdU32String()) {
+        // An input method's text is not filtered as keys are: a control character would put a
+        // byte into a cell that no saved file gives back.
+        if (QChar::category(character) == QChar::Other_Control) return QApplication::beep();
         const std::optional<std::string> byte = toCp1252(QString::fromUcs4(&character, 1));
         if (!byte) return Canvas.refuse(notInCp1252Text(character));
         // At the grid's last column typing has stopped.

@@ -1,0 +1,112 @@
+"""Unsaved work is never replaced unasked, in the real program under Xvfb with real X events:
+Enter on the question "Le recharger ?" over unsaved changes keeps them, so that Quitter still
+asks; after Nouveau, Quitter's Enregistrer goes through the save dialog instead of writing over
+the file opened before; and a question that comes up while a button is held on the canvas ends
+that drag, so that the pointer's moves after it draw nothing."""
+
+import os
+import shutil
+import sys
+import tempfile
+import time
+import unittest
+
+from x_session import XSession, cell_centre
+
+PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "vivurovad"
+
+
+def replace_by_rename(path, data):
+    other = path + ".autre"
+    with open(other, "wb") as f:
+        f.write(data)
+    os.rename(other, path)
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+class UnsavedWork(unittest.TestCase):
+    def open_session(self, picture_bytes, focus=True):
+        folder = tempfile.mkdtemp(prefix="vivurovad-unsaved-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        self.picture = os.path.join(folder, "plan.txt")
+        with open(self.picture, "wb") as f:
+            f.write(picture_bytes)
+        session = XSession(PROGRAM, args=(self.picture,), wait_for_focus=False)
+        self.addCleanup(session.close)
+        session.answer_box("Boîte message", "Escape")  # the fitting question: kept whole
+        # With no window manager here, the box gone gives the focus back to nobody.
+        if focus:
+            session.focus_window()
+        time.sleep(0.5)
+        # The grid's origin, found right of the first line's "avant": a plot's column is not
+        # checked, only its row.
+        self.grid = session.screenshot().find_white_area(400, 250)
+        return session
+
+    def plot(self, session, col, row):
+        at = cell_centre(self.grid, col, row)
+        session.drag(at, at)
+
+    def test_enter_on_reload_keeps_the_changes_and_quitter_asks(self):
+        session = self.open_session(b"avant\r\n")
+        self.plot(session, 10, 5)
+        replace_by_rename(self.picture, b"apres\r\n")
+        session.answer_box("Vivurovad", "Return")  # Ignorer, the default over unsaved changes
+        time.sleep(0.3)
+        # The plot is still there and still unsaved: Quitter asks, and Annuler keeps it running.
+        session.choose_quitter()
+        session.answer_box("Vivurovad", "Escape")
+        time.sleep(0.5)
+        self.assertTrue(session.running())
+        saved = session.save_as(os.path.join(session.home, "copie.txt"))
+        self.assertEqual(saved.split(b"\r\n")[5].strip(), b"=")
+        self.assertEqual(read(self.picture), b"apres\r\n")
+
+    def test_after_nouveau_quitter_saves_through_the_dialog(self):
+        session = self.open_session(b"avant\r\n")
+        session.keys("alt+f")
+        time.sleep(0.5)
+        session.keys("Return")  # Nouveau, Fichier's first item
+        session.answer_box("Boîte message", "Return")
+        session.focus_window()
+        self.plot(session, 3, 2)
+        session.choose_quitter()
+        session.answer_box("Vivurovad", "Return")  # Enregistrer
+        # The save dialog, not a silent write over plan.txt and the end of the program.
+        time.sleep(1.5)
+        self.assertTrue(session.running())
+        self.assertEqual(read(self.picture), b"avant\r\n")
+        session.keys("ctrl+a")
+        session.type_text(os.path.join(session.home, "nouveau.txt"))
+        session.keys("Return")
+        session.program.wait(15)
+        with open(os.path.join(session.home, "nouveau.txt"), "rb") as f:
+            self.assertEqual(f.read().split(b"\r\n")[2].strip(), b"=")
+        self.assertEqual(read(self.picture), b"avant\r\n")
+
+    def test_a_question_under_a_held_button_ends_the_drag(self):
+        session = self.open_session(b"avant\r\n", focus=False)
+        replace_by_rename(self.picture, b"apres\r\n")
+        time.sleep(0.5)
+        # The question waits for the window to be active: the press on the canvas activates
+        # it, and the question comes up while the button is held.
+        start = cell_centre(self.grid, 20, 8)
+        session.move(*start)
+        session.xdotool("mousedown", 3)
+        session.answer_box("Vivurovad", "Escape")  # Ignorer
+        session.xdotool("mouseup", 3)
+        time.sleep(0.3)
+        session.focus_window()
+        for step in range(1, 9):
+            session.move(start[0] + step * 8, start[1] + step * 4)
+        time.sleep(0.3)
+        saved = session.save_as(os.path.join(session.home, "copie.txt"))
+        self.assertEqual(saved, b"avant\r\n")
+
+
+if __name__ == "__main__":
+    unittest.main()
