@@ -81,6 +81,7 @@ class FileChangesTest : public QObject {
     void nouveauLeavesTheFile_data();
     void nouveauLeavesTheFile();
     void enregistrerWritesARemovedFileBack();
+    void enregistrerThroughALinkAsksOverAChangedFile();
 
   private:
     // What the other program does to the file; the bytes it leaves there.
@@ -340,6 +341,20 @@ void FileChangesTest::enregistrerWritesARemovedFileBack() {
     // Written back, the file is the program's own again: its return is no change either.
     letTheWatchSee();
     QCOMPARE(answerer.Boxes.size(), qsizetype(0));
+}
+
+// The link leads to the same file: the other program's change there is at stake all the same.
+void FileChangesTest::enregistrerThroughALinkAsksOverAChangedFile() {
+    Form->Changes->findChild<QFileSystemWatcher*>()->blockSignals(true);
+    const QByteArray left = change("written in place");
+    const QString link = Folder.filePath(QStringLiteral("lien.txt"));
+    QVERIFY(QFile::link(Path, link));
+    MessageBoxAnswerer answerer(QStringLiteral("Annuler"));
+    QVERIFY(!Form->Document->savePicture(link));
+    QCOMPARE(answerer.Boxes.size(), qsizetype(1));
+    QVERIFY(answerer.Boxes.constFirst().Buttons.contains("Écraser"));
+    QCOMPARE(QByteArray::fromStdString(support::fileBytes(Path)), left);
+    QFile::remove(link);
 }
 
 QTEST_MAIN(FileChangesTest)

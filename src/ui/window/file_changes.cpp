@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "ui/files/same_file.h"
 #include "ui/window/document.h"
 #include "ui/window/picture_canvas.h"
 
@@ -158,7 +159,11 @@ bool FileChanges::askToReplaceUnsavedChanges() const {
 
 bool FileChanges::mayWriteOver(const QString& path) {
     // Only the file the picture came from or went to: a recovered picture has none.
-    if (Path.isEmpty() || Document.pictureFile().isEmpty() || !sameFile(path, Path)) return true;
+    if (Path.isEmpty() || Document.pictureFile().isEmpty()) return true;
+    // A link to the file, or another spelling of its path, writes over that same file.
+    const bool ourFile = sameFile(path, Path) || IsSameFile(QFile::encodeName(path).constData(),
+                                                            QFile::encodeName(Path).constData());
+    if (!ourFile) return true;
     const FileIdentity now = identityOf(Path);
     // A removed file has nothing left to protect: the save writes it back, as Vim does.
     if (now == Known || !now.Exists) return true;
