@@ -22,10 +22,12 @@
 #include "support/file_dialog_watcher.h"
 #include "support/folder_files.h"
 #include "support/message_box_answerer.h"
+#include "tools/selection_tool.h"
 #include "ui/widgets/tab_view.h"
 #include "ui/window/document.h"
 #include "ui/window/essai.h"
 #include "ui/window/history_items.h"
+#include "ui/window/picture_canvas.h"
 
 using namespace viv::ui;
 
@@ -82,6 +84,7 @@ class FileChangesTest : public QObject {
     void nouveauLeavesTheFile();
     void enregistrerWritesARemovedFileBack();
     void enregistrerThroughALinkAsksOverAChangedFile();
+    void aFloatingBlockCountsAsUnsavedForRecharger();
 
   private:
     // What the other program does to the file; the bytes it leaves there.
@@ -355,6 +358,22 @@ void FileChangesTest::enregistrerThroughALinkAsksOverAChangedFile() {
     QVERIFY(answerer.Boxes.constFirst().Buttons.contains("Écraser"));
     QCOMPARE(QByteArray::fromStdString(support::fileBytes(Path)), left);
     QFile::remove(link);
+}
+
+// A pasted block still floating is not in the history yet; Recharger would land it, then
+// drop it with the rest.
+void FileChangesTest::aFloatingBlockCountsAsUnsavedForRecharger() {
+    viv::PasteBlock(Form->Model, viv::Block{1, 1, "x", {1}}, {3, 3});
+    Form->Canvas->refresh();
+    QVERIFY(Form->Model.Select.Floating.has_value());
+    KeysOnNextBox answer{Qt::Key_Return};
+    writeFile(Path, "xy\r\n");
+    QTRY_VERIFY(!answer.Text.isEmpty());
+    QVERIFY(answer.Text.endsWith(
+        QStringLiteral("Vos modifications non enregistrées seront remplacées.")));
+    letTheWatchSee();
+    QVERIFY(Form->Model.Select.Floating.has_value());
+    QCOMPARE(Form->Model.Picture.Lines().Get(0), std::string("ab"));
 }
 
 QTEST_MAIN(FileChangesTest)
