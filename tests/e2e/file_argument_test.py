@@ -1,7 +1,8 @@
 """`vivurovad FILE` in the real program under Xvfb, with real X events: FILE opens as Ouvrir
 opens it, fitting question included (each answer does what it says); an unreadable FILE gives
-Ouvrir's error box over an empty picture; and after a picture recovered from a crash, FILE opens
-with no question more than Ouvrir's, the recovered picture one Annuler away."""
+Ouvrir's error box over an empty picture; and after a picture recovered from a crash, which is
+unsaved, FILE opens once the quit guard's question let it (as Ouvrir does), the recovered picture
+one Annuler away."""
 
 import os
 import shutil
@@ -50,7 +51,7 @@ class FileOnTheCommandLine(unittest.TestCase):
         session.screenshot().find_white_area(400, 250)
         self.assertEqual(session.quit_through_menu(), 0)
 
-    def test_the_file_opens_over_a_recovered_picture_with_ouvrir_s_question_alone(self):
+    def test_the_file_opens_over_a_recovered_picture_once_asked_to_save_it(self):
         state = tempfile.mkdtemp(prefix="vivurovad-state-")
         self.addCleanup(shutil.rmtree, state, True)
         os.makedirs(os.path.join(state, "vivurovad"), 0o700)
@@ -63,7 +64,9 @@ class FileOnTheCommandLine(unittest.TestCase):
 
         session = self.start(self.big)
         session.answer_box("Vivurovad", "r")  # Récupérer
-        session.answer_box("Boîte message", "Return")  # the file's question, and no other
+        # The recovered picture is unsaved: the quit guard's question first, as for Ouvrir.
+        session.answer_box("Vivurovad", "n")  # Ne pas enregistrer
+        session.answer_box("Boîte message", "Return")  # the file's question
         saved = session.save_as(os.path.join(session.home, "fichier.txt"))
         self.assertEqual(saved.split(b"\r\n"), FITTED)
         # Annuler twice (the fitting, the opening), over the canvas: the recovered picture.

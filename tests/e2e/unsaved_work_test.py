@@ -23,6 +23,11 @@ def replace_by_rename(path, data):
     os.rename(other, path)
 
 
+# The file's picture: its one word on the last row, clear of the area that finds the grid.
+BEFORE = b"\r\n" * 19 + b"avant"
+AFTER = b"apres\r\n"
+
+
 def read(path):
     with open(path, "rb") as f:
         return f.read()
@@ -42,19 +47,17 @@ class UnsavedWork(unittest.TestCase):
         if focus:
             session.focus_window()
         time.sleep(0.5)
-        # The grid's origin, found right of the first line's "avant": a plot's column is not
-        # checked, only its row.
         self.grid = session.screenshot().find_white_area(400, 250)
         return session
 
     def plot(self, session, col, row):
-        at = cell_centre(self.grid, col, row)
-        session.drag(at, at)
+        session.click(*cell_centre(self.grid, col, row), button=3)
+        time.sleep(0.3)
 
     def test_enter_on_reload_keeps_the_changes_and_quitter_asks(self):
-        session = self.open_session(b"avant\r\n")
+        session = self.open_session(BEFORE)
         self.plot(session, 10, 5)
-        replace_by_rename(self.picture, b"apres\r\n")
+        replace_by_rename(self.picture, AFTER)
         session.answer_box("Vivurovad", "Return")  # Ignorer, the default over unsaved changes
         time.sleep(0.3)
         # The plot is still there and still unsaved: Quitter asks, and Annuler keeps it running.
@@ -63,11 +66,11 @@ class UnsavedWork(unittest.TestCase):
         time.sleep(0.5)
         self.assertTrue(session.running())
         saved = session.save_as(os.path.join(session.home, "copie.txt"))
-        self.assertEqual(saved.split(b"\r\n")[5].strip(), b"=")
-        self.assertEqual(read(self.picture), b"apres\r\n")
+        self.assertEqual(saved.split(b"\r\n")[5], b" " * 10 + b"=")
+        self.assertEqual(read(self.picture), AFTER)
 
     def test_after_nouveau_quitter_saves_through_the_dialog(self):
-        session = self.open_session(b"avant\r\n")
+        session = self.open_session(BEFORE)
         session.keys("alt+f")
         time.sleep(0.5)
         session.keys("Return")  # Nouveau, Fichier's first item
@@ -79,18 +82,18 @@ class UnsavedWork(unittest.TestCase):
         # The save dialog, not a silent write over plan.txt and the end of the program.
         time.sleep(1.5)
         self.assertTrue(session.running())
-        self.assertEqual(read(self.picture), b"avant\r\n")
+        self.assertEqual(read(self.picture), BEFORE)
         session.keys("ctrl+a")
         session.type_text(os.path.join(session.home, "nouveau.txt"))
         session.keys("Return")
         session.program.wait(15)
         with open(os.path.join(session.home, "nouveau.txt"), "rb") as f:
-            self.assertEqual(f.read().split(b"\r\n")[2].strip(), b"=")
-        self.assertEqual(read(self.picture), b"avant\r\n")
+            self.assertEqual(f.read().split(b"\r\n")[2], b"   =")
+        self.assertEqual(read(self.picture), BEFORE)
 
     def test_a_question_under_a_held_button_ends_the_drag(self):
-        session = self.open_session(b"avant\r\n", focus=False)
-        replace_by_rename(self.picture, b"apres\r\n")
+        session = self.open_session(BEFORE, focus=False)
+        replace_by_rename(self.picture, AFTER)
         time.sleep(0.5)
         # The question waits for the window to be active: the press on the canvas activates
         # it, and the question comes up while the button is held.
@@ -105,7 +108,7 @@ class UnsavedWork(unittest.TestCase):
             session.move(start[0] + step * 8, start[1] + step * 4)
         time.sleep(0.3)
         saved = session.save_as(os.path.join(session.home, "copie.txt"))
-        self.assertEqual(saved, b"avant\r\n")
+        self.assertEqual(saved, BEFORE)
 
 
 if __name__ == "__main__":

@@ -35,6 +35,7 @@
 #include "ui/window/essai.h"
 #include "ui/window/export_and_print.h"
 #include "ui/window/history_items.h"
+#include "ui/window/picture_canvas.h"
 #include "ui/window/recent_files.h"
 #include "ui/window/recent_files_and_drops.h"
 
@@ -474,6 +475,18 @@ void FileMenuTest::exporterAsksBeforeReplacingAFile() {
     }
     // Saved as long as its file holds it.
     QCOMPARE(contentOf(picture) == saved, !Form->Model.Modified());
+    // The export is the program's own write: once the window is back, no question blames
+    // another program for it, and a picture whose file holds an export belongs to no file.
+    const qsizetype asked = answerer.Boxes.size();
+    Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    QTest::qWait(400);
+    QCOMPARE(answerer.Boxes.size(), asked);
+    QCOMPARE(Form->Document->pictureFile().isEmpty(), contentOf(picture) != saved);
+    // Saved again through the refresh, so that the recovery copy the wait let the unsaved
+    // picture write goes too, and the next tests find no picture to recover.
+    Form->Model.MarkSaved();
+    Form->Canvas->refresh();
 }
 
 // A comment form that cannot carry the picture is said in a box, with the first line at fault
