@@ -12,16 +12,9 @@ import tempfile
 import time
 import unittest
 
-from x_session import XSession
+from x_session import XSession, replace_by_rename
 
 PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "vivurovad"
-
-
-def replace_by_rename(path, data):
-    other = path + ".autre"
-    with open(other, "wb") as f:
-        f.write(data)
-    os.rename(other, path)
 
 
 class FileChangedByAnotherProgram(unittest.TestCase):

@@ -11,16 +11,9 @@ import tempfile
 import time
 import unittest
 
-from x_session import XSession, cell_centre
+from x_session import XSession, cell_centre, replace_by_rename
 
 PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "vivurovad"
-
-
-def replace_by_rename(path, data):
-    other = path + ".autre"
-    with open(other, "wb") as f:
-        f.write(data)
-    os.rename(other, path)
 
 
 # The file's picture: its one word on the last row, clear of the area that finds the grid.

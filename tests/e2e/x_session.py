@@ -31,6 +31,14 @@ def wait_for_file(path, timeout=15.0):
     raise AssertionError("%s was never written" % path)
 
 
+def replace_by_rename(path, data):
+    """Another program's change of a file, as editors save: a new file renamed over it."""
+    other = path + ".autre"
+    with open(other, "wb") as f:
+        f.write(data)
+    os.rename(other, path)
+
+
 def saved_picture(rows, grid_rows=20):
     """The saved bytes of a picture of grid_rows lines whose first lines are given."""
     lines = list(rows) + [""] * (grid_rows - len(rows))
