@@ -204,7 +204,13 @@ class OutsideWrites:
 
     def look(self):
         return (snapshot(self.home_paths), self.tokened(self.temp, 2),
-                set(snapshot([REPO])))
+                set(path for path in snapshot([REPO]) if not self.package_file(path)))
+
+    @staticmethod
+    def package_file(path):
+        """The Debian package, which the test command builds at the repository's root while
+        the random runs go on; the program writes no such file."""
+        return os.path.dirname(path) == REPO and path.endswith(".deb")
 
     def changes(self):
         home, temp, repo = self.before
