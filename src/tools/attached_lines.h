@@ -25,9 +25,9 @@ namespace viv {
 // the run's last cell (a free end, which stays where it is). Lines passing by without
 // such a touch are not attached.
 //
-//          joint  run  border
-//              |  ___  |
-//   ...--------+----->|...      the selection's left side; its fixed end is the joint
+//              joint  run  border
+//                  |_______|
+//   ...------------+------>|...      a run into the selection's left side, from a joint
 //
 // Where they go. After a move by (dx, dy) the run's cells become spaces and it is drawn
 // again from its fixed end to the outside cell's new place: straight when both lie on one
