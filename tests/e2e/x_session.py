@@ -263,13 +263,20 @@ class XSession:
         self.move(x, y)
         self.xdotool("click", button)
 
-    def drag(self, start, end, button=3, steps=8):
+    def drag(self, start, end, button=3, steps=8, held_at_release=None):
+        """held_at_release: a key (such as "shift") held down over the release only."""
         self.move(*start)
         self.xdotool("mousedown", button)
         for i in range(1, steps + 1):
             self.move(start[0] + (end[0] - start[0]) * i // steps,
                       start[1] + (end[1] - start[1]) * i // steps)
+        if held_at_release:
+            self.xdotool("keydown", held_at_release)
+            time.sleep(0.1)
         self.xdotool("mouseup", button)
+        if held_at_release:
+            time.sleep(0.1)
+            self.xdotool("keyup", held_at_release)
         time.sleep(0.3)
 
     def keys(self, *keys):
