@@ -55,6 +55,8 @@ class SelectionWindowTest : public QObject {
     void pastedTextFloatsAtThePointerUntilEnter();
     void exactBytesComeBackThroughThePrivateType();
     void pasteOfTextTheCodePageLacksIsRefused();
+    void pastedUnicodeLinesComeInAsAsciiLines_data();
+    void pastedUnicodeLinesComeInAsAsciiLines();
     void pasteOfABlockTooLargeIsRefused();
     void arrowsMoveEscapeCancelsDeleteBlanks();
     void turnKeysAndARefusedTurn();
@@ -194,13 +196,49 @@ void SelectionWindowTest::exactBytesComeBackThroughThePrivateType() {
 }
 
 void SelectionWindowTest::pasteOfTextTheCodePageLacksIsRefused() {
-    QApplication::clipboard()->setText(QStringLiteral("a\u2713b\u2713\u2500"));
+    QApplication::clipboard()->setText(QStringLiteral("a\u2713b\u2713\u2580"));
     QTest::keyClick(Form->tab, Qt::Key_V, Qt::ControlModifier);
     QVERIFY(!Form->Model.Select.Floating);
     QVERIFY(!Form->tab->hasOverlay());
     QCOMPARE(Form->StatusBar1->currentMessage(),
              QStringLiteral("Collage impossible : « \u2713 » (U+2713) n'existe pas en "
                             "Windows-1252 ; 3 caractères refusés"));
+}
+
+// A diagram copied from another editor: its box-drawing characters and arrow heads land as
+// the picture's ASCII lines in either mode, the status bar counting them; é, which the code page
+// holds, stays itself.
+void SelectionWindowTest::pastedUnicodeLinesComeInAsAsciiLines_data() {
+    QTest::addColumn<bool>("textMode");
+    QTest::newRow("draw mode, a floating block") << false;
+    QTest::newRow("text mode, at the caret") << true;
+}
+
+void SelectionWindowTest::pastedUnicodeLinesComeInAsAsciiLines() {
+    QFETCH(bool, textMode);
+    viv::OpenPicture(Form->Model, {});
+    Form->Model.MarkSaved();
+    QApplication::clipboard()->setText(QStringLiteral("┌─é─┐\r\n│ ═▶│\r\n╰───╯"));
+    if (textMode) {
+        Form->bouttext->click();
+        Form->Clipboard->Coller1->trigger();
+    } else {
+        QTest::mouseMove(Form.get(), QPoint(1, 1));  // off the canvas: the first cell in view
+        Form->Clipboard->Coller1->trigger();
+        QTest::keyClick(Form->tab, Qt::Key_Return);
+    }
+    QCOMPARE(line(0), QByteArray("+-\xE9-+"));
+    QCOMPARE(line(1), QByteArray("| ->|"));
+    QCOMPARE(line(2), QByteArray("+---+"));
+    QCOMPARE(Form->StatusBar1->currentMessage(),
+             QStringLiteral("Collage : 13 caractères de traits convertis en ASCII"));
+
+    // Text without such lines says nothing of them.
+    Form->StatusBar1->clearMessage();
+    QApplication::clipboard()->setText(QStringLiteral("+-+"));
+    Form->Clipboard->Coller1->trigger();
+    QCOMPARE(Form->StatusBar1->currentMessage(), QString());
+    if (!textMode) QTest::keyClick(Form->tab, Qt::Key_Escape);
 }
 
 // Another program's two megabytes, a million line breaks then a row of a million bytes: the

@@ -112,6 +112,12 @@ class TabView : public QFrame {
     void cut();
     void paste();
 
+  public:
+    // Pastes text as paste() pastes the clipboard's: its Unicode lines turned into ASCII ones
+    // (asciiLinesPasted tells how many), the whole refused with a beep when a character has no
+    // byte in the code page, a NUL or a lone CR is in it, or a line would grow too long.
+    void pasteText(const QString& text);
+
   signals:
     void pointerPressed(int x, int y);
     void pointerMoved(int x, int y);
@@ -121,6 +127,9 @@ class TabView : public QFrame {
     void focusLostToWindowControl();
     // The user changed the text in text mode.
     void textEdited();
+    // A paste in text mode turned that many box-drawing characters and arrow heads into ASCII
+    // lines (tools/ascii_from_unicode.h); sent only when it did turn some.
+    void asciiLinesPasted(int turned);
     // Text an input method committed while the canvas is read-only: a dead key and its
     // letter, a compose sequence, an input method's choice. It goes to the label under way,
     // which takes it as it takes typed keys; text mode types it itself.

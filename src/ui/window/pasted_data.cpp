@@ -56,7 +56,13 @@ BlockPaste blockToPaste(const QMimeData* data) {
         return {};
     }
     if (!pasted.Accepted()) return {{}, refusalOf(pasted)};
-    return {std::move(pasted.Content), {}};
+    return {std::move(pasted.Content), {}, pasted.TurnedToAscii};
+}
+
+QString turnedToAsciiText(int turned) {
+    if (turned <= 0) return {};
+    if (turned == 1) return QStringLiteral("Collage : 1 caractère de trait converti en ASCII");
+    return QStringLiteral("Collage : %1 caractères de traits convertis en ASCII").arg(turned);
 }
 
 QString droppedFile(const QMimeData* data) {

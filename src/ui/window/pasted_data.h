@@ -26,11 +26,17 @@ bool holdsBlockOrText(const QMimeData* data);
 struct BlockPaste {
     Block Content;
     QString Refusal;
+    int TurnedToAscii = 0;  // box-drawing characters and arrow heads of the text made ASCII
 };
-// The exact bytes when the data has them, else the text, every character of which must have
-// its byte in Windows-1252. A block too large to make is refused too, and so is a NUL or a
+// The exact bytes when the data has them, else the text, its Unicode lines turned into ASCII
+// ones (tools/ascii_from_unicode.h) and every other character of which must have its byte in
+// Windows-1252. A block too large to make is refused too, and so is a NUL or a
 // lone CR, which the picture's file could not give back; a CR LF is a line break.
 BlockPaste blockToPaste(const QMimeData* data);
+
+// What the status bar says after a paste that turned that many characters into ASCII lines:
+// "Collage : 3 caractères de traits convertis en ASCII"; empty for none.
+QString turnedToAsciiText(int turned);
 
 // The first local file among the dropped URLs, an absolute path with no NUL; empty when there
 // is none.

@@ -134,6 +134,7 @@ void SelectionActions::paste(std::optional<Cell> at) {
     if (!paste.Refusal.isEmpty()) return Canvas.refuse(paste.Refusal);
     if (paste.Content.Empty()) return;
     PasteBlock(Model, std::move(paste.Content), at.value_or(Tab->firstCellInView()));
+    if (paste.TurnedToAscii > 0) Canvas.tell(turnedToAsciiText(paste.TurnedToAscii));
 }
 
 }  // namespace viv::ui
