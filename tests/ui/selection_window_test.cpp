@@ -66,6 +66,8 @@ class SelectionWindowTest : public QObject {
     void clipboardItemsActOnTheTextInTextMode();
     void pasteFloatsAtThePointerOrTheFirstCellInView_data();
     void pasteFloatsAtThePointerOrTheFirstCellInView();
+    void collerUnCommentaireTakesTheMarkersOff_data();
+    void collerUnCommentaireTakesTheMarkersOff();
 
   private:
     QByteArray line(int row) const {
@@ -437,6 +439,61 @@ void SelectionWindowTest::pasteFloatsAtThePointerOrTheFirstCellInView() {
     const viv::Cell floating = Form->Model.Select.Floating->At;
     QCOMPARE(QPoint(floating.Col, floating.Row), at);
     QTest::keyClick(Form->tab, Qt::Key_Escape);
+}
+
+// Coller un commentaire, right after Coller, pastes a picture exported as a comment back without
+// its markers, its Unicode lines made ASCII as Coller makes them; text that is no comment is
+// pasted as it is, the status bar saying so. In draw mode by its key on the canvas (the block
+// then floats at the pointer and Enter lands it), in text mode from the menu.
+void SelectionWindowTest::collerUnCommentaireTakesTheMarkersOff_data() {
+    QTest::addColumn<bool>("textMode");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QByteArray>("landed");  // rows 0 and 1, joined by "\n"
+    QTest::addColumn<QString>("status");
+    const QString noComment =
+        QStringLiteral("Collage : aucun commentaire trouvé, texte collé tel quel");
+    for (const bool textMode : {false, true}) {
+        const char* mode = textMode ? "text mode" : "draw mode";
+        QTest::addRow("%s, slashes indented", mode)
+            << textMode << QStringLiteral("    // +-+\r\n    //\r\n    // |\u00E9|\r\n")
+            << QByteArray("+-+\n") << QString();
+        QTest::addRow("%s, block", mode) << textMode << QStringLiteral("/*\n * a\n *  b\n */\n")
+                                         << QByteArray("a\n b") << QString();
+        QTest::addRow("%s, markdown with Unicode lines", mode)
+            << textMode << QStringLiteral("````\n┌─┐\n└─┘\n````") << QByteArray("+-+\n+-+")
+            << QStringLiteral("Collage : 6 caractères de traits convertis en ASCII");
+        QTest::addRow("%s, no comment", mode)
+            << textMode << QStringLiteral("# a\nb│") << QByteArray("# a\nb|")
+            << noComment + QStringLiteral(" ; 1 caractère de trait converti en ASCII");
+    }
+}
+
+void SelectionWindowTest::collerUnCommentaireTakesTheMarkersOff() {
+    QFETCH(bool, textMode);
+    QFETCH(QString, clipboard);
+    QFETCH(QByteArray, landed);
+    QFETCH(QString, status);
+    const QList<QAction*> items = Form->History->Edition1->actions();
+    QAction* item = Form->Clipboard->CollerUnCommentaire1;
+    QCOMPARE(item->text(), QStringLiteral("Coller un commentaire"));
+    QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+V")));
+    QCOMPARE(items.indexOf(item), items.indexOf(Form->Clipboard->Coller1) + 1);
+
+    viv::OpenPicture(Form->Model, {});
+    Form->Model.MarkSaved();
+    QApplication::clipboard()->setText(clipboard);
+    if (!textMode) QTest::mouseMove(Form->tab, support::cellPoint(Form->tab, 0, 0));
+    Form->StatusBar1->clearMessage();
+    if (textMode) {
+        Form->bouttext->click();
+        item->trigger();
+    } else {
+        QTest::keyClick(Form->tab, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(Form->Model.Select.Floating.has_value());
+        QTest::keyClick(Form->tab, Qt::Key_Return);
+    }
+    QCOMPARE(line(0) + "\n" + line(1), landed);
+    QCOMPARE(Form->StatusBar1->currentMessage(), status);
 }
 
 QTEST_MAIN(SelectionWindowTest)

@@ -115,8 +115,9 @@ class TabView : public QFrame {
   public:
     // Pastes text as paste() pastes the clipboard's: its Unicode lines turned into ASCII ones
     // (asciiLinesPasted tells how many), the whole refused with a beep when a character has no
-    // byte in the code page, a NUL or a lone CR is in it, or a line would grow too long.
-    void pasteText(const QString& text);
+    // byte in the code page, a NUL or a lone CR is in it, or a line would grow too long. How
+    // many characters it turned, or nothing when it pasted nothing.
+    std::optional<int> pasteText(const QString& text);
 
   signals:
     void pointerPressed(int x, int y);

@@ -215,19 +215,21 @@ void TabView::paste() {
 // The whole paste is refused, with a beep, when any of its characters has no byte in
 // the code page, when it holds a NUL or a lone CR, which the picture's file could not give
 // back (a CR LF is a line break), or when a line would grow past the maximum length.
-void TabView::pasteText(const QString& text) {
-    if (ReadOnly || text.isEmpty()) return;
+std::optional<int> TabView::pasteText(const QString& text) {
+    if (ReadOnly || text.isEmpty()) return std::nullopt;
     const viv::AsciiLines lines = viv::AsciiFromUnicode(text.toStdU32String());
     const std::optional<std::string> bytes = viv::Utf32ToCp1252(lines.Text);
     if (!bytes || viv::FirstUnkeptByte(*bytes) != viv::UnkeptByte::None) {
         QApplication::beep();
-        return;
+        return std::nullopt;
     }
     const viv::TextCursor before = Model.Text;
     const viv::EditStatus status = viv::PasteBytes(Model, *bytes, MaxLength);
     if (status == viv::EditStatus::TooLong) QApplication::beep();
     showTextChange(before, status == viv::EditStatus::Done);
-    if (status == viv::EditStatus::Done && lines.Turned > 0) emit asciiLinesPasted(lines.Turned);
+    if (status != viv::EditStatus::Done) return std::nullopt;
+    if (lines.Turned > 0) emit asciiLinesPasted(lines.Turned);
+    return lines.Turned;
 }
 
 }  // namespace viv::ui

@@ -33,10 +33,16 @@ struct BlockPaste {
 // Windows-1252. A block too large to make is refused too, and so is a NUL or a
 // lone CR, which the picture's file could not give back; a CR LF is a line break.
 BlockPaste blockToPaste(const QMimeData* data);
+// Text alone (Coller un commentaire's, its markers taken off) as blockToPaste takes it.
+BlockPaste textToPaste(const QString& text);
 
 // What the status bar says after a paste that turned that many characters into ASCII lines:
 // "Collage : 3 caractères de traits convertis en ASCII"; empty for none.
 QString turnedToAsciiText(int turned);
+// What the status bar says after Coller un commentaire found no comment in the text and pasted
+// it as Coller would: "Collage : aucun commentaire trouvé, texte collé tel quel", and the
+// characters turned into ASCII lines after " ; " when there are any.
+QString noCommentFoundText(int turned);
 
 // The first local file among the dropped URLs, an absolute path with no NUL; empty when there
 // is none.
