@@ -67,6 +67,8 @@ class SelectionWindowTest : public QObject {
     void pasteFloatsAtThePointerOrTheFirstCellInView_data();
     void pasteFloatsAtThePointerOrTheFirstCellInView();
     void collerUnCommentaireTakesTheMarkersOff_data();
+    void textDroppedOnTheCanvasIsPastedAsCollerPastes_data();
+    void textDroppedOnTheCanvasIsPastedAsCollerPastes();
     void collerUnCommentaireTakesTheMarkersOff();
 
   private:
@@ -494,6 +496,53 @@ void SelectionWindowTest::collerUnCommentaireTakesTheMarkersOff() {
     }
     QCOMPARE(line(0) + "\n" + line(1), landed);
     QCOMPARE(Form->StatusBar1->currentMessage(), status);
+}
+
+// Text dropped from another program: in draw mode a block floating at the cell it was dropped
+// on, in text mode typed at the caret, its Unicode lines made ASCII; the program it came from
+// keeps it (a copy, even when a move is proposed).
+void SelectionWindowTest::textDroppedOnTheCanvasIsPastedAsCollerPastes_data() {
+    QTest::addColumn<bool>("textMode");
+    QTest::addColumn<QByteArray>("row2");
+    QTest::addColumn<QByteArray>("row3");
+    QTest::newRow("draw mode, at the cell dropped on")
+        << false << QByteArray("     +-+") << QByteArray("     |\xE9|");
+    QTest::newRow("text mode, at the caret") << true << QByteArray("+-+") << QByteArray("|\xE9|");
+}
+
+void SelectionWindowTest::textDroppedOnTheCanvasIsPastedAsCollerPastes() {
+    QFETCH(bool, textMode);
+    QFETCH(QByteArray, row2);
+    QFETCH(QByteArray, row3);
+    viv::OpenPicture(Form->Model, {"", "", ""});
+    Form->Model.MarkSaved();
+    if (textMode) {
+        Form->bouttext->click();
+        QTest::mouseClick(Form->tab, Qt::LeftButton, {}, support::cellPoint(Form->tab, 0, 2));
+        QCOMPARE(Form->tab->caret(), QPoint(0, 2));
+    }
+    QMimeData data;
+    data.setText(QStringLiteral("┌─┐\n│é│"));
+    const QPointF at = support::cellPoint(Form->tab, 5, 2);
+    const Qt::DropActions either = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at.toPoint(), either, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.setDropAction(Qt::MoveAction);
+    QApplication::sendEvent(Form->tab, &enter);
+    QVERIFY(enter.isAccepted());
+    QCOMPARE(enter.dropAction(), Qt::CopyAction);
+    QDropEvent drop(at, either, &data, Qt::LeftButton, Qt::NoModifier);
+    drop.setDropAction(Qt::MoveAction);
+    QApplication::sendEvent(Form->tab, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(drop.dropAction(), Qt::CopyAction);
+    QCOMPARE(Form->StatusBar1->currentMessage(),
+             QStringLiteral("Collage : 5 caractères de traits convertis en ASCII"));
+    if (!textMode) {
+        QVERIFY(Form->Model.Select.Floating.has_value());
+        QTest::keyClick(Form->tab, Qt::Key_Return);
+    }
+    QCOMPARE(line(2), row2);
+    QCOMPARE(line(3), row3);
 }
 
 QTEST_MAIN(SelectionWindowTest)

@@ -71,6 +71,8 @@ class TabView : public QFrame {
 
     // The cell under the mouse pointer, when the pointer is over the cells' area.
     std::optional<viv::Cell> cellUnderPointer() const;
+    // The cell under a point of the widget (a drop's), when the point is over the cells' area.
+    std::optional<viv::Cell> cellAtPoint(QPoint widgetPos) const;
     // The cell under the top-left corner of the cells' area, at the scroll offset and zoom:
     // the first in view, whole or partly scrolled past.
     viv::Cell firstCellInView() const;
