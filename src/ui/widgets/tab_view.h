@@ -101,6 +101,11 @@ class TabView : public QFrame {
     // Types text at the caret as the keyboard does, in text mode only: refused with a
     // beep when the code page cannot hold it or its line would grow past the maximum.
     void typeText(const QString& text);
+    // Pastes text as paste() pastes the clipboard's: its Unicode lines turned into ASCII ones
+    // (asciiLinesPasted tells how many), the whole refused with a beep when a character has no
+    // byte in the code page, a NUL or a lone CR is in it, or a line would grow too long. How
+    // many characters it turned, or nothing when it pasted nothing.
+    std::optional<int> pasteText(const QString& text);
 
     // A key that types text: printable characters without Ctrl, Alt or Meta (AltGr
     // characters arrive without those). What the canvas claims from the window's shortcuts
@@ -113,13 +118,6 @@ class TabView : public QFrame {
     // Cut and paste edit, so they do nothing while the canvas is read-only.
     void cut();
     void paste();
-
-  public:
-    // Pastes text as paste() pastes the clipboard's: its Unicode lines turned into ASCII ones
-    // (asciiLinesPasted tells how many), the whole refused with a beep when a character has no
-    // byte in the code page, a NUL or a lone CR is in it, or a line would grow too long. How
-    // many characters it turned, or nothing when it pasted nothing.
-    std::optional<int> pasteText(const QString& text);
 
   signals:
     void pointerPressed(int x, int y);
