@@ -2,8 +2,8 @@
 // the block's own type (application/x-vivurovad-cells), as UTF-8 text, as Latin-1 text (what
 // an X client offering STRING gives) or as a URI list, read by the same functions the window
 // calls (ui/window/pasted_data.h), then pasted in draw mode (the floating block, landed or
-// given up) or in text mode (as TabView::paste does it: toCp1252, a NUL or lone CR refused,
-// then PasteBytes).
+// given up) or in text mode (as TabView::paste does it: the Unicode lines made ASCII, the
+// rest converted to Windows-1252, a NUL or lone CR refused, then PasteBytes).
 //
 // After each input: a refused paste changes nothing; a pasted block floats on the grid with
 // its exact bytes, lands within the grid and nowhere else, and undo gives back the picture
@@ -20,11 +20,12 @@
 #include <vector>
 
 #include "canvas/canvas_lines.h"
+#include "canvas/cp1252.h"
 #include "fuzz_support.h"
+#include "tools/ascii_from_unicode.h"
 #include "tools/editor.h"
 #include "tools/selection_tool.h"
 #include "tools/unkept_bytes.h"
-#include "ui/render/cp1252_text.h"
 #include "ui/window/pasted_data.h"
 
 namespace {
@@ -220,7 +221,8 @@ class Session {
         First = Now();
         const QString text = data.hasText() ? data.text() : QString();
         if (text.isEmpty()) return;
-        const std::optional<std::string> bytes = viv::ui::toCp1252(text);
+        const std::optional<std::string> bytes =
+            viv::Utf32ToCp1252(viv::AsciiFromUnicode(text.toStdU32String()).Text);
         if (!bytes) return;  // a beep: the code page lacks a character
         if (viv::FirstUnkeptByte(*bytes) != viv::UnkeptByte::None) return;  // a beep too
         const int maxLength = Model.Picture.GridCols;

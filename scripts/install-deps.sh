@@ -64,8 +64,8 @@ git          git
 
 # Packages that bring libraries, headers, fonts or translations rather than a program the
 # scripts run. xauth is for xvfb-run, which scripts/run.sh suggests to those without a desktop;
-# python3-xlib for the end-to-end drop test's XDND source (tests/e2e/xdnd_source.py) and the random
-# run's window watch (tests/e2e/random_run.py); python3-markdown-it for the CommonMark parser that
+# python3-xlib for the end-to-end drop test's XDND source (tests/e2e/xdnd_source.py), another
+# program's clipboard (tests/e2e/clipboard_owner.py) and the random run's window watch (tests/e2e/random_run.py); python3-markdown-it for the CommonMark parser that
 # reads the Markdown comment form (tests/scripts/comment_forms_test.py).
 other_packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libqt6svg6

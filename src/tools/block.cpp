@@ -5,6 +5,7 @@
 
 #include "canvas/cp1252.h"
 #include "canvas/utf8.h"
+#include "tools/ascii_from_unicode.h"
 
 namespace viv {
 
@@ -262,9 +263,10 @@ PastedBlock BlockFromBytes(std::string_view bytes) {
 
 PastedBlock BlockFromText(std::u32string_view text) {
     PastedBlock pasted;
+    const AsciiLines lines = AsciiFromUnicode(text);
     std::string bytes;
-    bytes.reserve(text.size());
-    for (const char32_t ch : text) {
+    bytes.reserve(lines.Text.size());
+    for (const char32_t ch : lines.Text) {
         const std::optional<unsigned char> byte = UnicodeToCp1252(ch);
         if (!byte) {
             if (pasted.RefusedCount++ == 0) pasted.Refused = ch;
@@ -278,7 +280,9 @@ PastedBlock BlockFromText(std::u32string_view text) {
         bytes.pop_back();
         if (bytes.ends_with('\r')) bytes.pop_back();
     }
-    return BlockFromBytes(bytes);
+    pasted = BlockFromBytes(bytes);
+    pasted.TurnedToAscii = lines.Turned;
+    return pasted;
 }
 
 }  // namespace viv

@@ -109,6 +109,9 @@ struct PastedBlock {
     size_t OversizeRows = 0;
     // The first NUL or lone CR, which the picture's file could not give back: none is made.
     UnkeptByte Unkept = UnkeptByte::None;
+    // Box-drawing characters and arrow heads (text only) turned into ASCII lines
+    // (tools/ascii_from_unicode.h).
+    int TurnedToAscii = 0;
     bool Oversize() const { return OversizeRows != 0; }
     bool Accepted() const { return RefusedCount == 0 && !Oversize() && Unkept == UnkeptByte::None; }
 };
@@ -117,8 +120,9 @@ struct PastedBlock {
 // as its longest row, the cells past a shorter row's end holding nothing.
 PastedBlock BlockFromBytes(std::string_view bytes);
 
-// Text pasted from another program, as a block: each character converted to
-// Windows-1252; CR LF and LF end a row, and a final line break adds none.
+// Text pasted from another program, as a block: its box-drawing characters and arrow heads
+// turned into ASCII lines, then each character converted to Windows-1252; CR LF and LF end a
+// row, and a final line break adds none.
 // When some characters have no byte, nothing is converted: the first such character and
 // how many there are.
 PastedBlock BlockFromText(std::u32string_view text);

@@ -50,4 +50,12 @@ void FitPicture(Editor& editor) {
     editor.EndStep();
 }
 
+Utf8Conversion ConvertFromUtf8(Editor& editor) {
+    PictureFromUtf8 converted = LinesFromUtf8(editor.Picture.Lines().All());
+    editor.BeginStep("Convertir");
+    editor.Picture.ReplaceLines(std::move(converted.Lines));
+    editor.EndStep();
+    return converted.Counts;
+}
+
 }  // namespace viv

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tools/editor.h"
+#include "tools/utf8_picture.h"
 
 namespace viv {
 
@@ -20,5 +21,8 @@ void OpenPicture(Editor& editor, std::vector<std::string> lines);
 void ReloadPicture(Editor& editor, std::vector<std::string> lines);
 // The cut-down after Ouvrir ("Adapter"): at most GridRows lines of GridCols characters.
 void FitPicture(Editor& editor);
+// A picture opened from a file written in UTF-8, taken into Windows-1252 ("Convertir") as
+// LinesFromUtf8 does (tools/utf8_picture.h): what it turned and replaced, counted.
+Utf8Conversion ConvertFromUtf8(Editor& editor);
 
 }  // namespace viv

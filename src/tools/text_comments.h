@@ -7,7 +7,9 @@
 #include <vector>
 
 // The UTF-8 text export written as a comment, ready to paste into a program's source or a
-// document: one table of the forms serves Exporter's dialog, the command line and its help.
+// document: one table of the forms serves Exporter's dialog, the command line and its help, and
+// Coller un commentaire, which reads the markers it writes to take them off again
+// (tools/text_out_of_comment.h).
 namespace viv {
 
 enum class CommentForm { None, Slashes, Hash, Dashes, Semicolon, Block, Markdown };

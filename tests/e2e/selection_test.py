@@ -112,9 +112,10 @@ class SelectionWithRealEvents(unittest.TestCase):
     def edit_menu(self, downs):
         """Édition opened from the keyboard (Fichier, then Right) with the pointer over the
         canvas, its first item Annuler active, then the item `downs` enabled items below it
-        (greyed ones are passed over)."""
+        (greyed ones are passed over). The pointer stays clear of the open menu, which reaches
+        past the canvas's column 40 (its widest item, Coller un commentaire, and its key)."""
         session = self.session
-        session.move(*self.centre(40, 15))
+        session.move(*self.centre(52, 15))
         session.focus_window()
         session.keys("alt+f")
         time.sleep(0.5)
@@ -134,12 +135,12 @@ class SelectionWithRealEvents(unittest.TestCase):
         # the copy), Tout sélectionner.
         self.edit_menu(2)  # Copier
         self.edit_menu(3)  # Coller: at the cell under the pointer, as Ctrl+V
-        self.keys_over((40, 15), "Return")
+        self.keys_over((52, 15), "Return")
 
         saved = session.save_as(os.path.join(session.home, "menu.txt"))
         self.assertEqual(saved, saved_picture(
             ["", "", "", "    +--+", "    |  |", "    +--+"] + [""] * 9 +
-            [" " * 40 + "+--+", " " * 40 + "|  |", " " * 40 + "+--+"]))
+            [" " * 52 + "+--+", " " * 52 + "|  |", " " * 52 + "+--+"]))
 
 
 if __name__ == "__main__":

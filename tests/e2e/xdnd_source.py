@@ -1,5 +1,5 @@
 """A tiny XDND drag source, for dropping files onto the real program under Xvfb the way a file
-manager does: the XdndEnter, XdndPosition and XdndDrop client messages go through the X server
+manager does, or text the way an editor does: the XdndEnter, XdndPosition and XdndDrop client messages go through the X server
 to the program's window, and the program fetches the file list through the XdndSelection
 selection, which this source answers. Debian's python3-xlib speaks the X protocol."""
 
@@ -21,6 +21,9 @@ except ImportError:
 
 XDND_VERSION = 5
 URI_LIST = "text/uri-list"
+# The types an editor offers its dragged text under, UTF-8 in each (at most three: more would
+# need an XdndTypeList).
+TEXT_TYPES = ("text/plain;charset=utf-8", "UTF8_STRING", "text/plain")
 
 
 class DropRefused(AssertionError):
@@ -37,7 +40,8 @@ class XdndSource:
         self.root = self.display.screen().root
         self.window = self.root.create_window(-10, -10, 1, 1, 0, 0, X.InputOnly,
                                               X.CopyFromParent)
-        self.uris = b""
+        self.offered = (URI_LIST,)  # the types the drop offers, and its bytes under each
+        self.payload = b""
 
     def atom(self, name):
         return self.display.intern_atom(name)
@@ -56,13 +60,14 @@ class XdndSource:
         self.display.flush()
 
     def answer_selection_request(self, request):
-        """Gives the dropped files' URIs to the program that asks for them."""
+        """Gives the dropped files' URIs, or the dropped text, to the program that asks."""
         prop = request.property or request.target
-        if request.target == self.atom(URI_LIST):
-            request.requestor.change_property(prop, request.target, 8, self.uris)
+        offered = [self.atom(name) for name in self.offered]
+        if request.target in offered:
+            request.requestor.change_property(prop, request.target, 8, self.payload)
         elif request.target == self.atom("TARGETS"):
             request.requestor.change_property(prop, Xatom.ATOM, 32,
-                                              [self.atom("TARGETS"), self.atom(URI_LIST)])
+                                              [self.atom("TARGETS")] + offered)
         else:
             prop = X.NONE
         notify = event.SelectionNotify(time=request.time, requestor=request.requestor,
@@ -89,16 +94,25 @@ class XdndSource:
     def drop(self, target_id, root_x, root_y, paths, timeout=10.0):
         """Drags the files over the target window at (root_x, root_y) on the screen, and drops
         them there. Fails unless the target accepts the drag and reports the drop finished."""
+        uris = "".join(file_uri(path) + "\r\n" for path in paths).encode()
+        self.drop_data(target_id, root_x, root_y, (URI_LIST,), uris, timeout)
+
+    def drop_text(self, target_id, root_x, root_y, text, timeout=10.0):
+        """Drags text, as UTF-8, over the target window and drops it there, as above."""
+        self.drop_data(target_id, root_x, root_y, TEXT_TYPES, text.encode("utf-8"), timeout)
+
+    def drop_data(self, target_id, root_x, root_y, offered, payload, timeout):
         target = self.display.create_resource_object("window", target_id)
         aware = target.get_full_property(self.atom("XdndAware"), Xatom.ATOM)
         if aware is None:
             raise DropRefused("the window takes no drops (no XdndAware)")
         version = min(XDND_VERSION, aware.value[0])
-        self.uris = "".join(file_uri(path) + "\r\n" for path in paths).encode()
+        self.offered, self.payload = offered, payload
         self.window.set_selection_owner(self.atom("XdndSelection"), X.CurrentTime)
         self.display.flush()
 
-        self.send(target, "XdndEnter", [version << 24, self.atom(URI_LIST)])
+        self.send(target, "XdndEnter",
+                  [version << 24] + [self.atom(name) for name in offered])
         self.send(target, "XdndPosition", [0, (root_x << 16) | root_y, X.CurrentTime,
                                            self.atom("XdndActionCopy")])
         status = self.wait_for("XdndStatus", timeout)

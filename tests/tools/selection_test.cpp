@@ -117,13 +117,29 @@ TEST(BlockClipboard, TextFromOtherPrograms) {
     EXPECT_EQ(BlockFromText(U"ab\rc\n").Unkept, UnkeptByte::LoneCr);
     EXPECT_EQ(BlockFromText(std::u32string(U"a\0b", 3)).Unkept, UnkeptByte::Nul);
 
-    const PastedBlock refused = BlockFromText(U"a\u2713b\n\u2713\u00E9\u2500");
+    const PastedBlock refused = BlockFromText(U"a\u2713b\n\u2713\u00E9\u2580");
     EXPECT_FALSE(refused.Accepted());
     EXPECT_EQ(refused.Refused, U'\u2713') << "the first character the code page lacks";
     EXPECT_EQ(refused.RefusedCount, 3);
     EXPECT_TRUE(refused.Content.Empty());
 
     EXPECT_TRUE(BlockFromText(U"").Content.Empty());
+}
+
+// A diagram drawn with Unicode's lines comes in as the picture's ASCII lines, counted; the
+// characters the code page holds are taken as they are, and one it lacks still refuses it all.
+TEST(BlockClipboard, TextWithUnicodeLinesComesInAsAsciiLines) {
+    const PastedBlock box = BlockFromText(U"╭──╮\n│é→│\n╰══╝\n");
+    ASSERT_TRUE(box.Accepted());
+    EXPECT_EQ(Show(box.Content), "+--+\n|\xE9>|\n+--+");
+    EXPECT_EQ(box.TurnedToAscii, 11);
+
+    EXPECT_EQ(BlockFromText(U"+-|\u00E9").TurnedToAscii, 0);
+
+    const PastedBlock refused = BlockFromText(U"\u250C\u2500\u2713\u2510");
+    EXPECT_FALSE(refused.Accepted());
+    EXPECT_EQ(refused.Refused, U'\u2713');
+    EXPECT_EQ(refused.RefusedCount, 1) << "the lines are turned, not refused";
 }
 
 // A block's size comes from its bytes: as many rows as line breaks, as wide as the longest

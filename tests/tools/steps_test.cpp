@@ -158,6 +158,8 @@ const Command kCommands[] = {
      },
      "new\n  picture"},
     {"Fit", "Adapter", FitPicture, "ab  cd\n\n  x\n#  #  # "},
+    {"ConvertFromUtf8", "Convertir", [](Editor& e) { ConvertFromUtf8(e); },
+     "ab  cd\n\n  x\n#  #  #  #\nextra"},
     {"DrawMode", "Mode dessin",
      [](Editor& e) {
          e.ChooseTextMode();

@@ -642,12 +642,18 @@ void FileMenuTest::dropsWithoutALocalFileAreRefused() {
     web.setUrls({QUrl(QStringLiteral("https://example.invalid/dessin.txt"))});
     QMimeData file;
     file.setUrls({QUrl::fromLocalFile(QStringLiteral("/etc/hostname"))});
-    // Text, a web address, and a file that may only be moved (taking it would delete it).
-    const std::pair<QMimeData*, Qt::DropActions> refused[] = {
-        {&text, Qt::CopyAction}, {&web, Qt::CopyAction}, {&file, Qt::MoveAction}};
-    for (const auto& [data, actions] : refused) {
+    // Text off the canvas (on the canvas it is pasted: selection_window_test.cpp), a web
+    // address, and a file that may only be moved (taking it would delete it).
+    const struct {
+        QMimeData* Data;
+        Qt::DropActions Actions;
+        QWidget* Onto;
+    } refused[] = {{&text, Qt::CopyAction, Form.get()},
+                   {&web, Qt::CopyAction, Form->tab},
+                   {&file, Qt::MoveAction, Form->tab}};
+    for (const auto& [data, actions, onto] : refused) {
         QDragEnterEvent enter(QPoint(100, 100), actions, data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(Form->tab, &enter);
+        QApplication::sendEvent(onto, &enter);
         QVERIFY(!enter.isAccepted());
         QDropEvent drop(QPointF(100, 100), actions, data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(Form.get(), &drop);

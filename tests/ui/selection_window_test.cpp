@@ -55,6 +55,8 @@ class SelectionWindowTest : public QObject {
     void pastedTextFloatsAtThePointerUntilEnter();
     void exactBytesComeBackThroughThePrivateType();
     void pasteOfTextTheCodePageLacksIsRefused();
+    void pastedUnicodeLinesComeInAsAsciiLines_data();
+    void pastedUnicodeLinesComeInAsAsciiLines();
     void pasteOfABlockTooLargeIsRefused();
     void arrowsMoveEscapeCancelsDeleteBlanks();
     void turnKeysAndARefusedTurn();
@@ -64,6 +66,10 @@ class SelectionWindowTest : public QObject {
     void clipboardItemsActOnTheTextInTextMode();
     void pasteFloatsAtThePointerOrTheFirstCellInView_data();
     void pasteFloatsAtThePointerOrTheFirstCellInView();
+    void collerUnCommentaireTakesTheMarkersOff_data();
+    void textDroppedOnTheCanvasIsPastedAsCollerPastes_data();
+    void textDroppedOnTheCanvasIsPastedAsCollerPastes();
+    void collerUnCommentaireTakesTheMarkersOff();
 
   private:
     QByteArray line(int row) const {
@@ -194,13 +200,49 @@ void SelectionWindowTest::exactBytesComeBackThroughThePrivateType() {
 }
 
 void SelectionWindowTest::pasteOfTextTheCodePageLacksIsRefused() {
-    QApplication::clipboard()->setText(QStringLiteral("a\u2713b\u2713\u2500"));
+    QApplication::clipboard()->setText(QStringLiteral("a\u2713b\u2713\u2580"));
     QTest::keyClick(Form->tab, Qt::Key_V, Qt::ControlModifier);
     QVERIFY(!Form->Model.Select.Floating);
     QVERIFY(!Form->tab->hasOverlay());
     QCOMPARE(Form->StatusBar1->currentMessage(),
              QStringLiteral("Collage impossible : « \u2713 » (U+2713) n'existe pas en "
                             "Windows-1252 ; 3 caractères refusés"));
+}
+
+// A diagram copied from another editor: its box-drawing characters and arrow heads land as
+// the picture's ASCII lines in either mode, the status bar counting them; é, which the code page
+// holds, stays itself.
+void SelectionWindowTest::pastedUnicodeLinesComeInAsAsciiLines_data() {
+    QTest::addColumn<bool>("textMode");
+    QTest::newRow("draw mode, a floating block") << false;
+    QTest::newRow("text mode, at the caret") << true;
+}
+
+void SelectionWindowTest::pastedUnicodeLinesComeInAsAsciiLines() {
+    QFETCH(bool, textMode);
+    viv::OpenPicture(Form->Model, {});
+    Form->Model.MarkSaved();
+    QApplication::clipboard()->setText(QStringLiteral("┌─é─┐\r\n│ ═▶│\r\n╰───╯"));
+    if (textMode) {
+        Form->bouttext->click();
+        Form->Clipboard->Coller1->trigger();
+    } else {
+        QTest::mouseMove(Form.get(), QPoint(1, 1));  // off the canvas: the first cell in view
+        Form->Clipboard->Coller1->trigger();
+        QTest::keyClick(Form->tab, Qt::Key_Return);
+    }
+    QCOMPARE(line(0), QByteArray("+-\xE9-+"));
+    QCOMPARE(line(1), QByteArray("| ->|"));
+    QCOMPARE(line(2), QByteArray("+---+"));
+    QCOMPARE(Form->StatusBar1->currentMessage(),
+             QStringLiteral("Collage : 13 caractères de traits convertis en ASCII"));
+
+    // Text without such lines says nothing of them.
+    Form->StatusBar1->clearMessage();
+    QApplication::clipboard()->setText(QStringLiteral("+-+"));
+    Form->Clipboard->Coller1->trigger();
+    QCOMPARE(Form->StatusBar1->currentMessage(), QString());
+    if (!textMode) QTest::keyClick(Form->tab, Qt::Key_Escape);
 }
 
 // Another program's two megabytes, a million line breaks then a row of a million bytes: the
@@ -399,6 +441,108 @@ void SelectionWindowTest::pasteFloatsAtThePointerOrTheFirstCellInView() {
     const viv::Cell floating = Form->Model.Select.Floating->At;
     QCOMPARE(QPoint(floating.Col, floating.Row), at);
     QTest::keyClick(Form->tab, Qt::Key_Escape);
+}
+
+// Coller un commentaire, right after Coller, pastes a picture exported as a comment back without
+// its markers, its Unicode lines made ASCII as Coller makes them; text that is no comment is
+// pasted as it is, the status bar saying so. In draw mode by its key on the canvas (the block
+// then floats at the pointer and Enter lands it), in text mode from the menu.
+void SelectionWindowTest::collerUnCommentaireTakesTheMarkersOff_data() {
+    QTest::addColumn<bool>("textMode");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QByteArray>("landed");  // rows 0 and 1, joined by "\n"
+    QTest::addColumn<QString>("status");
+    const QString noComment =
+        QStringLiteral("Collage : aucun commentaire trouvé, texte collé tel quel");
+    for (const bool textMode : {false, true}) {
+        const char* mode = textMode ? "text mode" : "draw mode";
+        QTest::addRow("%s, slashes indented", mode)
+            << textMode << QStringLiteral("    // +-+\r\n    //\r\n    // |\u00E9|\r\n")
+            << QByteArray("+-+\n") << QString();
+        QTest::addRow("%s, block", mode) << textMode << QStringLiteral("/*\n * a\n *  b\n */\n")
+                                         << QByteArray("a\n b") << QString();
+        QTest::addRow("%s, markdown with Unicode lines", mode)
+            << textMode << QStringLiteral("````\n┌─┐\n└─┘\n````") << QByteArray("+-+\n+-+")
+            << QStringLiteral("Collage : 6 caractères de traits convertis en ASCII");
+        QTest::addRow("%s, no comment", mode)
+            << textMode << QStringLiteral("# a\nb│") << QByteArray("# a\nb|")
+            << noComment + QStringLiteral(" ; 1 caractère de trait converti en ASCII");
+    }
+}
+
+void SelectionWindowTest::collerUnCommentaireTakesTheMarkersOff() {
+    QFETCH(bool, textMode);
+    QFETCH(QString, clipboard);
+    QFETCH(QByteArray, landed);
+    QFETCH(QString, status);
+    const QList<QAction*> items = Form->History->Edition1->actions();
+    QAction* item = Form->Clipboard->CollerUnCommentaire1;
+    QCOMPARE(item->text(), QStringLiteral("Coller un commentaire"));
+    QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+V")));
+    QCOMPARE(items.indexOf(item), items.indexOf(Form->Clipboard->Coller1) + 1);
+
+    viv::OpenPicture(Form->Model, {});
+    Form->Model.MarkSaved();
+    QApplication::clipboard()->setText(clipboard);
+    if (!textMode) QTest::mouseMove(Form->tab, support::cellPoint(Form->tab, 0, 0));
+    Form->StatusBar1->clearMessage();
+    if (textMode) {
+        Form->bouttext->click();
+        item->trigger();
+    } else {
+        QTest::keyClick(Form->tab, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(Form->Model.Select.Floating.has_value());
+        QTest::keyClick(Form->tab, Qt::Key_Return);
+    }
+    QCOMPARE(line(0) + "\n" + line(1), landed);
+    QCOMPARE(Form->StatusBar1->currentMessage(), status);
+}
+
+// Text dropped from another program: in draw mode a block floating at the cell it was dropped
+// on, in text mode typed at the caret, its Unicode lines made ASCII; the program it came from
+// keeps it (a copy, even when a move is proposed).
+void SelectionWindowTest::textDroppedOnTheCanvasIsPastedAsCollerPastes_data() {
+    QTest::addColumn<bool>("textMode");
+    QTest::addColumn<QByteArray>("row2");
+    QTest::addColumn<QByteArray>("row3");
+    QTest::newRow("draw mode, at the cell dropped on")
+        << false << QByteArray("     +-+") << QByteArray("     |\xE9|");
+    QTest::newRow("text mode, at the caret") << true << QByteArray("+-+") << QByteArray("|\xE9|");
+}
+
+void SelectionWindowTest::textDroppedOnTheCanvasIsPastedAsCollerPastes() {
+    QFETCH(bool, textMode);
+    QFETCH(QByteArray, row2);
+    QFETCH(QByteArray, row3);
+    viv::OpenPicture(Form->Model, {"", "", ""});
+    Form->Model.MarkSaved();
+    if (textMode) {
+        Form->bouttext->click();
+        QTest::mouseClick(Form->tab, Qt::LeftButton, {}, support::cellPoint(Form->tab, 0, 2));
+        QCOMPARE(Form->tab->caret(), QPoint(0, 2));
+    }
+    QMimeData data;
+    data.setText(QStringLiteral("┌─┐\n│é│"));
+    const QPointF at = support::cellPoint(Form->tab, 5, 2);
+    const Qt::DropActions either = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at.toPoint(), either, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.setDropAction(Qt::MoveAction);
+    QApplication::sendEvent(Form->tab, &enter);
+    QVERIFY(enter.isAccepted());
+    QCOMPARE(enter.dropAction(), Qt::CopyAction);
+    QDropEvent drop(at, either, &data, Qt::LeftButton, Qt::NoModifier);
+    drop.setDropAction(Qt::MoveAction);
+    QApplication::sendEvent(Form->tab, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(drop.dropAction(), Qt::CopyAction);
+    QCOMPARE(Form->StatusBar1->currentMessage(),
+             QStringLiteral("Collage : 5 caractères de traits convertis en ASCII"));
+    if (!textMode) {
+        QVERIFY(Form->Model.Select.Floating.has_value());
+        QTest::keyClick(Form->tab, Qt::Key_Return);
+    }
+    QCOMPARE(line(2), row2);
+    QCOMPARE(line(3), row3);
 }
 
 QTEST_MAIN(SelectionWindowTest)

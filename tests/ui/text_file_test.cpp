@@ -122,6 +122,31 @@ TEST_F(TextFileTest, ReadsLinesWhateverTheBreaks) {
     }
 }
 
+// The file's own bytes decide whether it seems UTF-8, before its NULs are dropped: a NUL
+// inside a sequence spoils it, although the lines, without it, would read as UTF-8. The lines
+// stay the bytes as they are either way.
+TEST_F(TextFileTest, TellsWhetherTheBytesSeemWrittenInUtf8) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool utf8;
+    } cases[] = {
+        {"BoxInUtf8", "\xE2\x94\x8C\xE2\x94\x80\r\n\xC3\xA9", true},
+        {"PlainAscii", "+-+\r\n| |", false},
+        {"Windows1252", "caf\xE9", false},
+        {"NulInsideASequence", "\xC3\0\xA9"s, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        putBytes(path("picture.txt"), c.bytes);
+        const LoadedPicture picture = readPictureFile(path("picture.txt"));
+        EXPECT_EQ(picture.LooksLikeUtf8, c.utf8);
+        std::string bytes = c.bytes;
+        std::erase(bytes, '\0');
+        EXPECT_EQ(viv::JoinLines(picture.Lines), bytes);
+    }
+}
+
 TEST_F(TextFileTest, SavedLinesReadBackTheSameWithCrLfBreaks) {
     std::string allBytes;
     for (int b = 1; b < 256; ++b)

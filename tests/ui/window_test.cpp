@@ -137,6 +137,8 @@ class WindowTest : public QObject {
 
     void openAsksToFit_data();
     void openAsksToFit();
+    void openOfUtf8AsksToConvertFirst_data();
+    void openOfUtf8AsksToConvertFirst();
     void openFailureLeavesTheCanvas();
     void saveWritesTheCanvasText();
     void saveFailureIsReported();
@@ -527,6 +529,67 @@ void WindowTest::openAsksToFit() {
     QCOMPARE(picture().Lines().Count(), rows);
     QCOMPARE(bytes(picture().Lines().Get(0)), QString(ok ? 60 : 80, u'o'));
     QCOMPARE(bytes(picture().Lines().Get(19)), QString(ok ? 60 : 80, u'o'));
+}
+
+// A file another editor wrote in UTF-8 (valid, with a multi-byte sequence) asks, before the
+// fitting question, whether to convert it; plain ASCII and Windows-1252 bytes, which are not
+// UTF-8, open as they always did, asking only to fit.
+void WindowTest::openOfUtf8AsksToConvertFirst_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<QString>("status");
+    const QByteArray utf8 =
+        "\xEF\xBB\xBF\xE2\x95\xAD\xE2\x94\x80\xE2\x95\xAE\r\n"  // BOM ╭─╮
+        "\xE2\x94\x82\xC3\xA9\xE2\x94\x82\xE2\x9C\x93\r\n"      // │é│✓
+        "\xE2\x95\xB0\xE2\x94\x80\xE2\x95\xAF";                 // ╰─╯
+    QTest::newRow("UTF-8, Convertir")
+        << utf8 << "Convertir" << true << "+-+\n|\u00E9|?\n+-+"
+        << "Fichier converti d'UTF-8 en Windows-1252 : 8 caractères de traits convertis en "
+           "ASCII, 1 caractère remplacé par « ? »";
+    QTest::newRow("UTF-8, Garder les octets")
+        << utf8 << "Garder les octets" << true << QString::fromLatin1(utf8).replace("\r\n", "\n")
+        << "";
+    QTest::newRow("plain ASCII") << QByteArray("+-+\r\n| |") << "Convertir" << false << "+-+\n| |"
+                                 << "";
+    QTest::newRow("Windows-1252, not UTF-8")
+        << QByteArray("caf\xE9 \xE2\x94\x80") << "Convertir" << false
+        << QString::fromLatin1("caf\xE9 \xE2\x94\x80") << "";
+}
+
+void WindowTest::openOfUtf8AsksToConvertFirst() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, answer);
+    QFETCH(bool, asked);
+    QFETCH(QString, lines);
+    QFETCH(QString, status);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("schéma.txt"));
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(file);
+    out.close();
+
+    Form->StatusBar1->clearMessage();
+    MessageBoxAnswerer answerer(answer);
+    Form->Document->openPicture(path);
+    QCOMPARE(answerer.Boxes.size(), qsizetype(asked ? 2 : 1));
+    QCOMPARE(answerer.Boxes.last().Text, QStringLiteral("Adapter le fichier a la bonne taille?"));
+    if (asked) {
+        const MessageBoxAnswerer::Box& question = answerer.Boxes.first();
+        QCOMPARE(question.Text, QStringLiteral("Le fichier « schéma.txt » semble écrit en UTF-8. "
+                                               "Le convertir en Windows-1252 ?"));
+        QCOMPARE(question.Buttons, QStringList({"Convertir", "Garder les octets"}));
+        QCOMPARE(question.Default, QStringLiteral("Convertir"));
+    }
+    QCOMPARE(allLines(picture()), lines);
+    QCOMPARE(Form->StatusBar1->currentMessage(), status);
+    // Converted, the picture is no longer its file's bytes: unsaved, one Annuler from them.
+    const bool converted = !status.isEmpty();
+    QCOMPARE(Form->Model.Modified(), converted);
+    QCOMPARE(Form->Model.Steps.UndoName(), converted ? "Convertir" : "Ouvrir");
+    Form->Model.MarkSaved();
 }
 
 void WindowTest::openFailureLeavesTheCanvas() {

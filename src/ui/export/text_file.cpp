@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "canvas/canvas_lines.h"
+#include "canvas/utf8.h"
 #include "ui/files/atomic_replace.h"
 #include "ui/files/file_io.h"
 
@@ -39,6 +40,7 @@ LoadedPicture readPictureFile(const QString& path) {
             picture.Error = cannotOpen(path);
             return picture;
         }
+        picture.LooksLikeUtf8 = viv::LooksLikeUtf8(*bytes);
         // NULs go before the split, so "\r\0\n" is one line break, as without the NUL.
         std::erase(*bytes, '\0');
         picture.Lines = viv::SplitLines(*bytes);

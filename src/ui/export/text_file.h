@@ -15,6 +15,10 @@ struct LoadedPicture {
     // The file read, as it was when the read began (see readRegularFile); a missing file's
     // when it could not be read.
     FileIdentity Identity;
+    // The bytes are valid UTF-8 with a multi-byte sequence (viv::LooksLikeUtf8): another
+    // editor's text, rather than Windows-1252, most likely. Told, not acted on: the lines are
+    // the bytes as they are.
+    bool LooksLikeUtf8 = false;
 };
 
 // Reads the whole file as bytes; CR LF, lone LF and lone CR each end a line (a CR LF split across

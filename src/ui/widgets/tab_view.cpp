@@ -122,9 +122,12 @@ viv::Cell TabView::cellAt(QPoint widgetPixel) const {
 }
 
 std::optional<viv::Cell> TabView::cellUnderPointer() const {
-    const QPoint pointer = mapFromGlobal(QCursor::pos());
-    if (!cellsArea().contains(pointer)) return std::nullopt;
-    return cellAt(pointer);
+    return cellAtPoint(mapFromGlobal(QCursor::pos()));
+}
+
+std::optional<viv::Cell> TabView::cellAtPoint(QPoint widgetPos) const {
+    if (!cellsArea().contains(widgetPos)) return std::nullopt;
+    return cellAt(widgetPos);
 }
 
 viv::Cell TabView::firstCellInView() const {

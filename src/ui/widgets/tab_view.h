@@ -71,6 +71,8 @@ class TabView : public QFrame {
 
     // The cell under the mouse pointer, when the pointer is over the cells' area.
     std::optional<viv::Cell> cellUnderPointer() const;
+    // The cell under a point of the widget (a drop's), when the point is over the cells' area.
+    std::optional<viv::Cell> cellAtPoint(QPoint widgetPos) const;
     // The cell under the top-left corner of the cells' area, at the scroll offset and zoom:
     // the first in view, whole or partly scrolled past.
     viv::Cell firstCellInView() const;
@@ -99,6 +101,11 @@ class TabView : public QFrame {
     // Types text at the caret as the keyboard does, in text mode only: refused with a
     // beep when the code page cannot hold it or its line would grow past the maximum.
     void typeText(const QString& text);
+    // Pastes text as paste() pastes the clipboard's: its Unicode lines turned into ASCII ones
+    // (asciiLinesPasted tells how many), the whole refused with a beep when a character has no
+    // byte in the code page, a NUL or a lone CR is in it, or a line would grow too long. How
+    // many characters it turned, or nothing when it pasted nothing.
+    std::optional<int> pasteText(const QString& text);
 
     // A key that types text: printable characters without Ctrl, Alt or Meta (AltGr
     // characters arrive without those). What the canvas claims from the window's shortcuts
@@ -121,6 +128,9 @@ class TabView : public QFrame {
     void focusLostToWindowControl();
     // The user changed the text in text mode.
     void textEdited();
+    // A paste in text mode turned that many box-drawing characters and arrow heads into ASCII
+    // lines (tools/ascii_from_unicode.h); sent only when it did turn some.
+    void asciiLinesPasted(int turned);
     // Text an input method committed while the canvas is read-only: a dead key and its
     // letter, a compose sequence, an input method's choice. It goes to the label under way,
     // which takes it as it takes typed keys; text mode types it itself.

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "canvas/cp1252.h"
+#include "tools/ascii_from_unicode.h"
 #include "tools/label_tool.h"
 #include "tools/unkept_bytes.h"
 #include "ui/render/cp1252_text.h"
@@ -206,22 +208,28 @@ void TabView::cut() {
     showTextChange(before, viv::CutSelection(Model) == viv::EditStatus::Done);
 }
 
+void TabView::paste() {
+    pasteText(QGuiApplication::clipboard()->text());
+}
+
 // The whole paste is refused, with a beep, when any of its characters has no byte in
 // the code page, when it holds a NUL or a lone CR, which the picture's file could not give
 // back (a CR LF is a line break), or when a line would grow past the maximum length.
-void TabView::paste() {
-    if (ReadOnly) return;
-    const QString text = QGuiApplication::clipboard()->text();
-    if (text.isEmpty()) return;
-    const std::optional<std::string> bytes = toCp1252(text);
+std::optional<int> TabView::pasteText(const QString& text) {
+    if (ReadOnly || text.isEmpty()) return std::nullopt;
+    const viv::AsciiLines lines = viv::AsciiFromUnicode(text.toStdU32String());
+    const std::optional<std::string> bytes = viv::Utf32ToCp1252(lines.Text);
     if (!bytes || viv::FirstUnkeptByte(*bytes) != viv::UnkeptByte::None) {
         QApplication::beep();
-        return;
+        return std::nullopt;
     }
     const viv::TextCursor before = Model.Text;
     const viv::EditStatus status = viv::PasteBytes(Model, *bytes, MaxLength);
     if (status == viv::EditStatus::TooLong) QApplication::beep();
     showTextChange(before, status == viv::EditStatus::Done);
+    if (status != viv::EditStatus::Done) return std::nullopt;
+    if (lines.Turned > 0) emit asciiLinesPasted(lines.Turned);
+    return lines.Turned;
 }
 
 }  // namespace viv::ui

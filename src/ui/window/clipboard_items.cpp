@@ -7,8 +7,10 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include "tools/text_out_of_comment.h"
 #include "ui/widgets/tab_view.h"
 #include "ui/window/menu_place.h"
+#include "ui/window/pasted_data.h"
 #include "ui/window/picture_canvas.h"
 #include "ui/window/selection_actions.h"
 
@@ -33,6 +35,7 @@ ClipboardItems::ClipboardItems(Editor& model, PictureCanvas& canvas, TabView* ta
       Couper1(itemShowingKey(edition, QStringLiteral("Couper"), QKeySequence::Cut)),
       Copier1(itemShowingKey(edition, QStringLiteral("Copier"), QKeySequence::Copy)),
       Coller1(itemShowingKey(edition, QStringLiteral("Coller"), QKeySequence::Paste)),
+      CollerUnCommentaire1(new QAction(QStringLiteral("Coller un commentaire"), edition)),
       ToutSelectionner1(
           itemShowingKey(edition, QStringLiteral("Tout sélectionner"), QKeySequence::SelectAll)),
       Model(model),
@@ -42,7 +45,11 @@ ClipboardItems::ClipboardItems(Editor& model, PictureCanvas& canvas, TabView* ta
       Edition(edition) {
     QAction* before = actionAfter(edition, after);
     edition->insertSeparator(before);
-    edition->insertActions(before, {Couper1, Copier1, Coller1, ToutSelectionner1});
+    edition->insertActions(before,
+                           {Couper1, Copier1, Coller1, CollerUnCommentaire1, ToutSelectionner1});
+    // No control of the window takes this key for itself: it acts wherever the focus is.
+    CollerUnCommentaire1->setShortcut(
+        QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_V));
 
     // The two ways are plain callables: a call through a pointer to member function here made
     // GCC's undefined-behaviour instrumentation take its object from a register's leftover, and
@@ -66,6 +73,10 @@ ClipboardItems::ClipboardItems(Editor& model, PictureCanvas& canvas, TabView* ta
     });
     connect(Coller1, &QAction::triggered, this, [this, act] {
         act([this] { Selection.paste(pointedCell()); }, [this] { Tab->paste(); });
+    });
+    connect(CollerUnCommentaire1, &QAction::triggered, this, [this] {
+        pasteComment();
+        Canvas.refresh();
     });
     // The menu closes before its item acts: where it stood is kept.
     connect(edition, &QMenu::aboutToHide, this, [this] { ClosedMenuPlace = Edition->geometry(); });
@@ -92,6 +103,17 @@ std::optional<Cell> ClipboardItems::pointedCell() const {
     return Tab->cellUnderPointer();
 }
 
+void ClipboardItems::pasteComment() {
+    const QString clipboard = QApplication::clipboard()->text();
+    const TextOutOfComment out = TextOutOfCommentOf(clipboard.toStdString());
+    const QString text =
+        out.Form == CommentForm::None ? clipboard : QString::fromStdString(out.Text);
+    const std::optional<int> turned =
+        Model.DrawMode ? Selection.pasteText(text, pointedCell()) : Tab->pasteText(text);
+    // Said only over a paste that went in: a refusal's reason stays in the status bar.
+    if (turned && out.Form == CommentForm::None) Canvas.tell(noCommentFoundText(*turned));
+}
+
 void ClipboardItems::showSelectionState() {
     const bool somethingSelected = Model.DrawMode
                                        ? !Model.Select.Box.Empty() || Model.Select.Floating
@@ -103,6 +125,7 @@ void ClipboardItems::showSelectionState() {
 void ClipboardItems::showClipboardState() {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     Coller1->setEnabled(Model.DrawMode ? SelectionActions::canPaste() : data && data->hasText());
+    CollerUnCommentaire1->setEnabled(data && data->hasText());
 }
 
 }  // namespace viv::ui

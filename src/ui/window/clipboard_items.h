@@ -20,6 +20,9 @@ class TabView;
 // Ctrl+V and Ctrl+A do there (a pointer on the menu counting as off the canvas). Their keys
 // stay with the canvas and its controls, which take them as before; the items only show them.
 // Greyed when there is nothing to cut or copy, or nothing to paste.
+// Coller un commentaire (Ctrl+Shift+V, from anywhere in the window) pastes the clipboard's
+// text as Coller does, the markers of a comment the export writes taken off first
+// (tools/text_out_of_comment.h): a picture exported as a comment comes back from a source file.
 class ClipboardItems : public QObject {
     Q_OBJECT
 
@@ -31,9 +34,11 @@ class ClipboardItems : public QObject {
     QAction* Couper1;
     QAction* Copier1;
     QAction* Coller1;
+    QAction* CollerUnCommentaire1;
     QAction* ToutSelectionner1;
 
   private:
+    void pasteComment();
     void showSelectionState();
     void showClipboardState();
     // Where Coller floats the block in draw mode: the canvas cell under the pointer, none when

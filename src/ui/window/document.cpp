@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -23,6 +24,37 @@ namespace {
 void useQtDialog(QFileDialog& dialog) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     placeOnScreenWhenShown(&dialog);
+}
+
+// Another editor's UTF-8 file: its box-drawing lines and accented letters show as two or three
+// odd characters each until converted. Converting is the default; Esc keeps the bytes, which
+// is what opening did before it asked.
+bool mayConvertFromUtf8(QWidget* window, const QString& path) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Vivurovad"),
+                    QStringLiteral("Le fichier « %1 » semble écrit en UTF-8. Le convertir en "
+                                   "Windows-1252 ?")
+                        .arg(QFileInfo(path).fileName()),
+                    QMessageBox::NoButton, window);
+    QPushButton* convert = box.addButton(QStringLiteral("Convertir"), QMessageBox::AcceptRole);
+    QPushButton* keep = box.addButton(QStringLiteral("Garder les octets"), QMessageBox::RejectRole);
+    box.setDefaultButton(convert);
+    box.setEscapeButton(keep);
+    box.exec();
+    return box.clickedButton() == convert;
+}
+
+// "1 caractère remplacé", "3 caractères remplacés": French takes the singular below two.
+QString counted(int count, const QString& singular, const QString& plural) {
+    return (count < 2 ? singular : plural).arg(count);
+}
+
+QString convertedFromUtf8Text(const Utf8Conversion& counts) {
+    return QStringLiteral("Fichier converti d'UTF-8 en Windows-1252 : %1, %2")
+        .arg(
+            counted(counts.TurnedToAscii, QStringLiteral("%1 caractère de trait converti en ASCII"),
+                    QStringLiteral("%1 caractères de traits convertis en ASCII")),
+            counted(counts.Replaced, QStringLiteral("%1 caractère remplacé par « ? »"),
+                    QStringLiteral("%1 caractères remplacés par « ? »")));
 }
 
 }  // namespace
@@ -82,6 +114,13 @@ void PictureDocument::readPicture(const QString& path,
     emit fileChosen(path);
     // Shown whole first, so the user sees what the question is about.
     Canvas.refresh();
+    // A step of its own over the bytes as read: Annuler gives them back, and the picture is
+    // unsaved, its file no longer what it holds.
+    if (loaded.LooksLikeUtf8 && mayConvertFromUtf8(Window, path)) {
+        const Utf8Conversion counts = ConvertFromUtf8(Model);
+        Canvas.refresh();
+        Canvas.tell(convertedFromUtf8Text(counts));
+    }
     if (ConfirmBox(Window, QStringLiteral("Adapter le fichier a la bonne taille?"))) {
         FitPicture(Model);
         Canvas.refresh();

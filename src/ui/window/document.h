@@ -30,9 +30,11 @@ class PictureDocument : public QObject {
     // changes the quit guard's question first (Annuler opens nothing), then openPicture.
     void openPictureAsked(const QString& path);
     // The work of Ouvrir once a path is known and nothing unsaved is at stake: the file's
-    // picture replaces this one as one step, then the fitting question.
+    // picture replaces this one as one step; a file that seems written in UTF-8 (valid, with a
+    // multi-byte sequence) then asks whether to convert it to Windows-1252 (a step of its own,
+    // "Convertir", which leaves the picture unsaved); then the fitting question.
     void openPicture(const QString& path);
-    // The picture's file read again as Ouvrir reads it, its fitting question included, as one
+    // The picture's file read again as Ouvrir reads it, its questions included, as one
     // step "Recharger": changes not saved stay one Annuler away.
     void reloadPicture();
     // Enregistrer's dialog, then the save (Enregistrer1Click); true when the picture reached

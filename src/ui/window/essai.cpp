@@ -35,6 +35,7 @@
 #include "ui/window/recent_files_and_drops.h"
 #include "ui/window/selection_actions.h"
 #include "ui/window/side_panel.h"
+#include "ui/window/text_drops.h"
 #include "ui/window/tool_choice.h"
 #include "ui/window/window_keys.h"
 #include "ui/window/zoom_items.h"
@@ -224,6 +225,7 @@ void TForm1::composeParts() {
     Selection = new SelectionActions(Model, *Canvas, tab, History->Edition1);
     Clipboard =
         new ClipboardItems(Model, *Canvas, tab, *Selection, History->Edition1, History->Retablir1);
+    Drops = new TextDrops(Model, *Canvas, tab, *Selection);
     Labels =
         new LabelTyping(Model, *Canvas, tab, menuBar(), History->Edition1, Selection->Selection1);
     Tools = new ToolChoice(Model, *Canvas, tab, boutdess, bouttext, ToolButtons,

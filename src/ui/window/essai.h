@@ -29,6 +29,7 @@ class PictureCanvas;
 class PictureDocument;
 class RecentFilesAndDrops;
 class SelectionActions;
+class TextDrops;
 class SidePanel;
 class SizeBox;
 class TAboutBox;
@@ -94,6 +95,7 @@ class TForm1 : public QMainWindow {
     ToolChoice* Tools;
     SelectionActions* Selection;
     ClipboardItems* Clipboard;
+    TextDrops* Drops;
     LabelTyping* Labels;
     HistoryItems* History;
     ExportAndPrint* Output;

@@ -51,12 +51,31 @@ BlockPaste blockToPaste(const QMimeData* data) {
         const QByteArray bytes = data->data(kBlockMimeType);
         pasted = BlockFromBytes(std::string_view(bytes.constData(), bytes.size()));
     } else if (data && data->hasText()) {
-        pasted = BlockFromText(data->text().toStdU32String());
+        return textToPaste(data->text());
     } else {
         return {};
     }
     if (!pasted.Accepted()) return {{}, refusalOf(pasted)};
     return {std::move(pasted.Content), {}};
+}
+
+BlockPaste textToPaste(const QString& text) {
+    PastedBlock pasted = BlockFromText(text.toStdU32String());
+    if (!pasted.Accepted()) return {{}, refusalOf(pasted)};
+    return {std::move(pasted.Content), {}, pasted.TurnedToAscii};
+}
+
+QString turnedToAsciiText(int turned) {
+    if (turned <= 0) return {};
+    if (turned == 1) return QStringLiteral("Collage : 1 caractère de trait converti en ASCII");
+    return QStringLiteral("Collage : %1 caractères de traits convertis en ASCII").arg(turned);
+}
+
+QString noCommentFoundText(int turned) {
+    const QString text = QStringLiteral("Collage : aucun commentaire trouvé, texte collé tel quel");
+    if (turned <= 0) return text;
+    return text + QStringLiteral(" ; ") +
+           turnedToAsciiText(turned).mid(QStringLiteral("Collage : ").size());
 }
 
 QString droppedFile(const QMimeData* data) {

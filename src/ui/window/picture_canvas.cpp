@@ -8,6 +8,7 @@
 #include "tools/preview.h"
 #include "tools/selection_tool.h"
 #include "ui/widgets/tab_view.h"
+#include "ui/window/pasted_data.h"
 
 namespace viv::ui {
 
@@ -18,6 +19,8 @@ PictureCanvas::PictureCanvas(Editor& model, TabView* tab, QStatusBar* status, QO
     connect(tab, &TabView::pointerReleased, this, &PictureCanvas::pointerUp);
     connect(tab, &TabView::focusLostToWindowControl, this, &PictureCanvas::focusLost);
     connect(tab, &TabView::textEdited, this, &PictureCanvas::refresh);
+    connect(tab, &TabView::asciiLinesPasted, this,
+            [this](int turned) { tell(turnedToAsciiText(turned)); });
 }
 
 void PictureCanvas::refresh() {
@@ -37,6 +40,10 @@ bool PictureCanvas::cancelDrag() {
 
 void PictureCanvas::refuse(const QString& message) {
     QApplication::beep();
+    Status->showMessage(message);
+}
+
+void PictureCanvas::tell(const QString& message) {
     Status->showMessage(message);
 }
 

@@ -29,6 +29,8 @@ class PictureCanvas : public QObject {
     bool cancelDrag();
     // A beep and the reason in the status bar.
     void refuse(const QString& message);
+    // What a command did, in the status bar, without a beep.
+    void tell(const QString& message);
 
   signals:
     // After each refresh; changed says the picture itself changed since the last one, which

@@ -130,10 +130,22 @@ void SelectionActions::paste() {
 }
 
 void SelectionActions::paste(std::optional<Cell> at) {
-    BlockPaste paste = blockToPaste(QApplication::clipboard()->mimeData());
-    if (!paste.Refusal.isEmpty()) return Canvas.refuse(paste.Refusal);
-    if (paste.Content.Empty()) return;
+    floatPasted(blockToPaste(QApplication::clipboard()->mimeData()), at);
+}
+
+std::optional<int> SelectionActions::pasteText(const QString& text, std::optional<Cell> at) {
+    return floatPasted(textToPaste(text), at);
+}
+
+std::optional<int> SelectionActions::floatPasted(BlockPaste paste, std::optional<Cell> at) {
+    if (!paste.Refusal.isEmpty()) {
+        Canvas.refuse(paste.Refusal);
+        return std::nullopt;
+    }
+    if (paste.Content.Empty()) return std::nullopt;
     PasteBlock(Model, std::move(paste.Content), at.value_or(Tab->firstCellInView()));
+    if (paste.TurnedToAscii > 0) Canvas.tell(turnedToAsciiText(paste.TurnedToAscii));
+    return paste.TurnedToAscii;
 }
 
 }  // namespace viv::ui

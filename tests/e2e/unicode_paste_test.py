@@ -1,0 +1,56 @@
+"""A diagram drawn with Unicode's box-drawing characters, copied in another program and pasted
+into the real program under Xvfb with real X events, or dropped on its canvas by an XDND source
+(xdnd_source.py): it lands as the picture's ASCII lines and saves as Windows-1252 bytes."""
+
+import os
+import sys
+import time
+import unittest
+
+from clipboard_owner import ClipboardOwner
+from x_session import XSession, cell_centre, saved_picture
+from xdnd_source import XdndSource
+
+PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "vivurovad"
+
+DIAGRAM = "╭──────╮\n│ café │──▶\n╰══════╯\n"
+LANDED = ["   +------+", "   | caf\u00e9 |-->", "   +------+"]
+
+
+class UnicodePasteWithRealEvents(unittest.TestCase):
+    def setUp(self):
+        self.session = XSession(PROGRAM)
+        self.addCleanup(self.session.close)
+        self.grid = self.session.screenshot().find_white_area(400, 250)
+
+    def test_a_unicode_box_from_another_program_lands_as_ascii_lines_and_saves(self):
+        owner = ClipboardOwner(self.session.display, DIAGRAM)
+        self.addCleanup(owner.close)
+        session = self.session
+        session.move(*cell_centre(self.grid, 3, 2))
+        time.sleep(0.3)
+        session.keys("ctrl+v")
+        time.sleep(0.5)
+        session.keys("Return")  # lands the floating block
+        time.sleep(0.3)
+        saved = session.save_as(os.path.join(session.home, "colle.txt"))
+        self.assertEqual(saved, saved_picture(["", ""] + LANDED))
+
+    def test_a_unicode_box_dropped_on_the_canvas_lands_there_as_ascii_lines(self):
+        source = XdndSource(self.session.display)
+        self.addCleanup(source.close)
+        session = self.session
+        x, y = cell_centre(self.grid, 3, 4)
+        session.move(x, y)
+        source.drop_text(int(session.window), x, y, DIAGRAM)
+        time.sleep(0.5)
+        session.move(*cell_centre(self.grid, 40, 15))
+        session.focus_window()
+        session.keys("Return")  # lands the floating block
+        time.sleep(0.3)
+        saved = session.save_as(os.path.join(session.home, "depose.txt"))
+        self.assertEqual(saved, saved_picture(["", "", "", ""] + LANDED))
+
+
+if __name__ == "__main__":
+    unittest.main()
