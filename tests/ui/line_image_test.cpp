@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/rendered_picture.h"
 #include "tools/unicode_lines.h"
-#include "ui/render/picture_image.h"
 
 namespace viv::ui {
 namespace {
@@ -21,11 +21,7 @@ namespace {
 const std::vector<std::string> kGrid = {"+-+-", "| | ", "+-+-", "| | "};
 
 QImage imageOf(const std::vector<std::string>& lines, int scale, LineStyle style) {
-    const PictureRows rows(lines, scale, style);
-    QImage image(rows.width(), rows.height(), QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-        rows.fill(y, reinterpret_cast<QRgb*>(image.scanLine(y)));
-    return image;
+    return viv::test::renderPicture(lines, scale, style);
 }
 
 bool dark(const QImage& image, int x, int y) {
@@ -138,6 +134,8 @@ TEST(LineImage, ArrowHeadsMeetTheirLine) {
 }  // namespace viv::ui
 
 int main(int argc, char* argv[]) {
+    // Listed while building, with no display: the drawing needs none.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);  // the glyphs at scales above 1 need fonts
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

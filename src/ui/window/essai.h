@@ -33,6 +33,7 @@ class SizeBox;
 class TAboutBox;
 class TabView;
 class ToolChoice;
+class UnicodeLinesView;
 class WindowKeys;
 class ZoomItems;
 
@@ -102,6 +103,7 @@ class TForm1 : public QMainWindow {
     DrawingAids* Aids;
     WindowKeys* Keys;
     ZoomItems* Zoom;
+    UnicodeLinesView* LinesView;
     HeldDragGuard* DragGuard;
 
     // The start once the window is shown: the offer of recovered pictures, then the file
