@@ -82,6 +82,7 @@ void appendRow(std::string& out, const std::vector<std::string>& lines, size_t r
     }
     size_t plain = 0;  // the first byte not written yet
     for (size_t col = 0; col < line.size(); ++col) {
+        if (!MayShowALine(line[col])) continue;
         const char32_t drawn =
             UnicodeLineAt(lines, static_cast<int>(col), static_cast<int>(row), style);
         if (drawn == 0) continue;

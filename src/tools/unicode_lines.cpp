@@ -123,7 +123,7 @@ LineShape LineShapeAt(const std::vector<std::string>& lines, int col, int row) {
     };
     const char self = at(col, row);
     // Most cells hold no line: no neighbour need be read.
-    if (!isIn(self, "+-|<>^v")) return {};
+    if (!MayShowALine(self)) return {};
     return LineShapeOf(self, at(col - 1, row), at(col + 1, row), at(col, row - 1),
                        at(col, row + 1));
 }

@@ -72,6 +72,23 @@ LineShape LineShapeOfIndex(int index);
 // The rule for one cell from its byte and its four neighbours' bytes.
 LineShape LineShapeOf(char self, char left, char right, char up, char down);
 
+// Whether a byte can show as a line at all: the rule reads the neighbours of these alone.
+// Inline, for the painters' loops over every cell, where most cells hold no line.
+inline bool MayShowALine(char byte) {
+    switch (byte) {
+        case '+':
+        case '-':
+        case '|':
+        case '<':
+        case '>':
+        case '^':
+        case 'v':
+            return true;
+        default:
+            return false;
+    }
+}
+
 // The rule for the cell at (col, row) of a picture's lines.
 LineShape LineShapeAt(const std::vector<std::string>& lines, int col, int row);
 

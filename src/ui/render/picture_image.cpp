@@ -45,6 +45,7 @@ void PictureRows::fill(int y, QRgb* row) const {
         ShapesRow = static_cast<int>(line);
         Shapes.assign(static_cast<size_t>(Extent.Cols), 0);
         for (int col = 0; col < length; ++col) {
+            if (!viv::MayShowALine((*bytes)[static_cast<size_t>(col)])) continue;
             Shapes[static_cast<size_t>(col)] =
                 static_cast<unsigned char>(viv::LineShapeAt(Lines, col, ShapesRow).Index());
         }

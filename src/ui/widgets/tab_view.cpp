@@ -382,7 +382,7 @@ void TabView::paintCells(QPainter& painter, const QRect& area) {
                 overlay[col - OverlayBox.left()] != 0) {
                 glyph = overlay[col - OverlayBox.left()] - 1;
                 inSelection = true;
-            } else if (drawsLines && col < length) {
+            } else if (drawsLines && col < length && viv::MayShowALine(static_cast<char>(glyph))) {
                 const int shape = viv::LineShapeAt(picture, col, row).Index();
                 if (shape != 0) {
                     LineCells.copyTo(bits, stride, (col - firstCol) * kCellWidth * scale, y, shape,
