@@ -379,6 +379,7 @@ void FileMenuTest::theTraitsListServesEveryTypeAndStartsFromTheLastChoice() {
     QList<bool> enabled;
     QStringList shown;
     QString label;
+    bool altT = false;
     int round = 0;
     FileDialogWatcher watcher([&](QFileDialog& dialogShown) {
         auto* dialog = qobject_cast<ExportDialog*>(&dialogShown);
@@ -391,6 +392,12 @@ void FileMenuTest::theTraitsListServesEveryTypeAndStartsFromTheLastChoice() {
             for (const QLabel* shownLabel : dialog->findChildren<QLabel*>()) {
                 if (shownLabel->buddy() == dialog->LinesBox) label = shownLabel->text();
             }
+            // Alt+T reaches the list from another control of the dialog.
+            QApplication::setActiveWindow(dialog);
+            auto* typeList = dialog->findChild<QComboBox*>("fileTypeCombo");
+            typeList->setFocus();
+            QTest::keyClick(typeList, Qt::Key_T, Qt::AltModifier);
+            altT = QApplication::focusWidget() == dialog->LinesBox;
             for (ExportFormat format :
                  {ExportFormat::Png, ExportFormat::Svg, ExportFormat::Html, ExportFormat::Text}) {
                 dialog->selectFormat(format);
@@ -412,6 +419,7 @@ void FileMenuTest::theTraitsListServesEveryTypeAndStartsFromTheLastChoice() {
     QCOMPARE(items, (QStringList{"ASCII", "Unicode fins", "Unicode arrondis", "Unicode doubles",
                                  "Unicode épais"}));
     QCOMPARE(label, QStringLiteral("&Traits"));
+    QVERIFY(altT);
     QCOMPARE(enabled, (QList<bool>{true, true, true, true}));
     QCOMPARE(shown, (QStringList{"ASCII", "Unicode arrondis", "Unicode arrondis"}));
     QCOMPARE(Form->Output->lastLines(), viv::LineStyle::Rounded);
