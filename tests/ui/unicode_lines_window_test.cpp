@@ -146,6 +146,14 @@ void UnicodeLinesWindowTest::theCanvasShowsTheLinesAsThePngDrawsThem() {
     QVERIFY(qGray(corner.pixel(0, 7)) > 128);
     QVERIFY(qGray(corner.pixel(3, 0)) > 128);
 
+    // Zoomed, drawn at the zoom's size as the PNG at that scale, never the small lines blown
+    // up.
+    Form->Zoom->ZoomAvant1->trigger();
+    const QImage twice = viv::test::renderPicture(kBox, 2, viv::LineStyle::Single)
+                             .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown(twice.size()), twice);
+    Form->Zoom->TailleReelle1->trigger();
+
     item()->trigger();
     QCOMPARE(shown(ascii.size()), ascii);
 }
