@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "box_with_lines.h"
+#include "tools/attached_lines.h"
 #include "tools/commands.h"
 #include "tools/editor.h"
 #include "tools/selection_tool.h"
@@ -356,5 +358,30 @@ void BM_QuarterTurnBlock50x50(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_QuarterTurnBlock50x50);
+
+// Traits attachés: the 30 x 15 box with its eight lines selected and moved by (3, 2) with the
+// arrow keys' move, then landed: the runs found, the box lifted, the lines laid out bent, the
+// block landed, one step. The undo that puts the picture back for the next run is not timed.
+// Goal: under 50 µs.
+void BM_MoveBoxWithEightAttachedLines(benchmark::State& state) {
+    viv::Editor editor = LargestGridEditor();
+    editor.Picture.StartWith(bench::BoxWithLines());
+    editor.ActiveTool = viv::SelectionTool;
+    editor.Select.KeepLines = true;
+    if (viv::FindAttachedRuns(editor.Picture, bench::kBoxWithLines).size() != 8) {
+        state.SkipWithError("the box has not eight lines");
+    }
+    for (auto _ : state) {
+        editor.Select.Box = bench::kBoxWithLines;
+        viv::MoveSelection(editor, 3, 2);
+        viv::LandFloatingBlock(editor);
+        benchmark::DoNotOptimize(editor.Picture.Lines().All().data());
+        state.PauseTiming();
+        editor.Undo();
+        editor.Picture.TakeDirty();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MoveBoxWithEightAttachedLines);
 
 BENCHMARK_MAIN();

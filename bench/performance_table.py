@@ -178,6 +178,8 @@ row(core, "Flipping a selected 100 x 50 block horizontally, one step",
     figure(benches.get("BM_FlipBlock100x50")), floor, [], under(100e-6))
 row(core, "A quarter turn of a selected 50 x 50 block, one step",
     figure(benches.get("BM_QuarterTurnBlock50x50")), floor)
+row(core, "Traits attachés: a 30 x 15 box with eight attached lines moved and landed, one step",
+    figure(benches.get("BM_MoveBoxWithEightAttachedLines")), floor, [], under(50e-6))
 row(core, "One cell written into a 1,000,000-character line",
     figure(benches.get("BM_PlotIntoMillionCharacterLine")))
 row(core, "Splitting 20 MB of text into lines",
@@ -200,6 +202,9 @@ row(window, "Preview move of a circle of radius 50, likewise",
     figure(benches.get("BM_PreviewMoveCircleRadius50")), None, [], under(1e-3))
 row(window, "A label's typed character, from the key event to the repainted frame",
     figure(benches.get("BM_LabelCharacterToFrame")), None, [], under(1e-3))
+row(window, "Traits attachés: a drag of a 30 x 15 box with eight attached lines, from the "
+    "pointer event to the repainted frame",
+    figure(benches.get("BM_MoveBoxWithEightAttachedLinesToFrame")), None, [], under(1e-3))
 row(window, "Preview move of a full-grid Pavé at 400 %, likewise",
     figure(benches.get("BM_PreviewMoveFullGridBlockAt400")), None, [], under(1e-3))
 row(window, "The same at 400 % in a window showing the whole canvas",

@@ -22,6 +22,7 @@
 #include <QToolButton>
 #include <string>
 
+#include "box_with_lines.h"
 #include "tools/commands.h"
 #include "tools/shapes.h"
 #include "ui/export/text_file.h"
@@ -30,6 +31,7 @@
 #include "ui/window/essai.h"
 #include "ui/window/history_items.h"
 #include "ui/window/label_typing.h"
+#include "ui/window/selection_actions.h"
 #include "ui/window/zoom_items.h"
 
 using namespace viv::ui;
@@ -119,6 +121,39 @@ void BM_PreviewMoveCircleRadius50(benchmark::State& state) {
     previewMoves(state, window.Form.SpeedButton1, {50, 25}, {50, 75}, {50, 74}, window.Form);
 }
 BENCHMARK(BM_PreviewMoveCircleRadius50)->Unit(benchmark::kMicrosecond);
+
+// Traits attachés: the 30 x 15 box with its eight lines dragged by the Sélection tool, the
+// pointer going back and forth between two cells, so that each move lays all eight lines out
+// again around the block's new place, from the pointer event to the repainted frame. Goal:
+// under 1 ms.
+void BM_MoveBoxWithEightAttachedLinesToFrame(benchmark::State& state) {
+    ShownWindow window;
+    TForm1& form = window.Form;
+    form.Model.Picture.StartWith(bench::BoxWithLines());
+    form.Model.Select.KeepLines = true;
+    form.Selection->Selection1->trigger();
+    const viv::CellBox box = bench::kBoxWithLines;
+    const auto send = [&form](void (TabView::*signal)(int, int), viv::Cell cell) {
+        emit(form.tab->*signal)(viv::CellLeft(cell.Col) + 4, viv::CellTop(cell.Row) + 7);
+    };
+    send(&TabView::pointerPressed, {box.Left, box.Top});
+    send(&TabView::pointerMoved, {box.Right, box.Bottom});
+    emit form.tab->pointerReleased(viv::CellLeft(box.Right) + 4, viv::CellTop(box.Bottom) + 7,
+                                   Qt::NoModifier);
+    send(&TabView::pointerPressed, {50, 25});
+    if (!form.Model.Select.Floating || form.Model.Select.Floating->Lines.Runs().size() != 8) {
+        state.SkipWithError("the box did not lift with its eight lines");
+    }
+    form.tab->repaint();
+    bool toA = true;
+    for (auto _ : state) {
+        send(&TabView::pointerMoved, toA ? viv::Cell{53, 27} : viv::Cell{52, 26});
+        form.tab->repaint();
+        toA = !toA;
+    }
+    form.Model.CancelDrag();
+}
+BENCHMARK(BM_MoveBoxWithEightAttachedLinesToFrame)->Unit(benchmark::kMicrosecond);
 
 // A character typed into a label, through the window's key handling (the label's keys come
 // before the tools'), from the key event to the repainted frame. The caret goes back to the

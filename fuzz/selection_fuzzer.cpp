@@ -1,9 +1,9 @@
 // Random sequences of what the Sélection tool and its keys do (select, move by drag and by
 // arrows, land, cancel, delete, cut, copy, paste opaque and transparent, the turns, undo and
-// redo, other tools, other grid sizes) on random small pictures. After each operation the
-// selection stays on the grid, a floating block and its step agree, and a cancelled move
-// gives back the exact lines; at the end, undoing every step gives back the first picture
-// and redoing as many the last.
+// redo, other tools, other grid sizes), with and without Traits attachés, on random small
+// pictures. After each operation the selection stays on the grid, a floating block and its
+// step agree, and a cancelled move gives back the exact lines; at the end, undoing every step
+// gives back the first picture and redoing as many the last.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdio>
@@ -59,6 +59,9 @@ class Session {
         Model.Picture.StartWith(viv::SplitLines(in.ConsumeRandomLengthString(kMaxPictureText)));
         Model.Picture.TakeDirty();
         Model.ActiveTool = viv::SelectionTool;
+        // Half the sessions move with Traits attachés, chosen by the grid's width: no byte of
+        // the input goes to it, so that stored inputs keep their meaning.
+        Model.Select.KeepLines = Model.Picture.GridCols % 2 == 0;
         First = Now();
     }
 

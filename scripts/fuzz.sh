@@ -2,14 +2,26 @@
 # Builds the libFuzzer targets of fuzz/ with clang 14 into build/fuzz and runs each for a bounded
 # time on a copy of its seed corpus, so the repository stays clean. Fails on any crash, hang or
 # broken check. FUZZ_SECONDS sets the time per target (60 by default).
+#   scripts/fuzz.sh              build, then run
+#   scripts/fuzz.sh --build-only only build (the test command builds them while it does other
+#                                work, and runs them once the machine's cores are free)
+#   scripts/fuzz.sh --run-only   only run what was built
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds="${FUZZ_SECONDS:-60}"
 build=build/fuzz
+mode=${1:-all}
+case "$mode" in
+    all | --build-only | --run-only) ;;
+    *) echo "usage: scripts/fuzz.sh [--build-only | --run-only]" >&2; exit 2 ;;
+esac
 
-CC=clang-14 CXX=clang++-14 cmake -S fuzz -B "$build" -G Ninja >/dev/null
-cmake --build "$build" -j2
+if [ "$mode" != --run-only ]; then
+    CC=clang-14 CXX=clang++-14 cmake -S fuzz -B "$build" -G Ninja >/dev/null
+    cmake --build "$build" -j"$(nproc)"
+fi
+[ "$mode" = --build-only ] && exit 0
 
 # Crash reports with file and line, when the symbolizer is installed.
 symbolizer=/usr/lib/llvm-14/bin/llvm-symbolizer

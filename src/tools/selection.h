@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "tools/attached_lines.h"
 #include "tools/block.h"
 
 namespace viv {
@@ -19,6 +20,9 @@ struct FloatingBlock {
     // still open, and Origin is where it came from. Else pasted: nothing written yet.
     bool Lifted = false;
     CellBox Origin;
+    // With Traits attachés, the lines attached to it where it was lifted, laid out in the
+    // open step for where it floats. A turn lets go of them: they stay as they lie.
+    AttachedLines Lines;
 
     // The cells it covers, inside the grid or not.
     CellBox Cells() const { return BoxAt(At, Content.Cols, Content.Rows); }
@@ -31,6 +35,8 @@ struct Selection {
     std::optional<FloatingBlock> Floating;
     // Collage transparent: the spaces of a floating block do not cover the cells under it.
     bool Transparent = false;
+    // Traits attachés: a move takes the lines attached to the selection's border along.
+    bool KeepLines = false;
 
     enum class DragKind { None, Selecting, MovingBlock };
     DragKind Drag = DragKind::None;

@@ -37,8 +37,17 @@ void Lift(EditorState& editor) {
     block.At = {select.Box.Left, select.Box.Top};
     block.Lifted = true;
     block.Origin = select.Box;
+    if (select.KeepLines) block.Lines = AttachedLines(editor.Picture, select.Box);
     VacateCells(editor.Picture, select.Box);
     select.Floating = std::move(block);
+}
+
+// The lines attached to a lifted block follow it to where it floats now, in its open step.
+void LayOutLines(EditorState& editor) {
+    FloatingBlock& block = *editor.Select.Floating;
+    if (!block.Lifted) return;
+    block.Lines.Place(editor.Picture, block.At.Col - block.Origin.Left,
+                      block.At.Row - block.Origin.Top);
 }
 
 void Press(EditorState& editor, Cell cell) {
@@ -72,6 +81,7 @@ void DragTo(EditorState& editor, Cell cell) {
         select.Floating->At = KeptOnGrid({select.StartAt.Col + cell.Col - select.PressCell.Col,
                                           select.StartAt.Row + cell.Row - select.PressCell.Row},
                                          content.Cols, content.Rows, editor.Picture);
+        LayOutLines(editor);
         SelectFloatingBlock(editor);
     }
 }
@@ -104,6 +114,7 @@ void CancelSelectionDrag(EditorState& editor) {
             select.Floating.reset();
         } else {
             select.Floating->At = select.StartAt;
+            LayOutLines(editor);
         }
     }
     // The grid may have shrunk since: what was selected is kept only on the grid.
@@ -147,6 +158,7 @@ bool MoveSelection(EditorState& editor, int colStep, int rowStep) {
     if (ClipToGrid(after, editor.Picture.GridCols, editor.Picture.GridRows).Empty()) return false;
     if (!select.Floating) Lift(editor);
     select.Floating->At = to;
+    LayOutLines(editor);
     SelectFloatingBlock(editor);
     return true;
 }
@@ -205,7 +217,7 @@ void PasteBlock(EditorState& editor, Block block, Cell at) {
     Selection& select = editor.Select;
     at = {std::clamp(at.Col, 0, editor.Picture.GridCols - 1),
           std::clamp(at.Row, 0, editor.Picture.GridRows - 1)};
-    select.Floating = FloatingBlock{std::move(block), at, false, {}};
+    select.Floating = FloatingBlock{std::move(block), at, false, {}, {}};
     SelectFloatingBlock(editor);
 }
 
@@ -237,6 +249,7 @@ bool TurnSelection(EditorState& editor, BlockTurn turn) {
             return false;
         }
         block.Content = std::move(turned);
+        block.Lines = {};
         SelectFloatingBlock(editor);
         return true;
     }

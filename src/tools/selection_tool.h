@@ -19,7 +19,9 @@ namespace viv {
 // the selection. A drag from inside moves the content as a floating block that lands at
 // the release (one step "Déplacer"); a drag from inside a block that floated already
 // (pasted, or moved by the arrow keys) moves it and it floats on. A dragged block keeps at
-// least one cell on the grid.
+// least one cell on the grid. With Traits attachés (Selection::KeepLines) the lines attached
+// to the selection's border follow the block wherever it floats (attached_lines.h), written in
+// its step: what the picture shows during the drag is what the release leaves.
 void SelectionTool(EditorState& editor, int col, int row, ToolPhase phase);
 
 // Esc during a selection drag: the selection and any block are as at the press.

@@ -29,8 +29,8 @@ class FileOnTheCommandLine(unittest.TestCase):
         with open(self.big, "wb") as f:
             f.write(b"\r\n".join(BIG))
 
-    def start(self, *args):
-        session = XSession(PROGRAM, args=args, wait_for_focus=False)
+    def start(self, *args, env=None):
+        session = XSession(PROGRAM, args=args, wait_for_focus=False, env=env)
         self.addCleanup(session.close)
         return session
 
@@ -59,10 +59,7 @@ class FileOnTheCommandLine(unittest.TestCase):
         with open(os.path.join(state, "vivurovad", "recovery-4242-0123456789abcdef.vivurovad"),
                   "wb") as f:
             f.write(recovery_file("/home/u/dessin.txt", int(time.time() * 1000), recovered))
-        os.environ["XDG_STATE_HOME"] = state
-        self.addCleanup(os.environ.pop, "XDG_STATE_HOME", None)
-
-        session = self.start(self.big)
+        session = self.start(self.big, env={"XDG_STATE_HOME": state})
         session.answer_box("Vivurovad", "r")  # Récupérer
         # The recovered picture is unsaved: the quit guard's question first, as for Ouvrir.
         session.answer_box("Vivurovad", "n")  # Ne pas enregistrer

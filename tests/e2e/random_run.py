@@ -66,7 +66,7 @@ BRUSH_BOX, BRUSH_ARROW = (30, 51), (66, 51)
 SIZE_BOXES = {"colonnes": (30, 205), "lignes": (30, 237)}
 SIZE_ARROWS = {"haut": (36, -6), "bas": (36, 6)}  # from a size box's middle
 
-TOOL_KEYS = list("plrbcgseathvo")
+TOOL_KEYS = list("plrbcgseathvok")
 OTHER_KEYS = ["Escape", "Return", "Delete", "BackSpace", "Left", "Right", "Up", "Down", "Home",
               "End", "Insert", "Tab", "shift+Tab", "shift+Left", "shift+Down", "shift+End"]
 CONTROL_KEYS = ["ctrl+z", "ctrl+y", "ctrl+shift+z", "ctrl+a", "ctrl+c", "ctrl+x", "ctrl+v"]
@@ -204,7 +204,13 @@ class OutsideWrites:
 
     def look(self):
         return (snapshot(self.home_paths), self.tokened(self.temp, 2),
-                set(snapshot([REPO])))
+                set(path for path in snapshot([REPO]) if not self.package_file(path)))
+
+    @staticmethod
+    def package_file(path):
+        """The Debian package, which the test command builds at the repository's root while
+        the random runs go on; the program writes no such file."""
+        return os.path.dirname(path) == REPO and path.endswith(".deb")
 
     def changes(self):
         home, temp, repo = self.before

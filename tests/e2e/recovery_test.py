@@ -24,22 +24,13 @@ class CrashRecovery(unittest.TestCase):
         self.state = tempfile.mkdtemp(prefix="vivurovad-state-")
         self.addCleanup(shutil.rmtree, self.state, True)
         self.folder = os.path.join(self.state, "vivurovad")
-        previous = os.environ.get("XDG_STATE_HOME")
-        os.environ["XDG_STATE_HOME"] = self.state
-        self.addCleanup(self.restore_state_home, previous)
-
-    @staticmethod
-    def restore_state_home(previous):
-        if previous is None:
-            os.environ.pop("XDG_STATE_HOME", None)
-        else:
-            os.environ["XDG_STATE_HOME"] = previous
 
     def recovery_files(self):
         return glob.glob(os.path.join(self.folder, "*.vivurovad"))
 
     def start(self):
-        session = XSession(PROGRAM)
+        # The state folder outlives each session: the next one finds what the last one left.
+        session = XSession(PROGRAM, env={"XDG_STATE_HOME": self.state})
         self.addCleanup(session.close)
         return session
 

@@ -113,11 +113,17 @@ class XSession:
             self.start_display(screen)
             runtime = os.path.join(self.home, "runtime")
             os.makedirs(runtime, 0o700, exist_ok=True)
-            # Settings (the recent files) in the temporary home too, whatever the caller's
-            # XDG_CONFIG_HOME says.
+            # Settings (the recent files), recovery files and caches in the temporary home
+            # too, whatever the caller's XDG variables say: sessions run side by side, and
+            # none may find another's recovery file or settings. A test that wants a folder to
+            # outlive its session passes it in env.
             self.env = dict(os.environ, DISPLAY=self.display, HOME=self.home,
                             QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime,
-                            XDG_CONFIG_HOME=os.path.join(self.home, ".config"), **(env or {}))
+                            XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
+                            XDG_STATE_HOME=os.path.join(self.home, ".local", "state"),
+                            XDG_DATA_HOME=os.path.join(self.home, ".local", "share"),
+                            XDG_CACHE_HOME=os.path.join(self.home, ".cache"))
+            self.env.update(env or {})
             self.env.pop("WAYLAND_DISPLAY", None)
             self.command, self.stderr = [program, *args], stderr
             self.start_program(title, wait_for_focus)
@@ -257,13 +263,20 @@ class XSession:
         self.move(x, y)
         self.xdotool("click", button)
 
-    def drag(self, start, end, button=3, steps=8):
+    def drag(self, start, end, button=3, steps=8, held_at_release=None):
+        """held_at_release: a key (such as "shift") held down over the release only."""
         self.move(*start)
         self.xdotool("mousedown", button)
         for i in range(1, steps + 1):
             self.move(start[0] + (end[0] - start[0]) * i // steps,
                       start[1] + (end[1] - start[1]) * i // steps)
+        if held_at_release:
+            self.xdotool("keydown", held_at_release)
+            time.sleep(0.1)
         self.xdotool("mouseup", button)
+        if held_at_release:
+            time.sleep(0.1)
+            self.xdotool("keyup", held_at_release)
         time.sleep(0.3)
 
     def keys(self, *keys):

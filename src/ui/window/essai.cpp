@@ -21,6 +21,7 @@
 #include "ui/widgets/size_box.h"
 #include "ui/widgets/status_bar.h"
 #include "ui/widgets/tab_view.h"
+#include "ui/window/attached_lines_item.h"
 #include "ui/window/clipboard_items.h"
 #include "ui/window/crash_recovery.h"
 #include "ui/window/document.h"
@@ -243,6 +244,8 @@ void TForm1::composeParts() {
     Zoom = new ZoomItems(tab, menuBar(), Aide1, StatusBar1);
     LinesView = new UnicodeLinesView(tab, Zoom->Affichage1, *Output);
     DragGuard = new HeldDragGuard(*Canvas, this);
+    AttachedLines = new AttachedLinesItem(Model, *Canvas, tab, History->Edition1,
+                                          Selection->CollageTransparent1);
     std::vector<QWidget*> escapeFrom = {tab, ComboBox1, BitBtn1, BitBtn2};
     if (ComboBox1->lineEdit()) escapeFrom.push_back(ComboBox1->lineEdit());
     Keys = new WindowKeys(

@@ -15,6 +15,7 @@ class QToolButton;
 
 namespace viv::ui {
 
+class AttachedLinesItem;
 class BrushBox;
 class ClipboardItems;
 class CrashRecovery;
@@ -105,6 +106,7 @@ class TForm1 : public QMainWindow {
     ZoomItems* Zoom;
     UnicodeLinesView* LinesView;
     HeldDragGuard* DragGuard;
+    AttachedLinesItem* AttachedLines;
 
     // The start once the window is shown: the offer of recovered pictures, then the file
     // named on the command line (if path is not empty) opened as Ouvrir opens it: over a

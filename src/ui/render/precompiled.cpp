@@ -1,0 +1,1 @@
+// The translation unit that builds the precompiled Qt Gui headers (precompiled.h).
