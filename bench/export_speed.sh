@@ -6,7 +6,9 @@
 #    pictures: a drawing (lines, frames and fills of a few brushes, as the tools make them)
 #    and a worst case using every printable character (each distinct glyph is rendered once);
 #    and the drawing as UTF-8 text in a comment (`--comment block`, the form with the most to
-#    write: an opening and a closing line, a prefix on every line);
+#    write: an opening and a closing line, a prefix on every line); and a 100 x 50 drawing of
+#    boxes (ASCII lines on every fifth row and column) with `--lines single`, each line cell
+#    drawn by geometry;
 #  - a 20 MB picture exported to UTF-8 text; the goal is under 1 s.
 # Each figure is the median of the runs (and the fastest). The files are written as a save
 # writes them (synced to the disk), in a temporary folder on the disk of $TMPDIR. Prints figures
@@ -53,6 +55,10 @@ for row in range(25, 45):
         if abs((col - 25) ** 2 / 4 + (row - 35) ** 2 - 64) < 8:
             grid[row][col] = ord("o")
 open(work + "/drawing.txt", "wb").write(b"\r\n".join(bytes(line) for line in grid))
+# 100 x 50 boxes: "+" where a line every fifth row crosses one every fifth column.
+boxes = [bytes(ord("+" if row % 5 == 0 and col % 5 == 0 else "-" if row % 5 == 0 else
+                   "|" if col % 5 == 0 else " ") for col in range(100)) for row in range(50)]
+open(work + "/boxes.txt", "wb").write(b"\r\n".join(boxes))
 # 20 MB of 100-character lines.
 line = bytes(chars[col % len(chars)] for col in range(100)) + b"\r\n"
 open(work + "/big.txt", "wb").write(line * (20_000_000 // len(line) + 1))
@@ -80,12 +86,14 @@ summary() {
 : >"$work/drawing.us"
 : >"$work/every.us"
 : >"$work/comment.us"
+: >"$work/lines.us"
 for _ in $(seq "$runs"); do
     timed "$work/version.us" "$program" --version
     timed "$work/drawing.us" "$program" --export "$work/drawing.png" "$work/drawing.txt"
     timed "$work/every.us" "$program" --export "$work/out.png" "$work/every-character.txt"
     timed "$work/comment.us" "$program" --export "$work/comment.txt" --comment block \
         "$work/drawing.txt"
+    timed "$work/lines.us" "$program" --export "$work/lines.png" --lines single "$work/boxes.txt"
 done
 : >"$work/text.us"
 for _ in $(seq "$big_runs"); do
@@ -107,6 +115,9 @@ comment = open(work + "/comment.txt", "rb").read()
 drawing = open(work + "/drawing.txt", "rb").read().decode("cp1252").split("\r\n")
 expected = ["/*"] + [(" * " + line).rstrip() for line in drawing] + [" */"]
 assert comment == ("\n".join(expected) + "\n").encode("utf-8"), "comment.txt is not the comment"
+lines = open(work + "/lines.png", "rb").read()
+assert lines[:8] == b"\x89PNG\r\n\x1a\n", "lines.png is no PNG"
+assert struct.unpack(">II", lines[16:24]) == (800, 750), "lines.png is not 100 x 50 cells"
 PY
 
 if [ -n "${EXPORT_SPEED_KEEP:-}" ]; then
@@ -119,6 +130,7 @@ read -r drawing_median drawing_best < <(summary "$work/drawing.us")
 read -r every_median every_best < <(summary "$work/every.us")
 read -r text_median text_best < <(summary "$work/text.us")
 read -r comment_median comment_best < <(summary "$work/comment.us")
+read -r lines_median lines_best < <(summary "$work/lines.us")
 echo "Export speed ($runs launches each, median and fastest; load before: $(cut -d' ' -f1-3 /proc/loadavg))"
 row() { printf '  %-52s %8s ms  (fastest %s ms)\n' "$@"; }
 ratio() {  # ratio MEDIAN BASE_MEDIAN FASTEST BASE_FASTEST
@@ -132,5 +144,7 @@ row "vivurovad --export out.png, 100 x 50 every character" "$every_median" "$eve
 ratio "$every_median" "$version_median" "$every_best" "$version_best"
 row "vivurovad --export out.txt --comment block, drawing" "$comment_median" "$comment_best"
 ratio "$comment_median" "$version_median" "$comment_best" "$version_best"
+row "vivurovad --export out.png --lines single, boxes" "$lines_median" "$lines_best"
+ratio "$lines_median" "$version_median" "$lines_best" "$version_best"
 printf '  %-52s %8s ms  (fastest %s ms; goal: under 1000)\n' \
     "vivurovad --export out.txt (20 MB picture)" "$text_median" "$text_best"

@@ -192,6 +192,8 @@ row(core, "Emacs artist-mode: 5,000 cells written one by one with the pen",
 window = "Canvas and window, offscreen platform"
 row(window, "Repainting the whole 100 x 50 grid",
     figure(benches.get("BM_FullGridRepaint")), None, [], under(2e-3))
+row(window, "Repainting the whole grid of boxes with Traits Unicode (fine lines)",
+    figure(benches.get("BM_FullGridRepaintUnicodeLines")), None, [], under(1e-3))
 row(window, "Freehand move, from the pointer event to the repainted cell",
     figure(benches.get("BM_FreehandMove")), None, [], under(1e-3))
 row(window, "Preview move of a full-grid Pavé, from the pointer event to the repainted frame",
@@ -229,6 +231,8 @@ row(command, "`vivurovad --export out.png`, 100 x 50 cells of every character",
     figure(launch_samples("every")), version, [], within(1.5))
 row(command, "`vivurovad --export out.txt --comment block`, a 100 x 50 drawing",
     figure(launch_samples("comment")), version, [], within(1.5))
+row(command, "`vivurovad --export out.png --lines single`, a 100 x 50 drawing of boxes",
+    figure(launch_samples("lines")), version, [], within(1.5))
 row(command, "`vivurovad --export out.txt`, a 20 MB picture to UTF-8",
     figure(launch_samples("text")), None, [], under(1.0))
 

@@ -1,5 +1,6 @@
-// Painting the canvas control. Goals: the whole 100 x 50 grid under 2 ms; one freehand
-// move, from the pointer event to the repainted cell, under 1 ms.
+// Painting the canvas control. Goals: the whole 100 x 50 grid under 2 ms, and under 1 ms with
+// Traits Unicode on a grid of boxes; one freehand move, from the pointer event to the
+// repainted cell, under 1 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -72,6 +73,38 @@ void BM_FullGridRenderToImage(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FullGridRenderToImage)->Unit(benchmark::kMicrosecond);
+
+// A grid of boxes 5 columns by 5 rows with their lines on every cell's border, so that a
+// third of the cells are line cells (corners, tees and crosses among them).
+std::vector<std::string> GridOfBoxes() {
+    std::vector<std::string> lines;
+    for (int row = 0; row < kRows; ++row) {
+        std::string line;
+        for (int col = 0; col < kCols; ++col) {
+            const bool across = row % 5 == 0, upright = col % 5 == 0;
+            line += across && upright ? '+' : across ? '-' : upright ? '|' : ' ';
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Affichage > Traits Unicode: every line cell's shape read from its neighbours and copied
+// from the drawn lines.
+void BM_FullGridRepaintUnicodeLines(benchmark::State& state) {
+    ShownCanvas canvas(GridOfBoxes());
+    canvas.View.setLineStyle(viv::LineStyle::Single);
+    canvas.View.repaint();
+    for (auto _ : state) canvas.View.repaint();
+}
+BENCHMARK(BM_FullGridRepaintUnicodeLines)->Unit(benchmark::kMicrosecond);
+
+// The same grid of boxes without it, for comparison.
+void BM_FullGridRepaintBoxes(benchmark::State& state) {
+    ShownCanvas canvas(GridOfBoxes());
+    for (auto _ : state) canvas.View.repaint();
+}
+BENCHMARK(BM_FullGridRepaintBoxes)->Unit(benchmark::kMicrosecond);
 
 // Only the visible cells are read: a 5 MB first line and 20 MB of lines paint as fast
 // as the small grid.

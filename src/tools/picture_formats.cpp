@@ -8,6 +8,7 @@
 #include "canvas/utf8.h"
 #include "tools/canvas_font.h"
 #include "tools/cell_geometry.h"
+#include "tools/unicode_lines.h"
 
 namespace viv {
 
@@ -69,6 +70,29 @@ void appendShown(std::string& out, std::string_view bytes, Escape escape) {
     }
 }
 
+// Line row of the picture as appendShown writes it, its lines drawn in style: the ASCII style
+// (the default) copies the line at appendShown's speed; the others read each line cell's
+// neighbours, and write the bytes between line cells in one go.
+void appendRow(std::string& out, const std::vector<std::string>& lines, size_t row, LineStyle style,
+               Escape escape) {
+    const std::string_view line = lines[row];
+    if (style == LineStyle::Ascii) {
+        appendShown(out, line, escape);
+        return;
+    }
+    size_t plain = 0;  // the first byte not written yet
+    for (size_t col = 0; col < line.size(); ++col) {
+        if (!MayShowALine(line[col])) continue;
+        const char32_t drawn =
+            UnicodeLineAt(lines, static_cast<int>(col), static_cast<int>(row), style);
+        if (drawn == 0) continue;
+        appendShown(out, line.substr(plain, col - plain), escape);
+        AppendUtf8(out, drawn);
+        plain = col + 1;
+    }
+    appendShown(out, line.substr(plain), escape);
+}
+
 // Title text is already UTF-8: only the markup bytes change.
 std::string escapeMarkup(std::string_view text) {
     std::string out;
@@ -106,7 +130,7 @@ PictureExtent ExtentOf(const std::vector<std::string>& lines) {
     return {std::max(1, clampToInt(cols)), std::max(1, clampToInt(rows))};
 }
 
-std::string PictureAsText(const std::vector<std::string>& lines) {
+std::string PictureAsText(const std::vector<std::string>& lines, LineStyle style) {
     const size_t rows = std::max<size_t>(1, coveredLines(lines));
     size_t bytes = 0;
     for (size_t i = 0; i < rows && i < lines.size(); ++i) bytes += lines[i].size() + 1;
@@ -114,13 +138,14 @@ std::string PictureAsText(const std::vector<std::string>& lines) {
     // Most pictures are ASCII; a few wider characters cost one more reallocation at worst.
     text.reserve(bytes + bytes / 8 + 1);
     for (size_t i = 0; i < rows; ++i) {
-        if (i < lines.size()) appendShown(text, lines[i], Escape::None);
+        if (i < lines.size()) appendRow(text, lines, i, style, Escape::None);
         text += '\n';
     }
     return text;
 }
 
-std::string PictureAsHtml(const std::vector<std::string>& lines, std::string_view title) {
+std::string PictureAsHtml(const std::vector<std::string>& lines, std::string_view title,
+                          LineStyle style) {
     const size_t rows = std::max<size_t>(1, coveredLines(lines));
     std::string page =
         "<!DOCTYPE html>\n"
@@ -144,7 +169,7 @@ std::string PictureAsHtml(const std::vector<std::string>& lines, std::string_vie
         "<pre>\n";
     for (size_t i = 0; i < rows; ++i) {
         if (i > 0) page += '\n';
-        if (i < lines.size()) appendShown(page, lines[i], Escape::Markup);
+        if (i < lines.size()) appendRow(page, lines, i, style, Escape::Markup);
     }
     page +=
         "</pre>\n"
@@ -153,7 +178,7 @@ std::string PictureAsHtml(const std::vector<std::string>& lines, std::string_vie
     return page;
 }
 
-std::string PictureAsSvg(const std::vector<std::string>& lines) {
+std::string PictureAsSvg(const std::vector<std::string>& lines, LineStyle style) {
     const PictureExtent extent = ExtentOf(lines);
     const std::string width = std::to_string(static_cast<long long>(extent.Cols) * kCellWidth);
     const std::string height = std::to_string(static_cast<long long>(extent.Rows) * kCellHeight);
@@ -171,7 +196,7 @@ std::string PictureAsSvg(const std::vector<std::string>& lines) {
         "\" fill=\"black\" xml:space=\"preserve\">\n";
     static const std::string kNoLine;
     for (int row = 0; row < extent.Rows; ++row) {
-        const size_t index = static_cast<size_t>(row);
+        const auto index = static_cast<size_t>(row);
         const std::string& line = index < lines.size() ? lines[index] : kNoLine;
         svg += "<text x=\"";
         // One x a character: each one sits at its own cell's left edge.
@@ -182,7 +207,7 @@ std::string PictureAsSvg(const std::vector<std::string>& lines) {
         if (line.empty()) svg += '0';
         svg += "\" y=\"" + std::to_string(static_cast<long long>(row) * kCellHeight + kBaseline) +
                "\">";
-        appendShown(svg, line, Escape::Markup);
+        if (index < lines.size()) appendRow(svg, lines, index, style, Escape::Markup);
         svg += "</text>\n";
     }
     svg += "</g>\n</svg>\n";

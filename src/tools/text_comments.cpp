@@ -129,8 +129,8 @@ std::optional<CommentRefusal> refusalOf(std::string_view text, CommentForm form)
 }
 
 bool carriesEveryPicture(CommentForm form) {
-    return form == CommentForm::None || form == CommentForm::Hash ||
-           form == CommentForm::Dashes || form == CommentForm::Markdown;
+    return form == CommentForm::None || form == CommentForm::Hash || form == CommentForm::Dashes ||
+           form == CommentForm::Markdown;
 }
 
 // A fence that no line of the text can close: CommonMark closes a fence on a line of at
@@ -186,8 +186,9 @@ CommentedText CommentedLines(std::string_view text, CommentForm form) {
     return {std::move(out), std::nullopt};
 }
 
-CommentedText PictureAsComment(const std::vector<std::string>& lines, CommentForm form) {
-    std::string text = PictureAsText(lines);
+CommentedText PictureAsComment(const std::vector<std::string>& lines, CommentForm form,
+                               LineStyle style) {
+    std::string text = PictureAsText(lines, style);
     // The plain export as it is, not copied: a 20 MB picture's text is 20 MB.
     if (form == CommentForm::None) return {std::move(text), std::nullopt};
     return CommentedLines(text, form);

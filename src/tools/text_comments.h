@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/unicode_lines.h"
+
 // The UTF-8 text export written as a comment, ready to paste into a program's source or a
 // document: one table of the forms serves Exporter's dialog, the command line and its help, and
 // Coller un commentaire, which reads the markers it writes to take them off again
@@ -82,8 +84,11 @@ struct CommentedText {
 // text back unchanged, trailing spaces and all.
 CommentedText CommentedLines(std::string_view text, CommentForm form);
 
-// The UTF-8 export's text (PictureAsText) as a comment of that form.
-CommentedText PictureAsComment(const std::vector<std::string>& lines, CommentForm form);
+// The UTF-8 export's text (PictureAsText, its lines in style) as a comment of that form. The
+// line styles change only "- | + < > ^ v", none of which a refusal looks at: the refusal is
+// the same in every style.
+CommentedText PictureAsComment(const std::vector<std::string>& lines, CommentForm form,
+                               LineStyle style = LineStyle::Ascii);
 
 // PictureAsComment's refusal alone, without making the comment: for a question before the
 // export (none for the forms that carry every picture, at no cost).

@@ -148,6 +148,32 @@ void CommandLineFaultsTest::refusesBadInput_data() {
     row("--comment without --export", {"--comment", "hash", picture}, 2,
         "vivurovad: L'option --comment ne va qu'avec --export. Voir « vivurovad --help ».");
 
+    // --lines, with any format: each complaint lists the styles.
+    const QByteArray styles = "ascii, single, rounded, double ou heavy";
+    const QByteArray missingStyle =
+        "vivurovad: Il manque le style des traits après --lines : " + styles +
+        ". Voir « vivurovad --help ».";
+    auto unknownStyle = [&](const char* word) {
+        return "vivurovad: Style de traits inconnu : " + QByteArray(word) +
+               " (au choix : " + styles + "). Voir « vivurovad --help ».";
+    };
+    row("unknown line style", {"--export", "%D/x.png", "--lines", "bold", picture}, 2,
+        unknownStyle("bold").constData());
+    row("line style in capitals", {"--export", "%D/x.svg", "--lines=Single", picture}, 2,
+        unknownStyle("Single").constData());
+    row("existing output kept on an unknown line style",
+        {"--export", "%D/garde.txt", "--lines", "fins", picture}, 2,
+        unknownStyle("fins").constData());
+    row("line style left out, the picture taken for it",
+        {"--export", "%D/x.html", "--lines", picture}, 2,
+        unknownStyle("%D/dessin.txt").constData());
+    row("--lines last, without its style", {"--export", "%D/x.txt", picture, "--lines"}, 2,
+        missingStyle.constData());
+    row("--lines= with an empty style", {"--export", "%D/x.png", "--lines=", picture}, 2,
+        missingStyle.constData());
+    row("--lines without --export", {"--lines", "single", picture}, 2,
+        "vivurovad: L'option --lines ne va qu'avec --export. Voir « vivurovad --help ».");
+
     // The picture is never its own export, by whatever name: it would be lost to UTF-8 text.
     auto itself = [](const char* out, const char* file) {
         return QByteArray("vivurovad: ") + out + " est le fichier " + file +

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The manual page reads without a warning from groff, and keeps up with the program: every
 # option that `vivurovad --help` lists appears in it with its value, and so does every form of
-# --comment that the program accepts.
+# --comment and every style of --lines that the program accepts.
 # Usage: man_page_test.sh PROGRAM MAN_PAGE
 set -u
 program=$1
@@ -55,6 +55,14 @@ forms=$(sed -e 's/.*: //' -e 's/\..*//' -e 's/,//g' -e 's/ ou / /' <<<"$complain
 [ "$(wc -w <<<"$forms")" -ge 2 ] || { echo "FAIL no comment form in: $complaint"; exit 1; }
 for form in $forms; do
     check "comment form $form in the page" in_page "$form"
+done
+
+# The line styles, from the program's complaint about a missing one, likewise.
+complaint=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --export sortie.txt --lines 2>&1)
+styles=$(sed -e 's/.*: //' -e 's/\..*//' -e 's/,//g' -e 's/ ou / /' <<<"$complaint")
+[ "$(wc -w <<<"$styles")" -ge 2 ] || { echo "FAIL no line style in: $complaint"; exit 1; }
+for style in $styles; do
+    check "line style $style in the page" in_page "$style"
 done
 
 echo "$passed passed, $failures failed"

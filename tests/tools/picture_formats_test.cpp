@@ -109,5 +109,39 @@ TEST(PictureAsSvg, AnEmptyPictureIsOneBlankCell) {
     EXPECT_EQ(countOf(svg, "<text "), 1u);
 }
 
+// The line styles change the lines alone: an é, a box byte and a word's hyphen stay as the
+// ascii export writes them, the "<" and ">" of arrows in markup become arrow heads, not
+// entities, while the others are still escaped.
+const Lines kDiagram = {"+-+ ->", "|\x81| a-b", "+-+ <", "", ""};
+
+TEST(PictureAsText, WritesTheLinesInTheirStyleInUtf8) {
+    struct Case {
+        LineStyle style;
+        std::string text;
+    };
+    const Case cases[] = {
+        {LineStyle::Ascii, "+-+ ->\n|\xE2\x96\xAF| a-b\n+-+ <\n"},
+        {LineStyle::Single, "┌─┐ ─▶\n│\xE2\x96\xAF│ a-b\n└─┘ <\n"},
+        {LineStyle::Rounded, "╭─╮ ─▶\n│\xE2\x96\xAF│ a-b\n╰─╯ <\n"},
+        {LineStyle::Double, "╔═╗ ═▶\n║\xE2\x96\xAF║ a-b\n╚═╝ <\n"},
+        {LineStyle::Heavy, "┏━┓ ━▶\n┃\xE2\x96\xAF┃ a-b\n┗━┛ <\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.style));
+        EXPECT_EQ(PictureAsText(kDiagram, c.style), c.text);
+    }
+}
+
+TEST(PictureAsHtml, WritesTheLinesInTheirStyleAsText) {
+    const std::string page = PictureAsHtml({"<-+ a<b", "  |"}, "t", LineStyle::Single);
+    EXPECT_EQ(between(page, "<pre>\n", "</pre>"), "◀─┐ a&lt;b\n  │");
+}
+
+TEST(PictureAsSvg, WritesTheLinesInTheirStyleEachInItsCell) {
+    const std::string svg = PictureAsSvg({"+->", "| &"}, LineStyle::Double);
+    EXPECT_NE(svg.find("<text x=\"0 8 16\" y=\"12\">╔═▶</text>"), std::string::npos) << svg;
+    EXPECT_NE(svg.find("<text x=\"0 8 16\" y=\"27\">║ &amp;</text>"), std::string::npos) << svg;
+}
+
 }  // namespace
 }  // namespace viv

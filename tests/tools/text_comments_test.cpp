@@ -53,6 +53,34 @@ TEST(PictureAsComment, AnEmptyPictureIsOneEmptyCommentLine) {
     EXPECT_EQ(PictureAsComment({}, CommentForm::Markdown).Text, "```\n\n```\n");
 }
 
+// Every form carries the lines in a style as the UTF-8 export writes them, each line's
+// trailing spaces gone; a form's own marks ("--", "*") are never taken for lines.
+TEST(PictureAsComment, CarriesTheLinesInTheirStyle) {
+    const std::vector<std::string> box = {"+--+ ", "|  |->", "+--+", ""};
+    struct Case {
+        CommentForm form;
+        std::string text;
+    };
+    const std::string single = "┌──┐\n│  │─▶\n└──┘\n";
+    const Case cases[] = {
+        {CommentForm::None, "┌──┐ \n│  │─▶\n└──┘\n"},
+        {CommentForm::Slashes, "// ┌──┐\n// │  │─▶\n// └──┘\n"},
+        {CommentForm::Hash, "# ┌──┐\n# │  │─▶\n# └──┘\n"},
+        {CommentForm::Dashes, "-- ┌──┐\n-- │  │─▶\n-- └──┘\n"},
+        {CommentForm::Semicolon, "; ┌──┐\n; │  │─▶\n; └──┘\n"},
+        {CommentForm::Block, "/*\n * ┌──┐\n * │  │─▶\n * └──┘\n */\n"},
+        {CommentForm::Markdown, "```\n" + single + "```\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(StyleOf(c.form).Word));
+        const CommentedText commented = PictureAsComment(box, c.form, LineStyle::Single);
+        EXPECT_EQ(commented.Refusal, std::nullopt);
+        EXPECT_EQ(commented.Text, c.text);
+    }
+    EXPECT_EQ(PictureAsComment(box, CommentForm::Hash, LineStyle::Heavy).Text,
+              "# ┏━━┓\n# ┃  ┃━▶\n# ┗━━┛\n");
+}
+
 // What a refusal says, in one string, so that a failing case shows all of it.
 std::string describe(const std::optional<CommentRefusal>& refusal) {
     if (!refusal) return "carried";
@@ -163,6 +191,16 @@ TEST(CommentFormOfWord, KnowsTheSixWordsExactly) {
     for (const char* word : {"", "Hash", "hash ", "aucun", "none", "//", "c"}) {
         SCOPED_TRACE(word);
         EXPECT_EQ(CommentFormOfWord(word), std::nullopt);
+    }
+}
+
+// The styles change none of what a form refuses.
+TEST(PictureAsComment, RefusesInEveryStyleWhatItRefusesInAscii) {
+    const std::vector<std::string> picture = {"+-+", "|*/", "+-+ \\"};
+    for (const LineStyleName& style : kLineStyles) {
+        SCOPED_TRACE(std::string(style.Word));
+        EXPECT_EQ(describe(PictureAsComment(picture, CommentForm::Block, style.Style).Refusal),
+                  "line 2 ends the comment with */, carried by markdown");
     }
 }
 

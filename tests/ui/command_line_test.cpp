@@ -36,6 +36,8 @@ const QByteArray kAccents = "|\xC3\xA9\xE2\x82\xAC|";
 // For the forms that carry every picture: runs of backquotes, a line ending in a backslash and
 // the end of a C comment.
 const QByteArray kPointed = "``` ````\r\na\\\r\n*/\r\n";
+// For the line styles: a box with a hyphenated word beside it and an arrow out of it.
+const QByteArray kBox = "+--+ a-b\r\n|  |->\r\n+--+\r\n";
 
 enum class Check { Png, Svg, Html, Text };
 
@@ -75,6 +77,8 @@ class CommandLineTest : public QObject {
     void exportsEachFormat();
     void exportsEachCommentForm_data();
     void exportsEachCommentForm();
+    void exportsTheLinesInEachFormat_data();
+    void exportsTheLinesInEachFormat();
     void replacesAnExistingFile();
     void builtInGlyphsAreTheCanvasFontsAtScaleOne();
     void helpAndVersion_data();
@@ -99,6 +103,9 @@ void CommandLineTest::initTestCase() {
     QFile commented(Folder.filePath(QStringLiteral("commentaire.txt")));
     QVERIFY(commented.open(QIODevice::WriteOnly));
     QCOMPARE(commented.write(kCommented), kCommented.size());
+    QFile box(Folder.filePath(QStringLiteral("boite.txt")));
+    QVERIFY(box.open(QIODevice::WriteOnly));
+    QCOMPARE(box.write(kBox), kBox.size());
     QFile pointed(Folder.filePath(QStringLiteral("piquants.txt")));
     QVERIFY(pointed.open(QIODevice::WriteOnly));
     QCOMPARE(pointed.write(kPointed), kPointed.size());
@@ -275,6 +282,73 @@ void CommandLineTest::exportsEachCommentForm() {
     QCOMPARE(contentOf(path), text);
 }
 
+// --lines with every format: the text ones byte for byte (or the picture's part of them), the
+// PNG by the box's corner drawn where the "+" is, in the style's place.
+void CommandLineTest::exportsTheLinesInEachFormat_data() {
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("expected");  // the text, or a part of the page or image
+    QTest::newRow("text, single") << "fins.txt" << QStringList{"--lines", "single"}
+                                  << QByteArray("┌──┐ a-b\n│  │─▶\n└──┘\n");
+    QTest::newRow("text, ascii") << "ascii.txt" << QStringList{"--lines=ascii"}
+                                 << QByteArray("+--+ a-b\n|  |->\n+--+\n");
+    QTest::newRow("hash comment, rounded")
+        << "arrondis.txt" << QStringList{"--comment", "hash", "--lines", "rounded"}
+        << QByteArray("# ╭──╮ a-b\n# │  │─▶\n# ╰──╯\n");
+    QTest::newRow("block comment, double")
+        << "doubles.txt" << QStringList{"--lines", "double", "--comment=block"}
+        << QByteArray("/*\n * ╔══╗ a-b\n * ║  ║═▶\n * ╚══╝\n */\n");
+    QTest::newRow("markdown, heavy")
+        << "epais.txt" << QStringList{"--comment=markdown", "--lines=heavy"}
+        << QByteArray("```\n┏━━┓ a-b\n┃  ┃━▶\n┗━━┛\n```\n");
+    QTest::newRow("html, single") << "fins.html" << QStringList{"--lines", "single"}
+                                  << QByteArray("<pre>\n┌──┐ a-b\n│  │─▶\n└──┘</pre>");
+    QTest::newRow("svg, heavy") << "epais.svg" << QStringList{"--lines", "heavy"}
+                                << QByteArray("y=\"27\">┃  ┃━▶</text>");
+    QTest::newRow("png, single, scale 2")
+        << "fins.png" << QStringList{"--lines", "single", "--scale", "2"} << QByteArray("single");
+    QTest::newRow("png, double") << "doubles.png" << QStringList{"--lines", "double"}
+                                 << QByteArray("double");
+}
+
+void CommandLineTest::exportsTheLinesInEachFormat() {
+    QFETCH(QString, out);
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, expected);
+    const QString path = Folder.filePath(out);
+    const ProgramRun run = runProgram(
+        QStringLiteral(VIVUROVAD_PROGRAM),
+        QStringList{"--export", path} + options + QStringList{Folder.filePath("boite.txt")},
+        Folder.path());
+    QCOMPARE(run.Err, QByteArray());
+    QCOMPARE(run.ExitCode, 0);
+    const QByteArray bytes = contentOf(path);
+    if (out.endsWith(QLatin1String(".txt"))) {
+        QCOMPARE(bytes, expected);
+    } else if (!out.endsWith(QLatin1String(".png"))) {
+        QVERIFY2(bytes.contains(expected), bytes.constData());
+    } else {
+        QImage image;
+        QVERIFY(image.loadFromData(bytes, "PNG"));
+        const int scale = options.contains(QStringLiteral("2")) ? 2 : 1;
+        QCOMPARE(image.size(), QSize(8 * 8 * scale, 3 * 15 * scale));
+        // The top-left "+" is a corner: its level band runs to the right edge, its upright one
+        // to the bottom edge, and nothing reaches the left or the top edge.
+        const QImage corner = cellOf(image, scale, 0, 0);
+        const auto dark = [&corner](int x, int y) { return qGray(corner.pixel(x, y)) < 128; };
+        const int band = expected == "double" ? 6 * scale : 7 * scale;  // the upper band
+        const int upright = expected == "double" ? 2 * scale : 3 * scale;
+        QVERIFY(dark(8 * scale - 1, band));
+        QVERIFY(dark(upright, 15 * scale - 1));
+        QVERIFY(!dark(0, band));
+        QVERIFY(!dark(upright, 0));
+        // The word's hyphen stays a glyph: not the line's band across the whole cell.
+        const QImage hyphen = cellOf(image, scale, 6, 0);
+        QVERIFY(qGray(hyphen.pixel(0, 7 * scale)) > 128 ||
+                qGray(hyphen.pixel(8 * scale - 1, 7 * scale)) > 128);
+    }
+}
+
 void CommandLineTest::replacesAnExistingFile() {
     const QString path = Folder.filePath(QStringLiteral("ancien.txt"));
     QFile old(path);
@@ -299,7 +373,9 @@ void CommandLineTest::helpAndVersion_data() {
                            "Affiche cette aide.",
                            "--comment <FORME>",
                            "slashes (//), hash (#), dashes (--),",
-                           "block (/* */) ou markdown (```)"};
+                           "block (/* */) ou markdown (```)",
+                           "--lines <STYLE>",
+                           "ascii, single, rounded, double ou heavy"};
     QTest::newRow("--help") << QStringList{"--help"} << help;
     QTest::newRow("-h") << QStringList{"-h"} << help;
     QTest::newRow("--help wins over an export")

@@ -30,3 +30,9 @@ add_executable(cp1252_text_tests ${CMAKE_CURRENT_LIST_DIR}/cp1252_text_test.cpp)
 target_link_libraries(cp1252_text_tests PRIVATE vivurovad_glyphs GTest::gtest_main)
 vivurovad_reuse_gui_headers(cp1252_text_tests)
 gtest_discover_tests(cp1252_text_tests)
+
+# The picture's lines drawn by geometry in the image, at every scale.
+add_executable(line_image_tests ${CMAKE_CURRENT_LIST_DIR}/line_image_test.cpp)
+target_link_libraries(line_image_tests PRIVATE vivurovad_render test_support GTest::gtest)
+vivurovad_ui_test_env(line_image_tests line_image_tests_env)
+gtest_discover_tests(line_image_tests PROPERTIES ENVIRONMENT "${line_image_tests_env}")

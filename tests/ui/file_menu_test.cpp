@@ -124,6 +124,7 @@ class FileMenuTest : public QObject {
     void exporterWritesTheCommentFormOfTextOnly_data();
     void exporterWritesTheCommentFormOfTextOnly();
     void theCommentListServesTextAloneAndStartsFromTheLastForm();
+    void theTraitsListServesEveryTypeAndStartsFromTheLastChoice();
     void exportFailureShowsTheSavesErrorBox();
     void exporterAsksBeforeReplacingAFile_data();
     void exporterAsksBeforeReplacingAFile();
@@ -341,9 +342,10 @@ void FileMenuTest::theCommentListServesTextAloneAndStartsFromTheLastForm() {
         for (const QLabel* shownLabel : dialog->findChildren<QLabel*>()) {
             if (shownLabel->buddy() == dialog->CommentBox) label = shownLabel->text();
         }
-        // After the type list: the scale, the comment form, then the buttons.
-        tabStops = tabStopsAfter(dialog->findChild<QComboBox*>("fileTypeCombo"), 3);
+        // After the type list: the scale, the comment form, the lines, then the buttons.
+        tabStops = tabStopsAfter(dialog->findChild<QComboBox*>("fileTypeCombo"), 4);
         expectedTabStops = {nameOf(dialog->ScaleBox), nameOf(dialog->CommentBox),
+                            nameOf(dialog->LinesBox),
                             nameOf(dialog->findChild<QDialogButtonBox*>()->buttons().value(0))};
         dialog->selectFormat(ExportFormat::Text);
         enabled.append(dialog->CommentBox->isEnabled());
@@ -369,6 +371,61 @@ void FileMenuTest::theCommentListServesTextAloneAndStartsFromTheLastForm() {
     QCOMPARE(enabled, (QList<bool>{false, true, false, true}));
     QCOMPARE(shownForms, (QStringList{"Aucun", "Bloc Markdown"}));
     QCOMPARE(contentOf(Folder.filePath(QStringLiteral("premier.txt"))), "```\nx\n```\n");
+}
+
+void FileMenuTest::theTraitsListServesEveryTypeAndStartsFromTheLastChoice() {
+    viv::OpenPicture(Form->Model, {"+-+ a-b", "| |->", "+-+"});
+    QStringList items;
+    QList<bool> enabled;
+    QStringList shown;
+    QString label;
+    bool altT = false;
+    int round = 0;
+    FileDialogWatcher watcher([&](QFileDialog& dialogShown) {
+        auto* dialog = qobject_cast<ExportDialog*>(&dialogShown);
+        if (!dialog) return true;
+        shown.append(dialog->LinesBox->currentText());
+        if (round++ > 1) return true;  // cancelled
+        if (items.isEmpty()) {
+            for (int i = 0; i < dialog->LinesBox->count(); ++i)
+                items.append(dialog->LinesBox->itemText(i));
+            for (const QLabel* shownLabel : dialog->findChildren<QLabel*>()) {
+                if (shownLabel->buddy() == dialog->LinesBox) label = shownLabel->text();
+            }
+            // Alt+T reaches the list from another control of the dialog.
+            QApplication::setActiveWindow(dialog);
+            auto* typeList = dialog->findChild<QComboBox*>("fileTypeCombo");
+            typeList->setFocus();
+            QTest::keyClick(typeList, Qt::Key_T, Qt::AltModifier);
+            altT = QApplication::focusWidget() == dialog->LinesBox;
+            for (ExportFormat format :
+                 {ExportFormat::Png, ExportFormat::Svg, ExportFormat::Html, ExportFormat::Text}) {
+                dialog->selectFormat(format);
+                enabled.append(dialog->LinesBox->isEnabled());
+            }
+        }
+        dialog->setDirectory(Folder.path());
+        // The first export in "Unicode arrondis", the second in the style it starts from.
+        if (round == 1) dialog->LinesBox->setCurrentIndex(2);
+        dialog->selectFormat(ExportFormat::Text);
+        dialog->selectFile(round == 1 ? QStringLiteral("premier") : QStringLiteral("second"));
+        dialog->accept();
+        return false;
+    });
+    Form->Output->Exporter1->trigger();
+    Form->Output->Exporter1->trigger();
+    Form->Output->Exporter1->trigger();
+    QCOMPARE(watcher.Dialogs, 3);
+    QCOMPARE(items, (QStringList{"ASCII", "Unicode fins", "Unicode arrondis", "Unicode doubles",
+                                 "Unicode épais"}));
+    QCOMPARE(label, QStringLiteral("&Traits"));
+    QVERIFY(altT);
+    QCOMPARE(enabled, (QList<bool>{true, true, true, true}));
+    QCOMPARE(shown, (QStringList{"ASCII", "Unicode arrondis", "Unicode arrondis"}));
+    QCOMPARE(Form->Output->lastLines(), viv::LineStyle::Rounded);
+    const QByteArray rounded = "╭─╮ a-b\n│ │─▶\n╰─╯\n";
+    QCOMPARE(contentOf(Folder.filePath(QStringLiteral("premier.txt"))), rounded);
+    QCOMPARE(contentOf(Folder.filePath(QStringLiteral("second.txt"))), rounded);
 }
 
 void FileMenuTest::exportFailureShowsTheSavesErrorBox() {

@@ -53,3 +53,12 @@ add_executable(pasted_data_tests ${CMAKE_CURRENT_LIST_DIR}/pasted_data_test.cpp)
 target_link_libraries(pasted_data_tests PRIVATE vivurovad_window GTest::gtest_main)
 vivurovad_reuse_widget_headers(pasted_data_tests)
 gtest_discover_tests(pasted_data_tests)
+
+# Affichage > Traits Unicode: the canvas drawn with the export's lines.
+add_executable(unicode_lines_window_tests ${CMAKE_CURRENT_LIST_DIR}/unicode_lines_window_test.cpp)
+set_target_properties(unicode_lines_window_tests PROPERTIES AUTOMOC ON)
+target_link_libraries(unicode_lines_window_tests PRIVATE vivurovad_window test_support Qt6::Test)
+vivurovad_reuse_widget_headers(unicode_lines_window_tests)
+add_test(NAME unicode_lines_window_tests COMMAND unicode_lines_window_tests)
+vivurovad_ui_test_env(unicode_lines_window_tests unicode_lines_window_tests_env)
+set_tests_properties(unicode_lines_window_tests PROPERTIES ENVIRONMENT "${unicode_lines_window_tests_env}" TIMEOUT 120)

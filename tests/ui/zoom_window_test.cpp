@@ -65,7 +65,8 @@ void ZoomWindowTest::affichageSitsBeforeAideWithItsKeys() {
     QCOMPARE(titles, (QStringList{"Fichier", "Édition", "Affichage", "Aide"}));
     QStringList items;
     for (QAction* item : zoom().Affichage1->actions()) items.append(item->text());
-    QCOMPARE(items, (QStringList{"Zoom avant", "Zoom arrière", "Taille réelle"}));
+    QCOMPARE(items,
+             (QStringList{"Zoom avant", "Zoom arrière", "Taille réelle", "", "Traits Unicode"}));
     QCOMPARE(zoom().ZoomAvant1->shortcuts(),
              (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl++")),
                                   QKeySequence(QStringLiteral("Ctrl+="))}));

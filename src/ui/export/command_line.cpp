@@ -67,6 +67,32 @@ const QCommandLineOption& commentOption() {
     return option;
 }
 
+// The styles --lines takes, "ascii, single, ... ou heavy".
+QString lineStyleWords() {
+    QStringList words;
+    for (const viv::LineStyleName& style : viv::kLineStyles)
+        words.append(
+            QString::fromUtf8(style.Word.data(), static_cast<qsizetype>(style.Word.size())));
+    const QString last = words.takeLast();
+    return words.join(QStringLiteral(", ")) + QStringLiteral(" ou ") + last;
+}
+
+const QCommandLineOption& linesOption() {
+    static const QCommandLineOption option(
+        QStringLiteral("lines"),
+        QStringLiteral("Écrit les traits du dessin (- | + et les pointes < > ^ v) en "
+                       "caractères Unicode de boîte, quel que soit le format, du STYLE : %1 "
+                       "(ascii, par défaut, les laisse tels quels).")
+            .arg(lineStyleWords()),
+        QStringLiteral("STYLE"));
+    return option;
+}
+
+QString missingLineStyle() {
+    return QStringLiteral("Il manque le style des traits après --lines : %1.")
+        .arg(lineStyleWords());
+}
+
 // Our own help and version options rather than Qt's, whose descriptions Qt's French
 // translation leaves in English; the help also leaves out Qt's own options.
 void describe(QCommandLineParser& parser) {
@@ -77,6 +103,7 @@ void describe(QCommandLineParser& parser) {
     parser.addOption(exportOption());
     parser.addOption(scaleOption());
     parser.addOption(commentOption());
+    parser.addOption(linesOption());
     parser.addPositionalArgument(
         QStringLiteral("FICHIER"),
         QStringLiteral("Le dessin (fichier texte) à ouvrir, ou à exporter avec --export."),
@@ -122,9 +149,10 @@ CommentChoice commentChoiceOf(const QString& word, const QString& exportTo) {
     return {*form, QString()};
 }
 
-// QCommandLineParser's own complaint about a missing value names no choices: --comment's has to.
-bool commentLacksItsForm(const QStringList& arguments) {
-    return arguments.size() > 1 && arguments.last() == QStringLiteral("--comment");
+// QCommandLineParser's own complaint about a missing value names no choices: --comment's and
+// --lines's have to.
+bool lacksItsValue(const QStringList& arguments, QStringView option) {
+    return arguments.size() > 1 && arguments.last() == option;
 }
 
 }  // namespace
@@ -136,7 +164,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
             return malformed(QStringLiteral("Option inconnue : %1.").arg(asTyped(unknown.first())));
-        if (commentLacksItsForm(arguments)) return malformed(missingCommentForm());
+        if (lacksItsValue(arguments, u"--comment")) return malformed(missingCommentForm());
+        if (lacksItsValue(arguments, u"--lines")) return malformed(missingLineStyle());
         return malformed(parser.errorText());
     }
 
@@ -159,6 +188,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             return malformed(QStringLiteral("L'option --scale ne va qu'avec --export."));
         if (parser.isSet(commentOption()))
             return malformed(QStringLiteral("L'option --comment ne va qu'avec --export."));
+        if (parser.isSet(linesOption()))
+            return malformed(QStringLiteral("L'option --lines ne va qu'avec --export."));
         return command;
     }
     command.ExportTo = parser.value(exportOption());
@@ -168,6 +199,17 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             commentChoiceOf(parser.value(commentOption()), command.ExportTo);
         if (!comment.Error.isEmpty()) return malformed(comment.Error);
         command.Comment = comment.Form;
+    }
+    // Before the missing picture too: "--lines FICHIER" took the picture for a style.
+    if (parser.isSet(linesOption())) {
+        const QString word = parser.value(linesOption());
+        if (word.isEmpty()) return malformed(missingLineStyle());
+        const std::optional<viv::LineStyle> style = viv::LineStyleOfWord(word.toStdString());
+        if (!style) {
+            return malformed(QStringLiteral("Style de traits inconnu : %1 (au choix : %2).")
+                                 .arg(word, lineStyleWords()));
+        }
+        command.Lines = *style;
     }
     if (command.File.isEmpty())
         return malformed(QStringLiteral("Il manque le dessin à exporter, après --export SORTIE."));

@@ -4,12 +4,13 @@
 #include <QStringList>
 
 #include "tools/text_comments.h"
+#include "tools/unicode_lines.h"
 
 namespace viv::ui {
 
 // What the program was asked to do on its command line:
 //   vivurovad [FICHIER]            the window, with FICHIER opened as Ouvrir opens it
-//   vivurovad --export SORTIE [--scale N] [--comment FORME] FICHIER
+//   vivurovad --export SORTIE [--scale N] [--comment FORME] [--lines STYLE] FICHIER
 //                                  SORTIE written from FICHIER, no window
 //   vivurovad --help | --version
 struct CommandLine {
@@ -22,6 +23,8 @@ struct CommandLine {
     // Export: the comment form of UTF-8 text; --comment's word is checked here, with SORTIE's
     // suffix, since a form that cannot apply makes the command line malformed.
     viv::CommentForm Comment = viv::CommentForm::None;
+    // Export: the style of the picture's lines, any format; --lines's word is checked here.
+    viv::LineStyle Lines = viv::LineStyle::Ascii;
     QString Error;  // Malformed: what is wrong, one French sentence
 };
 

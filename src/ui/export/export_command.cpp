@@ -70,8 +70,8 @@ int runExport(const CommandLine& command) {
             return 1;
         }
     }
-    const QString error =
-        exportPicture(picture.Lines, command.ExportTo, *format, *scale, command.Comment);
+    const QString error = exportPicture(picture.Lines, command.ExportTo, *format, *scale,
+                                        command.Comment, command.Lines);
     if (!error.isEmpty()) {
         printCommandLineError(namingTheFile(error, command.ExportTo) + u'.');
         return 1;

@@ -16,9 +16,10 @@ namespace viv::ui {
 namespace {
 
 // The PNG's bytes, or nothing when the image cannot be made.
-std::optional<std::string> pngOf(const std::vector<std::string>& lines, int scale) {
+std::optional<std::string> pngOf(const std::vector<std::string>& lines, int scale,
+                                 viv::LineStyle style) {
     if (!pictureImageFits(lines, scale)) return std::nullopt;
-    const PictureRows rows(lines, scale);
+    const PictureRows rows(lines, scale, style);
     return pngBytes(rows.width(), rows.height(), rows.grey(),
                     [&rows](int y, QRgb* row) { rows.fill(y, row); });
 }
@@ -82,20 +83,22 @@ QString suffixOf(ExportFormat format) {
 }
 
 QString exportPicture(const std::vector<std::string>& lines, const QString& path,
-                      ExportFormat format, int scale, viv::CommentForm comment) {
+                      ExportFormat format, int scale, viv::CommentForm comment,
+                      viv::LineStyle style) {
     std::optional<std::string> bytes;
     switch (format) {
         case ExportFormat::Png:
-            bytes = pngOf(lines, scale);
+            bytes = pngOf(lines, scale, style);
             break;
         case ExportFormat::Svg:
-            bytes = viv::PictureAsSvg(lines);
+            bytes = viv::PictureAsSvg(lines, style);
             break;
         case ExportFormat::Html:
-            bytes = viv::PictureAsHtml(lines, QFileInfo(path).completeBaseName().toStdString());
+            bytes =
+                viv::PictureAsHtml(lines, QFileInfo(path).completeBaseName().toStdString(), style);
             break;
         case ExportFormat::Text: {
-            viv::CommentedText text = viv::PictureAsComment(lines, comment);
+            viv::CommentedText text = viv::PictureAsComment(lines, comment, style);
             if (text.Refusal) return refusalSentence(comment, *text.Refusal);
             bytes = std::move(text.Text);
             break;

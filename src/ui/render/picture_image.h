@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "tools/picture_formats.h"
+#include "tools/unicode_lines.h"
+#include "ui/render/line_glyphs.h"
 #include "ui/render/tab_view_glyphs.h"
 
 namespace viv::ui {
@@ -15,10 +17,14 @@ namespace viv::ui {
 // the window and in the image. At scale 1 the glyphs come built into the program; at the
 // other scales they need a QGuiApplication (fonts), not a window or a display.
 //
+// In a line style other than ascii the picture's lines are drawn by geometry (LineGlyphs), as
+// the view's Traits Unicode draws them.
+//
 // Row by row, so that a PNG is made without the whole image ever existing.
 class PictureRows {
   public:
-    PictureRows(const std::vector<std::string>& lines, int scale);
+    PictureRows(const std::vector<std::string>& lines, int scale,
+                viv::LineStyle style = viv::LineStyle::Ascii);
 
     int width() const { return Width; }
     int height() const { return Height; }
@@ -35,6 +41,12 @@ class PictureRows {
     int Height;
     TabGlyphs Glyphs;
     bool Grey = true;
+    viv::LineStyle Style;
+    LineGlyphs DrawnLines;
+    // The shape index of each cell of the cell row last asked (a cell row is asked once for
+    // each of its pixel rows), 0 where the cell shows its glyph.
+    mutable int ShapesRow = -1;
+    mutable std::vector<unsigned char> Shapes;
 };
 
 // Larger images are refused: 256 MB is also what Qt reads by default (QImageReader's

@@ -81,6 +81,16 @@ ExportDialog::ExportDialog(QWidget* parent) : QFileDialog(parent) {
     auto* commentLabel = new QLabel(QStringLiteral("&Commentaire"), this);
     commentLabel->setBuddy(CommentBox);
 
+    LinesBox = new QComboBox(this);
+    LinesBox->setObjectName(QStringLiteral("LinesBox"));
+    for (const viv::LineStyleName& style : viv::kLineStyles) {
+        LinesBox->addItem(
+            QString::fromUtf8(style.Label.data(), static_cast<qsizetype>(style.Label.size())),
+            static_cast<int>(style.Style));
+    }
+    auto* linesLabel = new QLabel(QStringLiteral("&Traits"), this);
+    linesLabel->setBuddy(LinesBox);
+
     // Qt's own dialog lays its controls on a grid: the scale and the comment take a row each
     // under the type list, and come after it when tabbing, before the buttons.
     if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
@@ -89,10 +99,13 @@ ExportDialog::ExportDialog(QWidget* parent) : QFileDialog(parent) {
         grid->addWidget(ScaleBox, row, 1);
         grid->addWidget(commentLabel, row + 1, 0);
         grid->addWidget(CommentBox, row + 1, 1);
+        grid->addWidget(linesLabel, row + 2, 0);
+        grid->addWidget(LinesBox, row + 2, 1);
     }
     if (auto* typeList = findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
         setTabOrder(typeList, ScaleBox);
         setTabOrder(ScaleBox, CommentBox);
+        setTabOrder(CommentBox, LinesBox);
     }
 
     connect(this, &QFileDialog::filterSelected, this, &ExportDialog::typeChosen);
@@ -120,6 +133,14 @@ void ExportDialog::setComment(viv::CommentForm form) {
 
 viv::CommentForm ExportDialog::comment() const {
     return static_cast<viv::CommentForm>(CommentBox->currentData().toInt());
+}
+
+void ExportDialog::setLines(viv::LineStyle style) {
+    LinesBox->setCurrentIndex(LinesBox->findData(static_cast<int>(style)));
+}
+
+viv::LineStyle ExportDialog::lines() const {
+    return static_cast<viv::LineStyle>(LinesBox->currentData().toInt());
 }
 
 QString ExportDialog::chosenPath() const {

@@ -177,7 +177,21 @@ void TabView::refreshChanged() {
     }
     clampCaretToText();
     if (Zoom != viv::kUnzoomed) noteChangedLines(dirty);
-    update(cellsRect(dirty.FirstRow, dirty.LastRow, dirty.FirstCol, dirty.LastCol));
+    if (LineStyle == viv::LineStyle::Ascii) {
+        update(cellsRect(dirty.FirstRow, dirty.LastRow, dirty.FirstCol, dirty.LastCol));
+        return;
+    }
+    // A line cell shows its neighbours' lines: the cells around the change may look otherwise.
+    const int lastCol =
+        dirty.LastCol == viv::DirtyRegion::kLineEnd ? dirty.LastCol : dirty.LastCol + 1;
+    update(cellsRect(std::max(0, dirty.FirstRow - 1), dirty.LastRow + 1,
+                     std::max(0, dirty.FirstCol - 1), lastCol));
+}
+
+void TabView::setLineStyle(viv::LineStyle style) {
+    if (style == LineStyle) return;
+    LineStyle = style;
+    update();
 }
 
 template <typename CellAt, typename GlyphAt>
@@ -331,6 +345,9 @@ void TabView::paintCells(QPainter& painter, const QRect& area) {
                                      palette().color(QPalette::HighlightedText),
                                      palette().color(QPalette::Highlight)};
     if (!Glyphs.isBuiltFor(scale, colours)) Glyphs.build(scale, colours);
+    const bool drawsLines = LineStyle != viv::LineStyle::Ascii;
+    if (drawsLines && !LineCells.isBuiltFor(LineStyle, scale, colours))
+        LineCells.build(LineStyle, scale, colours, 2);
 
     const int width = cols * kCellWidth * scale;
     const int height = rows * kCellHeight * scale;
@@ -343,6 +360,7 @@ void TabView::paintCells(QPainter& painter, const QRect& area) {
 
     const viv::TextRange selected = selection();
     const viv::CanvasLines& lines = Model.Picture.Lines();
+    const std::vector<std::string>& picture = lines.All();
     for (int row = firstRow; row <= lastRow; ++row) {
         const std::string& line = lines.Get(row);
         const int length = row < lines.Count() ? static_cast<int>(line.size()) : -1;
@@ -367,6 +385,13 @@ void TabView::paintCells(QPainter& painter, const QRect& area) {
                 overlay[col - OverlayBox.left()] != 0) {
                 glyph = overlay[col - OverlayBox.left()] - 1;
                 inSelection = true;
+            } else if (drawsLines && col < length && viv::MayShowALine(static_cast<char>(glyph))) {
+                const int shape = viv::LineShapeAt(picture, col, row).Index();
+                if (shape != 0) {
+                    LineCells.copyTo(bits, stride, (col - firstCol) * kCellWidth * scale, y, shape,
+                                     inSelection);
+                    continue;
+                }
             }
             Glyphs.copyTo(bits, stride, (col - firstCol) * kCellWidth * scale, y, glyph,
                           inSelection);

@@ -12,6 +12,8 @@
 #include "canvas/text_editing.h"
 #include "tools/editor.h"
 #include "tools/preview.h"
+#include "tools/unicode_lines.h"
+#include "ui/render/line_glyphs.h"
 #include "ui/render/tab_view_glyphs.h"
 
 class QScrollBar;
@@ -89,6 +91,14 @@ class TabView : public QFrame {
     void setZoom(int level);
     void setZoom(int level, QPoint anchor);
     int zoom() const { return Zoom; }
+
+    // The picture's lines shown in a Unicode style (tools/unicode_lines.h), drawn as the PNG
+    // export draws them (LineGlyphs); ascii, the default, shows every cell's own glyph. Only
+    // the look changes: the lines, the overlay, the selection and the caret stay as they are.
+    // A line cell's look depends on its neighbours, so that while a style shows, a change
+    // repaints the cells around what changed too.
+    void setLineStyle(viv::LineStyle style);
+    viv::LineStyle lineStyle() const { return LineStyle; }
 
     // Caret position in text mode (column, line).
     QPoint caret() const;
@@ -216,7 +226,9 @@ class TabView : public QFrame {
     QBasicTimer BlinkTimer;
     bool CaretOn = true;
     TabGlyphs Glyphs;
-    QImage Frame;  // the cells of one paint, composed before one blit
+    viv::LineStyle LineStyle = viv::LineStyle::Ascii;
+    LineGlyphs LineCells;  // built for LineStyle when it is not ascii
+    QImage Frame;          // the cells of one paint, composed before one blit
     // The overlay: its box in cells (x column, y row) and, row by row over the box, the
     // glyph of each cell plus one, 0 where it covers none.
     QRect OverlayBox;

@@ -37,6 +37,7 @@
 #include "ui/window/side_panel.h"
 #include "ui/window/text_drops.h"
 #include "ui/window/tool_choice.h"
+#include "ui/window/unicode_lines_view.h"
 #include "ui/window/window_keys.h"
 #include "ui/window/zoom_items.h"
 
@@ -243,6 +244,7 @@ void TForm1::composeParts() {
     connect(Side, &SidePanel::pictureCleared, Document, &PictureDocument::leaveFile);
     Aids = new DrawingAids(Model, *Canvas, tab, this, History->Edition1, StatusBar1, ComboBox1);
     Zoom = new ZoomItems(tab, menuBar(), Aide1, StatusBar1);
+    LinesView = new UnicodeLinesView(tab, Zoom->Affichage1, *Output);
     DragGuard = new HeldDragGuard(*Canvas, this);
     AttachedLines = new AttachedLinesItem(Model, *Canvas, tab, History->Edition1,
                                           Selection->CollageTransparent1);

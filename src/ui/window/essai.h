@@ -35,6 +35,7 @@ class SizeBox;
 class TAboutBox;
 class TabView;
 class ToolChoice;
+class UnicodeLinesView;
 class WindowKeys;
 class ZoomItems;
 
@@ -105,6 +106,7 @@ class TForm1 : public QMainWindow {
     DrawingAids* Aids;
     WindowKeys* Keys;
     ZoomItems* Zoom;
+    UnicodeLinesView* LinesView;
     HeldDragGuard* DragGuard;
     AttachedLinesItem* AttachedLines;
 

@@ -30,6 +30,7 @@ void ExportAndPrint::exportThroughDialog() {
     placeOnScreenWhenShown(&dialog);
     dialog.setScale(ExportScale);
     dialog.setComment(ExportComment);
+    dialog.setLines(ExportLines);
     dialog.setPictureFile(Document.pictureFile());
     dialog.setCommentCheck(
         [this](viv::CommentForm form) { return commentRefusal(Model.ShownLines(), form); });
@@ -41,13 +42,16 @@ void ExportAndPrint::exportThroughDialog() {
     ExportFileName = dialog.chosenPath();
     ExportScale = dialog.scale();
     ExportComment = dialog.comment();
-    exportPictureTo(ExportFileName, dialog.chosenFormat(), ExportScale, dialog.chosenComment());
+    ExportLines = dialog.lines();
+    emit linesChosen(ExportLines);
+    exportPictureTo(ExportFileName, dialog.chosenFormat(), ExportScale, dialog.chosenComment(),
+                    ExportLines);
 }
 
 bool ExportAndPrint::exportPictureTo(const QString& path, ExportFormat format, int scale,
-                                     viv::CommentForm comment) {
+                                     viv::CommentForm comment, viv::LineStyle lines) {
     const bool ontoThePicture = replacesThePicture(path, Document.pictureFile());
-    const QString error = exportPicture(Model.ShownLines(), path, format, scale, comment);
+    const QString error = exportPicture(Model.ShownLines(), path, format, scale, comment, lines);
     if (!error.isEmpty()) {
         showApplicationError(Window, error);
         return false;

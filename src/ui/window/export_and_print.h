@@ -35,20 +35,27 @@ class ExportAndPrint : public QObject {
     // form for text; true when the file was written, else the save's error box was shown (or
     // the comment form's refusal).
     bool exportPictureTo(const QString& path, ExportFormat format, int scale,
-                         viv::CommentForm comment = viv::CommentForm::None);
+                         viv::CommentForm comment = viv::CommentForm::None,
+                         viv::LineStyle lines = viv::LineStyle::Ascii);
+
+    // The style of lines chosen in Exporter's last dialog, ASCII before any.
+    viv::LineStyle lastLines() const { return ExportLines; }
 
   signals:
     // An export, agreed to, replaced the picture's own file: the picture is saved nowhere now.
     void pictureFileReplaced();
+    // Exporter's dialog was accepted with a style of lines (the same one perhaps).
+    void linesChosen(viv::LineStyle style);
 
   private:
     const Editor& Model;
     const PictureDocument& Document;
     QWidget* Window;
-    // Exporter's last file, PNG scale and comment form, where its next dialog starts.
+    // Exporter's last file, PNG scale, comment form and lines, where its next dialog starts.
     QString ExportFileName;
     int ExportScale = 1;
     viv::CommentForm ExportComment = viv::CommentForm::None;
+    viv::LineStyle ExportLines = viv::LineStyle::Ascii;
 };
 
 }  // namespace viv::ui
