@@ -166,7 +166,7 @@ class Canvas {
         Changes.AddCells(lastRow, firstCol, lastCol);
     }
     // Line row now reads now instead of was: marks the cells that differ.
-    void MarkLineChanged(int row, const std::string& was, const std::string& now);
+    void MarkLineChanged(int row, std::string_view was, std::string_view now);
 
     CanvasLines Store;
     DirtyRegion Changes;
@@ -176,7 +176,11 @@ class Canvas {
     Change Open;
     int StartLineCount = 0;  // the line count when the change opened
     int PartLineCount = 0;   // the line count when the in-place part opened
+    // The lines remembered in the open part, their bytes one after another in PartBytes.
+    // Both keep their memory from one change to the next: remembering a line copies its
+    // bytes into memory in use already, and only the closed part takes new memory, once.
     std::vector<Change::InPlace::Line> PartLines;
+    std::string PartBytes;
     std::vector<unsigned char> Touched;  // by line: remembered in this part already
 };
 

@@ -26,14 +26,18 @@ class Change {
     friend class Canvas;
 
     // Lines changed where they stand: lines before Common that the change touched, and
-    // everything from Common on (lines added or removed at the end of the text).
+    // everything from Common on (lines added or removed at the end of the text). The touched
+    // lines' other sides lie one after another in Bytes: one block of memory for the step,
+    // however many lines it touched, and a swap in place when a line keeps its length.
     struct InPlace {
         struct Line {
             int Index;
-            std::string Other;
+            size_t Offset;  // into Bytes
+            size_t Length;
         };
         int Common = 0;
         std::vector<Line> Lines;
+        std::string Bytes;
         std::vector<std::string> Tail;
     };
     // Count lines from First on stand where Other stood (text editing that adds or
