@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
 #include <functional>
@@ -190,8 +191,12 @@ void Canvas::PlotMarkedCells(int row, int cols, Marked marked) {
     std::string* line = &Store.LineRef(row);
     const char brush = Brush.front();
     int first = -1, last = -1;
-    for (int c = 0; c < cols; ++c) {
-        if (!marked(c)) continue;
+    // Each run of marked cells is written in one piece.
+    for (int c = 0; c < cols;) {
+        if (!marked(c)) {
+            ++c;
+            continue;
+        }
         if (first < 0) {
             if (NeedsRemembering(row)) {
                 Remember(row);
@@ -199,8 +204,10 @@ void Canvas::PlotMarkedCells(int row, int cols, Marked marked) {
             }
             first = c;
         }
-        (*line)[static_cast<size_t>(c)] = brush;
-        last = c;
+        const int start = c;
+        while (c < cols && marked(c)) ++c;
+        std::fill(line->begin() + start, line->begin() + c, brush);
+        last = c - 1;
     }
     if (first < 0) return;
     Changes.AddCells(row, first, last);
