@@ -62,15 +62,19 @@ void Blank(viv::Editor& editor) {
 
 // The step rows measure a history at its bound, where every new step drops the oldest and
 // takes its memory back: the state of a long session, and the steady one. run makes one
-// step; it runs until the history stops growing, once for all the runs of a benchmark (the
-// editor lives as long as the program). While a history grows, each step also takes fresh
-// memory from the system for the bytes it keeps, a cost of the machine rather than of the
-// code (tens of microseconds a page on a virtual machine that maps pages lazily).
+// step; it runs until the history stops growing, once for all the runs of a benchmark. One
+// such editor lives at a time, so that no benchmark runs beside another's 64 MB of history.
+// While a history grows, each step also takes fresh memory from the system for the bytes it
+// keeps, a cost of the machine rather than of the code (tens of microseconds a page on a
+// virtual machine that maps pages lazily).
 template <typename Run>
-viv::Editor& EditorAtHistoryBound(std::unique_ptr<viv::Editor>& editor, viv::Editor start,
-                                  Run run) {
-    if (editor) return *editor;
+viv::Editor& EditorAtHistoryBound(const char* benchmark, viv::Editor start, Run run) {
+    static std::unique_ptr<viv::Editor> editor;
+    static const char* keptFor = nullptr;
+    if (editor && keptFor == benchmark) return *editor;
+    editor.reset();
     editor = std::make_unique<viv::Editor>(std::move(start));
+    keptFor = benchmark;
     size_t before = 0;
     do {
         before = editor->Steps.Count();
@@ -122,8 +126,7 @@ void BlankDrawnGrid(viv::Editor& editor) {
 }
 
 void BM_BlankPictureStepOverDrawnGrid(benchmark::State& state) {
-    static std::unique_ptr<viv::Editor> kept;
-    viv::Editor& editor = EditorAtHistoryBound(kept, LargestGridEditor(), BlankDrawnGrid);
+    viv::Editor& editor = EditorAtHistoryBound(__func__, LargestGridEditor(), BlankDrawnGrid);
     for (auto _ : state) BlankDrawnGrid(editor);
     state.counters["history_steps"] = static_cast<double>(editor.Steps.Count());
 }
@@ -193,10 +196,9 @@ void FillBlankedGridStep(viv::Editor& editor) {
 }
 
 void BM_FillBlankedLargestGridStep(benchmark::State& state) {
-    static std::unique_ptr<viv::Editor> kept;
     viv::Editor start = LargestGridEditor();
     start.Picture.Brush = std::string(1, 'o');
-    viv::Editor& editor = EditorAtHistoryBound(kept, std::move(start), FillBlankedGridStep);
+    viv::Editor& editor = EditorAtHistoryBound(__func__, std::move(start), FillBlankedGridStep);
     for (auto _ : state) FillBlankedGridStep(editor);
     state.counters["history_steps"] = static_cast<double>(editor.Steps.Count());
 }
@@ -216,8 +218,8 @@ void FreehandDrag5000Cells(viv::Editor& editor) {
 }
 
 void BM_FreehandDrag5000CellsStep(benchmark::State& state) {
-    static std::unique_ptr<viv::Editor> kept;
-    viv::Editor& editor = EditorAtHistoryBound(kept, LargestGridEditor(), FreehandDrag5000Cells);
+    viv::Editor& editor =
+        EditorAtHistoryBound(__func__, LargestGridEditor(), FreehandDrag5000Cells);
     for (auto _ : state) FreehandDrag5000Cells(editor);
     state.counters["history_steps"] = static_cast<double>(editor.Steps.Count());
 }
@@ -371,18 +373,17 @@ viv::Editor VariedGridEditor() {
 
 // Each block operation of the Sélection tool twice: one step of a history at its bound, and
 // the same calls on an editor whose history keeps no step but the newest.
-#define BLOCK_BENCHMARKS(Name, Run)                                                  \
-    void BM_##Name(benchmark::State& state) {                                        \
-        static std::unique_ptr<viv::Editor> kept;                                    \
-        viv::Editor& editor = EditorAtHistoryBound(kept, VariedGridEditor(), Run);   \
-        for (auto _ : state) Run(editor);                                            \
-        state.counters["history_steps"] = static_cast<double>(editor.Steps.Count()); \
-    }                                                                                \
-    BENCHMARK(BM_##Name);                                                            \
-    void BM_##Name##NoHistory(benchmark::State& state) {                             \
-        viv::Editor editor = WithNoHistory(VariedGridEditor());                      \
-        for (auto _ : state) Run(editor);                                            \
-    }                                                                                \
+#define BLOCK_BENCHMARKS(Name, Run)                                                    \
+    void BM_##Name(benchmark::State& state) {                                          \
+        viv::Editor& editor = EditorAtHistoryBound(__func__, VariedGridEditor(), Run); \
+        for (auto _ : state) Run(editor);                                              \
+        state.counters["history_steps"] = static_cast<double>(editor.Steps.Count());   \
+    }                                                                                  \
+    BENCHMARK(BM_##Name);                                                              \
+    void BM_##Name##NoHistory(benchmark::State& state) {                               \
+        viv::Editor editor = WithNoHistory(VariedGridEditor());                        \
+        for (auto _ : state) Run(editor);                                              \
+    }                                                                                  \
     BENCHMARK(BM_##Name##NoHistory)
 
 void Done(viv::Editor& editor) {

@@ -1,9 +1,28 @@
 #include "canvas/canvas.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace viv {
+
+namespace {
+// Trades n bytes between a and b, 32 at a time: a byte at a time, undoing a large step took
+// twice as long as trading whole lines did.
+void SwapBytes(char* a, char* b, size_t n) {
+    constexpr size_t kBlock = 32;
+    size_t i = 0;
+    for (; i + kBlock <= n; i += kBlock) {
+        char x[kBlock];
+        char y[kBlock];
+        std::memcpy(x, a + i, kBlock);
+        std::memcpy(y, b + i, kBlock);
+        std::memcpy(a + i, y, kBlock);
+        std::memcpy(b + i, x, kBlock);
+    }
+    for (; i < n; ++i) std::swap(a[i], b[i]);
+}
+}  // namespace
 
 void Canvas::WriteCell(int col, int row, std::string_view text) {
     while (Store.Count() < row + 1) Store.Append({});
@@ -296,7 +315,7 @@ void Canvas::SwapPart(Change::InPlace& part) {
             std::string& stored = Store.LineRef(line.Index);
             char* other = part.Bytes.data() + line.Offset;
             MarkLineChanged(line.Index, stored, std::string_view(other, line.Length));
-            std::swap_ranges(stored.begin(), stored.end(), other);
+            SwapBytes(stored.data(), other, line.Length);
         }
     } else {
         std::string kept;

@@ -26,17 +26,17 @@ void Walk(Canvas& canvas, Spot* spots, int stride, int start, const std::array<i
 bool NextDoorOnly(const std::array<int, 5>& directions);
 void EnterBySpans(Spot* spots, int stride, int start);
 
-// The first cell from at on that is not open, eight cells at a time while they all are: the
-// map's two closed border rows below keep every read inside it.
-int OpenRunEnd(const Spot* spots, int at) {
-    constexpr uint64_t kAllOpen = 0x0101010101010101 * static_cast<uint64_t>(Spot::Open);
+// The first cell from at on that does not hold value, eight cells at a time while they all do:
+// the map's closed border ends every row, and its two closed rows below keep every read inside.
+int RunEnd(const Spot* spots, int at, Spot value) {
+    const uint64_t all = 0x0101010101010101 * static_cast<uint64_t>(value);
     for (;;) {
         uint64_t eight;
         std::memcpy(&eight, spots + at, sizeof eight);
-        if (eight != kAllOpen) break;
+        if (eight != all) break;
         at += 8;
     }
-    while (spots[at] == Spot::Open) ++at;
+    while (spots[at] == value) ++at;
     return at;
 }
 
@@ -155,9 +155,28 @@ void FillOneByteBrush(EditorState& editor, int col, int row, long long cells) {
     } else {
         Walk(canvas, spots, stride, indexOf(col, row), offset, cells);
     }
+    if (observed) {
+        // The observer was told of each cell during the walk.
+        for (int r = 0; r < rows; ++r) {
+            const Spot* spot = &spots[indexOf(0, r)];
+            canvas.PlotMarkedCells(r, cols, [spot](int c) { return spot[c] == Spot::Entered; });
+        }
+        return;
+    }
+    // Each run of entered cells in one piece.
+    const std::string brushes(static_cast<size_t>(cols), canvas.Brush.front());
     for (int r = 0; r < rows; ++r) {
-        const Spot* spot = &spots[indexOf(0, r)];
-        canvas.PlotMarkedCells(r, cols, [spot](int c) { return spot[c] == Spot::Entered; });
+        const int rowStart = indexOf(0, r);
+        for (int c = 0; c < cols;) {
+            const void* entered = std::memchr(spots + rowStart + c, static_cast<int>(Spot::Entered),
+                                              static_cast<size_t>(cols - c));
+            if (entered == nullptr) break;
+            c = static_cast<int>(static_cast<const Spot*>(entered) - spots) - rowStart;
+            const int end = RunEnd(spots, rowStart + c, Spot::Entered) - rowStart;
+            canvas.PlotSpan(c, r,
+                            std::string_view(brushes).substr(0, static_cast<size_t>(end - c)));
+            c = end;
+        }
     }
 }
 
@@ -227,16 +246,16 @@ void EnterBySpans(Spot* const spots, int stride, int start) {
         if (spots[at] != Spot::Open) continue;
         int left = at;
         while (spots[left - 1] == Spot::Open) --left;
-        const int end = OpenRunEnd(spots, at);
+        const int end = RunEnd(spots, at, Spot::Open);
         std::fill(spots + left, spots + end, Spot::Entered);
         for (const int step : {-stride, stride}) {
             for (int i = left + step; i < end + step;) {
-                if (spots[i] != Spot::Open) {
-                    ++i;
-                    continue;
-                }
+                const void* open = std::memchr(spots + i, static_cast<int>(Spot::Open),
+                                               static_cast<size_t>(end + step - i));
+                if (open == nullptr) break;
+                i = static_cast<int>(static_cast<const Spot*>(open) - spots);
                 reached.push_back(i);
-                i = OpenRunEnd(spots, i);
+                i = RunEnd(spots, i, Spot::Open);
             }
         }
     }
