@@ -132,6 +132,15 @@ void BM_BlankPictureStepOverDrawnGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_BlankPictureStepOverDrawnGrid);
 
+// The same steps into a history that starts empty at each run and grows: each step also takes
+// fresh memory from the system for the bytes it keeps.
+void BM_BlankPictureStepGrowingHistory(benchmark::State& state) {
+    viv::Editor editor = LargestGridEditor();
+    for (auto _ : state) BlankDrawnGrid(editor);
+    state.counters["history_steps"] = static_cast<double>(editor.Steps.Count());
+}
+BENCHMARK(BM_BlankPictureStepGrowingHistory);
+
 void BM_BlankGridNoStepOverDrawnGrid(benchmark::State& state) {
     viv::Editor editor = LargestGridEditor();
     for (auto _ : state) {

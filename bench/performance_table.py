@@ -172,6 +172,9 @@ row(core, "Blanchir's writing over a drawn grid, kept by no history",
 row(core, "Blanchir of a drawn grid, one step of the history",
     figure(benches.get("BM_BlankPictureStepOverDrawnGrid")), floor,
     [("the writing, no history", blank_no_step)], step(blank_no_step, whole_grid=True))
+row(core, "The same Blanchir into a history still growing (fresh memory for each step)",
+    figure(benches.get("BM_BlankPictureStepGrowingHistory")), floor,
+    [("the writing, no history", blank_no_step)])
 row(core, "Undo then redo of that Blanchir (the two together)",
     figure(benches.get("BM_UndoThenRedoBlankLargestGrid")), floor, [], under(2e-6))
 move_no_step = figure(benches.get("BM_FreehandMoveNoStep"))
