@@ -315,7 +315,7 @@ out.append("- Core: the floor is the first row, a plain loop writing the same 5,
            "The peer is Emacs artist-mode doing the same job in batch "
            "(`bench/emacs_artist.el`): its flood fill for our fill and for the textbook "
            "fill, its pen (`artist-move-to-xy` and `artist-replace-char`, cell by cell) "
-           "for our blanking, which also writes 5,000 single cells. Every write to the "
+           "for our blanking, which writes the same 5,000 cells (a line at a time). Every write to the "
            "picture is recorded in a change of the canvas; the rows on the history set "
            "the same work with and without the history keeping it as a step side by side "
            "in the peer column, and a step row's goal holds it to 1.3x the same work kept by no "
