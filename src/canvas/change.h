@@ -9,8 +9,9 @@ namespace viv {
 
 // One undoable step: what a named change did to the picture's lines. It keeps, for each
 // piece of the lines it touched, the side that is not in the store: the bytes before
-// while the step is done, the bytes after once it is undone. Undoing and redoing swap
-// the two sides, so neither copies the lines again.
+// while the step is done, the bytes after once it is undone. Undoing and redoing trade
+// the two sides: a line that keeps its length trades its bytes in place, and neither takes
+// new memory then.
 class Change {
   public:
     explicit Change(std::string name = {}) : Name(std::move(name)) {}
