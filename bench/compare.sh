@@ -143,3 +143,8 @@ python3 bench/performance_table.py "$work" "$runs" \
     "$(date -u '+%Y-%m-%d %H:%M UTC'), commit $commit, $(nproc) x $cpu, load before the run $load_before" \
     >docs/performance.md
 cat docs/performance.md
+# The table marks a missed goal; they are named again here, last, where no one can miss them.
+if grep -q '^- Missed:' docs/performance.md; then
+    echo "== Goals missed"
+    grep '^- Missed:' docs/performance.md
+fi

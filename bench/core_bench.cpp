@@ -1,10 +1,11 @@
 // Whole-grid operations on the largest grid (100 x 50), against the floor: a plain
 // loop writing 5,000 bytes into a grid of the same size. Next to them, what keeping the
-// history costs: the same work inside a step and without one, undo and redo, and the
-// history's bytes.
+// history costs: each operation as one step of a history at its bound, and the same work
+// kept by no history, side by side; undo and redo, and the history's bytes.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,18 +54,42 @@ int SweepY(int64_t i) {
     return viv::CellTop(SweepRow(i)) + viv::kCellHeight / 2;
 }
 
-// What the Blanchir command does, with no step of the history: the block tool with a space
-// brush, in a change of the canvas's own (every write needs one) that no history keeps.
-// Brushes here are built, not assigned from literals, which GCC 12 warns about falsely
-// (-Wrestrict) once inlined.
+// What the Blanchir command writes, with no step of the history: in a change of the canvas's
+// own (every write needs one) that no history keeps.
 void Blank(viv::Editor& editor) {
-    const std::string kept = std::exchange(editor.Picture.Brush, std::string(1, ' '));
     editor.Picture.BeginChange(std::string("Blanchir"));
-    viv::BlockTool(editor, 0, 0, viv::ToolPhase::Press);
-    viv::BlockTool(editor, editor.Picture.GridCols, editor.Picture.GridRows + 1,
-                   viv::ToolPhase::Release);
+    viv::BlankGrid(editor.Picture);
     (void)editor.Picture.EndChange();
-    editor.Picture.Brush = kept;
+}
+
+// The step rows measure a history at its bound, where every new step drops the oldest and
+// takes its memory back: the state of a long session, and the steady one. run makes one
+// step; it runs until the history stops growing, once for all the runs of a benchmark. One
+// such editor lives at a time, so that no benchmark runs beside another's 64 MB of history.
+// While a history grows, each step also takes fresh memory from the system for the bytes it
+// keeps, a cost of the machine rather than of the code (tens of microseconds a page on a
+// virtual machine that maps pages lazily).
+template <typename Run>
+viv::Editor& EditorAtHistoryBound(const char* benchmark, viv::Editor start, Run run) {
+    static std::unique_ptr<viv::Editor> editor;
+    static const char* keptFor = nullptr;
+    if (editor && keptFor == benchmark) return *editor;
+    editor.reset();
+    editor = std::make_unique<viv::Editor>(std::move(start));
+    keptFor = benchmark;
+    size_t before = 0;
+    do {
+        before = editor->Steps.Count();
+        run(*editor);
+    } while (editor->Steps.Count() > before);
+    return *editor;
+}
+
+// The same editor with a history that keeps only the newest step, dropped at the next: the
+// same calls, the same work, kept by no history.
+viv::Editor WithNoHistory(viv::Editor editor) {
+    editor.Steps = viv::History(1, 0);
+    return editor;
 }
 
 void BM_FloorWrite5000Bytes(benchmark::State& state) {
@@ -91,24 +116,34 @@ void BM_BlankLargestGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_BlankLargestGrid);
 
-// The same blanking as Blanchir does it, one step of the history, and the block tool in a change
+// The same blanking as Blanchir does it, one step of the history, and its writing in a change
 // no history keeps, each over a drawn picture put back first (as the canvas's starting picture,
 // outside any step, the same copy in both).
-// history_steps tells where the history stands at the end: in a long run, at its bytes bound,
-// each new step dropping the oldest.
+// history_steps tells where the history stands: at its bound, each new step dropping the oldest.
+void BlankDrawnGrid(viv::Editor& editor) {
+    editor.Picture.StartWith(DrawnGrid());
+    viv::BlankPicture(editor);
+    benchmark::DoNotOptimize(editor.Picture.Lines().All().data());
+    editor.Picture.TakeDirty();
+}
+
 void BM_BlankPictureStepOverDrawnGrid(benchmark::State& state) {
-    viv::Editor editor = LargestGridEditor();
-    for (auto _ : state) {
-        editor.Picture.StartWith(DrawnGrid());
-        viv::BlankPicture(editor);
-        benchmark::DoNotOptimize(editor.Picture.Lines().All().data());
-        editor.Picture.TakeDirty();
-    }
+    viv::Editor& editor = EditorAtHistoryBound(__func__, LargestGridEditor(), BlankDrawnGrid);
+    for (auto _ : state) BlankDrawnGrid(editor);
     state.counters["history_steps"] = static_cast<double>(editor.Steps.Count());
 }
 BENCHMARK(BM_BlankPictureStepOverDrawnGrid);
 
-void BM_BlankBlockToolNoStepOverDrawnGrid(benchmark::State& state) {
+// The same steps into a history that starts empty at each run and grows: each step also takes
+// fresh memory from the system for the bytes it keeps.
+void BM_BlankPictureStepGrowingHistory(benchmark::State& state) {
+    viv::Editor editor = LargestGridEditor();
+    for (auto _ : state) BlankDrawnGrid(editor);
+    state.counters["history_steps"] = static_cast<double>(editor.Steps.Count());
+}
+BENCHMARK(BM_BlankPictureStepGrowingHistory);
+
+void BM_BlankGridNoStepOverDrawnGrid(benchmark::State& state) {
     viv::Editor editor = LargestGridEditor();
     for (auto _ : state) {
         editor.Picture.StartWith(DrawnGrid());
@@ -117,7 +152,7 @@ void BM_BlankBlockToolNoStepOverDrawnGrid(benchmark::State& state) {
         editor.Picture.TakeDirty();
     }
 }
-BENCHMARK(BM_BlankBlockToolNoStepOverDrawnGrid);
+BENCHMARK(BM_BlankGridNoStepOverDrawnGrid);
 
 // Blanchir of a drawn picture, undone and redone: each swaps the 50 lines with the step's and
 // marks what changed.
@@ -152,23 +187,60 @@ void BM_FillBlankedLargestGrid(benchmark::State& state) {
 BENCHMARK(BM_FillBlankedLargestGrid);
 
 // The same, the fill being one step of the history: the picture is put back outside any step
-// as above, so the two differ by the history's keeping of the step (which, at 10,000 steps or
-// 64 MB, drops the oldest one).
+// as above, so the two differ by the history's keeping of the step (at its bound, 10,000 steps
+// or 64 MB, dropping the oldest one).
+const std::vector<std::string>& BlankedGrid() {
+    static const std::vector<std::string> lines = [] {
+        viv::Editor editor = LargestGridEditor();
+        Blank(editor);
+        return editor.Picture.Lines().All();
+    }();
+    return lines;
+}
+
+void FillBlankedGridStep(viv::Editor& editor) {
+    editor.Picture.StartWith(BlankedGrid());
+    editor.BeginStep("Remplissage");
+    viv::FloodFill(editor, 50, 25);
+    editor.EndStep();
+    benchmark::DoNotOptimize(editor.Picture.Lines().All().data());
+}
+
 void BM_FillBlankedLargestGridStep(benchmark::State& state) {
-    viv::Editor editor = LargestGridEditor();
-    Blank(editor);
-    const std::vector<std::string> blanked = editor.Picture.Lines().All();
-    editor.Picture.Brush = std::string(1, 'o');
-    for (auto _ : state) {
-        editor.Picture.StartWith(blanked);
-        editor.BeginStep("Remplissage");
-        viv::FloodFill(editor, 50, 25);
-        editor.EndStep();
-        benchmark::DoNotOptimize(editor.Picture.Lines().All().data());
-    }
+    viv::Editor start = LargestGridEditor();
+    start.Picture.Brush = std::string(1, 'o');
+    viv::Editor& editor = EditorAtHistoryBound(__func__, std::move(start), FillBlankedGridStep);
+    for (auto _ : state) FillBlankedGridStep(editor);
     state.counters["history_steps"] = static_cast<double>(editor.Steps.Count());
 }
 BENCHMARK(BM_FillBlankedLargestGridStep);
+
+// A freehand drag over all 5,000 cells of a blanked grid, row by row, through the editor's
+// pointer events: one step, and the same with no history.
+void FreehandDrag5000Cells(viv::Editor& editor) {
+    editor.Picture.StartWith(BlankedGrid());
+    editor.PointerDown(SweepX(0), SweepY(0));
+    for (int64_t i = 1; i < kCols * kRows; ++i) {
+        const std::string status = editor.PointerMove(SweepX(i), SweepY(i));
+        benchmark::DoNotOptimize(status.data());
+    }
+    editor.PointerUp(SweepX(kCols * kRows - 1), SweepY(kCols * kRows - 1));
+    editor.Picture.TakeDirty();
+}
+
+void BM_FreehandDrag5000CellsStep(benchmark::State& state) {
+    viv::Editor& editor =
+        EditorAtHistoryBound(__func__, LargestGridEditor(), FreehandDrag5000Cells);
+    for (auto _ : state) FreehandDrag5000Cells(editor);
+    state.counters["history_steps"] = static_cast<double>(editor.Steps.Count());
+}
+BENCHMARK(BM_FreehandDrag5000CellsStep);
+
+void BM_FreehandDrag5000CellsNoHistory(benchmark::State& state) {
+    viv::Editor editor = WithNoHistory(LargestGridEditor());
+    for (auto _ : state) FreehandDrag5000Cells(editor);
+}
+BENCHMARK(BM_FreehandDrag5000CellsNoHistory);
 
 // One freehand move over a blanked grid: through Editor::PointerMove while the drag's step is
 // open, recording, and the same status text and cell write in one change held open.
@@ -310,54 +382,67 @@ viv::Editor VariedGridEditor() {
     return editor;
 }
 
+// Each block operation of the Sélection tool twice: one step of a history at its bound, and
+// the same calls on an editor whose history keeps no step but the newest.
+#define BLOCK_BENCHMARKS(Name, Run)                                                    \
+    void BM_##Name(benchmark::State& state) {                                          \
+        viv::Editor& editor = EditorAtHistoryBound(__func__, VariedGridEditor(), Run); \
+        for (auto _ : state) Run(editor);                                              \
+        state.counters["history_steps"] = static_cast<double>(editor.Steps.Count());   \
+    }                                                                                  \
+    BENCHMARK(BM_##Name);                                                              \
+    void BM_##Name##NoHistory(benchmark::State& state) {                               \
+        viv::Editor editor = WithNoHistory(VariedGridEditor());                        \
+        for (auto _ : state) Run(editor);                                              \
+    }                                                                                  \
+    BENCHMARK(BM_##Name##NoHistory)
+
+void Done(viv::Editor& editor) {
+    benchmark::DoNotOptimize(editor.Picture.Lines().All().data());
+    editor.Picture.TakeDirty();
+}
+
 // The whole grid selected, lifted one cell to the right and landed: every cell vacated and
-// written again.
-void BM_MoveBlock100x50(benchmark::State& state) {
-    viv::Editor editor = VariedGridEditor();
-    for (auto _ : state) {
-        editor.Select.Box = {0, 0, kCols - 1, kRows - 1};
-        viv::MoveSelection(editor, 1, 0);
-        viv::LandFloatingBlock(editor);
-        benchmark::DoNotOptimize(editor.Picture.Lines().All().data());
-        editor.Picture.TakeDirty();
-    }
+// written again. The picture is put back first, outside any step, so that every move changes it.
+void MoveWholeGrid(viv::Editor& editor) {
+    editor.Picture.StartWith(VariedGrid());
+    editor.Select.Box = {0, 0, kCols - 1, kRows - 1};
+    viv::MoveSelection(editor, 1, 0);
+    viv::LandFloatingBlock(editor);
+    Done(editor);
 }
-BENCHMARK(BM_MoveBlock100x50);
+BLOCK_BENCHMARKS(MoveBlock100x50, MoveWholeGrid);
 
-void BM_PasteBlock100x50(benchmark::State& state) {
-    viv::Editor editor = VariedGridEditor();
-    const viv::Block block = viv::CopyCells(editor.Picture, {0, 0, kCols - 1, kRows - 1});
-    int shift = 0;
-    for (auto _ : state) {
-        viv::PasteBlock(editor, block, {shift++ % 2, 0});
-        viv::LandFloatingBlock(editor);
-        benchmark::DoNotOptimize(editor.Picture.Lines().All().data());
-        editor.Picture.TakeDirty();
-    }
+// Pasted one cell further than the last time, so that every paste changes the picture.
+void PasteWholeGrid(viv::Editor& editor) {
+    static const viv::Block block =
+        viv::CopyCells(VariedGridEditor().Picture, {0, 0, kCols - 1, kRows - 1});
+    static int shift = 0;
+    viv::PasteBlock(editor, block, {shift++ % 2, 0});
+    viv::LandFloatingBlock(editor);
+    Done(editor);
 }
-BENCHMARK(BM_PasteBlock100x50);
+BLOCK_BENCHMARKS(PasteBlock100x50, PasteWholeGrid);
 
-void BM_FlipBlock100x50(benchmark::State& state) {
-    viv::Editor editor = VariedGridEditor();
-    for (auto _ : state) {
-        viv::TurnSelection(editor, viv::BlockTurn::FlipHorizontally);
-        benchmark::DoNotOptimize(editor.Picture.Lines().All().data());
-        editor.Picture.TakeDirty();
-    }
+void FlipWholeGridHorizontally(viv::Editor& editor) {
+    viv::TurnSelection(editor, viv::BlockTurn::FlipHorizontally);
+    Done(editor);
 }
-BENCHMARK(BM_FlipBlock100x50);
+BLOCK_BENCHMARKS(FlipBlock100x50, FlipWholeGridHorizontally);
+
+void FlipWholeGridVertically(viv::Editor& editor) {
+    viv::TurnSelection(editor, viv::BlockTurn::FlipVertically);
+    Done(editor);
+}
+BLOCK_BENCHMARKS(FlipVerticallyBlock100x50, FlipWholeGridVertically);
 
 // A quarter turn needs a square to stay on the 100 x 50 grid: 50 x 50, half the cells.
-void BM_QuarterTurnBlock50x50(benchmark::State& state) {
-    viv::Editor editor = VariedGridEditor();
+void QuarterTurnSquare(viv::Editor& editor) {
     editor.Select.Box = {0, 0, kRows - 1, kRows - 1};
-    for (auto _ : state) {
-        viv::TurnSelection(editor, viv::BlockTurn::QuarterClockwise);
-        benchmark::DoNotOptimize(editor.Picture.Lines().All().data());
-        editor.Picture.TakeDirty();
-    }
+    viv::TurnSelection(editor, viv::BlockTurn::QuarterClockwise);
+    Done(editor);
 }
-BENCHMARK(BM_QuarterTurnBlock50x50);
+BLOCK_BENCHMARKS(QuarterTurnBlock50x50, QuarterTurnSquare);
 
 // Traits attachés: the 30 x 15 box with its eight lines selected and moved by (3, 2) with the
 // arrow keys' move, then landed: the runs found, the box lifted, the lines laid out bent, the

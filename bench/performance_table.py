@@ -138,6 +138,21 @@ def against(times_floor, peers):
     return check
 
 
+def step(work, whole_grid=False):
+    """A goal for an operation made one step of the history: at most 1.3x the same work kept
+    by no history (measured in the same run); for a whole-grid operation also within 5x the
+    floor and under 25 µs."""
+    def check(fig, floor_fig):
+        ok = work is not None and fig.median <= 1.3 * work.median
+        text = "≤ 1.3x no history"
+        if whole_grid:
+            ok = ok and floor_fig is not None and fig.median <= 5 * floor_fig.median
+            ok = ok and fig.median < 25e-6
+            text += ", ≤ 5x floor and < 25 µs"
+        return ok, text
+    return check
+
+
 core = "Core, 100 x 50 grid"
 row(core, "Floor: a plain loop writing 5,000 bytes into a grid",
     floor, floor)
@@ -150,19 +165,27 @@ row(core, "Fill of the blanked grid (5,000 cells)",
 fill_no_step = figure(benches.get("BM_FillBlankedLargestGrid"))
 row(core, "The same fill as one step of the history",
     figure(benches.get("BM_FillBlankedLargestGridStep")), floor,
-    [("the fill kept by no history", fill_no_step)])
-blank_no_step = figure(benches.get("BM_BlankBlockToolNoStepOverDrawnGrid"))
-row(core, "Blanking a drawn grid with the block tool, kept by no history",
+    [("the fill kept by no history", fill_no_step)], step(fill_no_step, whole_grid=True))
+blank_no_step = figure(benches.get("BM_BlankGridNoStepOverDrawnGrid"))
+row(core, "Blanchir's writing over a drawn grid, kept by no history",
     blank_no_step, floor)
 row(core, "Blanchir of a drawn grid, one step of the history",
     figure(benches.get("BM_BlankPictureStepOverDrawnGrid")), floor,
-    [("the block tool, no history", blank_no_step)])
-row(core, "Undo then redo of that Blanchir",
-    figure(benches.get("BM_UndoThenRedoBlankLargestGrid")), floor)
+    [("the writing, no history", blank_no_step)], step(blank_no_step, whole_grid=True))
+row(core, "The same Blanchir into a history still growing (fresh memory for each step)",
+    figure(benches.get("BM_BlankPictureStepGrowingHistory")), floor,
+    [("the writing, no history", blank_no_step)])
+row(core, "Undo then redo of that Blanchir (the two together)",
+    figure(benches.get("BM_UndoThenRedoBlankLargestGrid")), floor, [], under(2e-6))
 move_no_step = figure(benches.get("BM_FreehandMoveNoStep"))
 row(core, "Freehand move: status text and one cell, in a change kept by no history", move_no_step)
 row(core, "Freehand move through the editor, its drag's step open",
     figure(benches.get("BM_FreehandMoveInOpenStep")), None, [("no history", move_no_step)])
+drag_no_step = figure(benches.get("BM_FreehandDrag5000CellsNoHistory"))
+row(core, "Freehand drag over 5,000 cells through the editor, kept by no history", drag_no_step)
+row(core, "The same drag, one step of the history",
+    figure(benches.get("BM_FreehandDrag5000CellsStep")), None, [("no history", drag_no_step)],
+    step(drag_no_step))
 row(core, "History of 1,000 one-cell drags (bytes held)",
     figure(history_bytes.get("BM_HistoryOf1000OneCellSteps"), "memory"))
 row(core, "Yardstick, not ours: textbook breadth-first fill in C++",
@@ -170,14 +193,29 @@ row(core, "Yardstick, not ours: textbook breadth-first fill in C++",
     [("Emacs artist fill", emacs_fill)])
 row(core, "Circle of radius 50 (500 points)",
     figure(benches.get("BM_CircleRadius50")), floor, [], under(100e-6, 20))
-row(core, "Moving a selected 100 x 50 block one cell, one step (lift and land)",
-    figure(benches.get("BM_MoveBlock100x50")), floor, [], under(100e-6))
-row(core, "Pasting a 100 x 50 block and landing it, one step",
-    figure(benches.get("BM_PasteBlock100x50")), floor, [], under(100e-6))
-row(core, "Flipping a selected 100 x 50 block horizontally, one step",
-    figure(benches.get("BM_FlipBlock100x50")), floor, [], under(100e-6))
-row(core, "A quarter turn of a selected 50 x 50 block, one step",
-    figure(benches.get("BM_QuarterTurnBlock50x50")), floor)
+
+
+def block_rows(bench, name, whole_grid, limit=None):
+    """A block operation of the Sélection tool kept by no history, then as one step."""
+    no_history = figure(benches.get(f"{bench}NoHistory"))
+    row(core, f"{name}, kept by no history", no_history, floor)
+    goal = step(no_history, whole_grid)
+    if limit is not None:
+        ratio_goal = goal
+
+        def goal(fig, floor_fig):
+            ok, text = ratio_goal(fig, floor_fig)
+            return ok and fig.median < limit, f"{text}, < {Figure([], 'time').show(limit)}"
+    row(core, f"{name}, one step", figure(benches.get(bench)), floor,
+        [("no history", no_history)], goal)
+
+
+block_rows("BM_MoveBlock100x50", "Moving a selected 100 x 50 block one cell (lift and land)",
+           False, 100e-6)
+block_rows("BM_PasteBlock100x50", "Pasting a 100 x 50 block and landing it", False, 100e-6)
+block_rows("BM_FlipBlock100x50", "Flipping a selected 100 x 50 block horizontally", True)
+block_rows("BM_FlipVerticallyBlock100x50", "Flipping a selected 100 x 50 block vertically", True)
+block_rows("BM_QuarterTurnBlock50x50", "A quarter turn of a selected 50 x 50 block", True)
 row(core, "Traits attachés: a 30 x 15 box with eight attached lines moved and landed, one step",
     figure(benches.get("BM_MoveBoxWithEightAttachedLines")), floor, [], under(50e-6))
 row(core, "One cell written into a 1,000,000-character line",
@@ -286,11 +324,18 @@ out.append("- Core: the floor is the first row, a plain loop writing the same 5,
            "The peer is Emacs artist-mode doing the same job in batch "
            "(`bench/emacs_artist.el`): its flood fill for our fill and for the textbook "
            "fill, its pen (`artist-move-to-xy` and `artist-replace-char`, cell by cell) "
-           "for our blanking, which also writes 5,000 single cells. Every write to the "
+           "for our blanking, which writes the same 5,000 cells (a line at a time). Every write to the "
            "picture is recorded in a change of the canvas; the rows on the history set "
            "the same work with and without the history keeping it as a step side by side "
-           "in the peer column; the blanking and the fill put their picture back before "
-           "each run as the canvas's starting picture, outside any step.")
+           "in the peer column, and a step row's goal holds it to 1.3x the same work kept by no "
+           "history (the same calls with a history that keeps no step but the newest, or the "
+           "writing in a change no history keeps); the blanking, the fill, the drag and the "
+           "move put their picture back before each run as the canvas's starting picture, "
+           "outside any step. The step rows run with the history at its bound (10,000 steps "
+           "or 64 MB), where each new step drops the oldest and reuses its memory, as in a "
+           "long session: while a history grows, each step also takes fresh memory from the "
+           "system for the bytes it keeps, which on a virtual machine that maps pages lazily "
+           "costs tens of microseconds a page, whatever the operation.")
 out.append("- Canvas and window: no floor or peer; the figures stand against their goals. "
            "The Blanchir and open figures start once the question is answered OK and run "
            "what the command does next, up to a synchronous repaint of the canvas "

@@ -1,9 +1,28 @@
 #include "canvas/canvas.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace viv {
+
+namespace {
+// Trades n bytes between a and b, 32 at a time: a byte at a time, undoing a large step took
+// twice as long as trading whole lines did.
+void SwapBytes(char* a, char* b, size_t n) {
+    constexpr size_t kBlock = 32;
+    size_t i = 0;
+    for (; i + kBlock <= n; i += kBlock) {
+        char x[kBlock];
+        char y[kBlock];
+        std::memcpy(x, a + i, kBlock);
+        std::memcpy(y, b + i, kBlock);
+        std::memcpy(a + i, y, kBlock);
+        std::memcpy(b + i, x, kBlock);
+    }
+    for (; i < n; ++i) std::swap(a[i], b[i]);
+}
+}  // namespace
 
 void Canvas::WriteCell(int col, int row, std::string_view text) {
     while (Store.Count() < row + 1) Store.Append({});
@@ -124,7 +143,7 @@ DirtyRegion Canvas::TakeDirty() {
     return std::exchange(Changes, DirtyRegion{});
 }
 
-void Canvas::MarkLineChanged(int row, const std::string& was, const std::string& now) {
+void Canvas::MarkLineChanged(int row, std::string_view was, std::string_view now) {
     const auto [wasAt, nowAt] = std::mismatch(was.begin(), was.end(), now.begin(), now.end());
     if (wasAt == was.end() && nowAt == now.end()) return;
     const int first = static_cast<int>(wasAt - was.begin());
@@ -150,6 +169,7 @@ void Canvas::BeginChange(std::string name) {
 void Canvas::OpenInPlacePart() {
     PartLineCount = Store.Count();
     PartLines.clear();
+    PartBytes.clear();
     Touched.clear();
 }
 
@@ -159,27 +179,46 @@ void Canvas::Remember(int row) {
     Touched[index] = 1;
     // A line added by this part has no bytes before it; a line of the part's start
     // that is gone now was remembered before it went.
-    if (row < PartLineCount && row < Store.Count()) PartLines.push_back({row, Store.Get(row)});
+    if (row < PartLineCount && row < Store.Count()) {
+        const std::string& line = Store.Get(row);
+        PartLines.push_back({row, PartBytes.size(), line.size()});
+        PartBytes.append(line);
+    }
 }
 
 void Canvas::CloseInPlacePart() {
     const int count = Store.Count();
     Change::InPlace part;
     part.Common = std::min(PartLineCount, count);
+    const auto before = [this](const Change::InPlace::Line& line) {
+        return std::string_view(PartBytes).substr(line.Offset, line.Length);
+    };
+    // The lines that stay and differ go first, in their order; the part keeps exactly their
+    // bytes, in one block.
     std::vector<Change::InPlace::Line> removed;
-    part.Lines.reserve(PartLines.size());
-    for (Change::InPlace::Line& line : PartLines) {
+    size_t kept = 0;
+    size_t keptBytes = 0;
+    for (const Change::InPlace::Line& line : PartLines) {
         if (line.Index >= part.Common) {
-            removed.push_back(std::move(line));
-        } else if (line.Other != Store.Get(line.Index)) {
-            part.Lines.push_back(std::move(line));
+            removed.push_back(line);
+        } else if (before(line) != Store.Get(line.Index)) {
+            PartLines[kept++] = line;
+            keptBytes += line.Length;
         }
+    }
+    part.Lines.reserve(kept);
+    part.Bytes.reserve(keptBytes);
+    for (size_t i = 0; i < kept; ++i) {
+        const Change::InPlace::Line& line = PartLines[i];
+        part.Lines.push_back({line.Index, part.Bytes.size(), line.Length});
+        part.Bytes.append(before(line));
     }
     // Lines removed from the end, in their order: the part's tail while it is done.
     std::sort(removed.begin(), removed.end(),
               [](const auto& a, const auto& b) { return a.Index < b.Index; });
-    for (Change::InPlace::Line& line : removed) part.Tail.push_back(std::move(line.Other));
+    for (const Change::InPlace::Line& line : removed) part.Tail.emplace_back(before(line));
     PartLines.clear();
+    PartBytes.clear();
     Touched.clear();
     if (part.Lines.empty() && part.Tail.empty() && count == PartLineCount) return;
     Open.Parts.emplace_back(std::move(part));
@@ -267,10 +306,33 @@ void Canvas::Swap(Change& step, bool backward) {
 }
 
 void Canvas::SwapPart(Change::InPlace& part) {
-    for (Change::InPlace::Line& line : part.Lines) {
-        std::string& stored = Store.LineRef(line.Index);
-        MarkLineChanged(line.Index, stored, line.Other);
-        stored.swap(line.Other);
+    const bool sameLengths = std::all_of(
+        part.Lines.begin(), part.Lines.end(),
+        [this](const auto& line) { return Store.Get(line.Index).size() == line.Length; });
+    if (sameLengths) {
+        // Nearly every step: each line's bytes trade places with the step's, in place.
+        for (const Change::InPlace::Line& line : part.Lines) {
+            std::string& stored = Store.LineRef(line.Index);
+            char* other = part.Bytes.data() + line.Offset;
+            MarkLineChanged(line.Index, stored, std::string_view(other, line.Length));
+            SwapBytes(stored.data(), other, line.Length);
+        }
+    } else {
+        std::string kept;
+        size_t keptBytes = 0;
+        for (const auto& line : part.Lines) keptBytes += Store.Get(line.Index).size();
+        kept.reserve(keptBytes);
+        for (Change::InPlace::Line& line : part.Lines) {
+            std::string& stored = Store.LineRef(line.Index);
+            const std::string_view other =
+                std::string_view(part.Bytes).substr(line.Offset, line.Length);
+            MarkLineChanged(line.Index, stored, other);
+            line.Offset = kept.size();
+            line.Length = stored.size();
+            kept.append(stored);
+            stored.assign(other);
+        }
+        part.Bytes = std::move(kept);
     }
     const int count = Store.Count();
     if (part.Tail.empty() && count == part.Common) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
 #include <functional>
@@ -166,7 +167,7 @@ class Canvas {
         Changes.AddCells(lastRow, firstCol, lastCol);
     }
     // Line row now reads now instead of was: marks the cells that differ.
-    void MarkLineChanged(int row, const std::string& was, const std::string& now);
+    void MarkLineChanged(int row, std::string_view was, std::string_view now);
 
     CanvasLines Store;
     DirtyRegion Changes;
@@ -176,7 +177,11 @@ class Canvas {
     Change Open;
     int StartLineCount = 0;  // the line count when the change opened
     int PartLineCount = 0;   // the line count when the in-place part opened
+    // The lines remembered in the open part, their bytes one after another in PartBytes.
+    // Both keep their memory from one change to the next: remembering a line copies its
+    // bytes into memory in use already, and only the closed part takes new memory, once.
     std::vector<Change::InPlace::Line> PartLines;
+    std::string PartBytes;
     std::vector<unsigned char> Touched;  // by line: remembered in this part already
 };
 
@@ -186,8 +191,12 @@ void Canvas::PlotMarkedCells(int row, int cols, Marked marked) {
     std::string* line = &Store.LineRef(row);
     const char brush = Brush.front();
     int first = -1, last = -1;
-    for (int c = 0; c < cols; ++c) {
-        if (!marked(c)) continue;
+    // Each run of marked cells is written in one piece.
+    for (int c = 0; c < cols;) {
+        if (!marked(c)) {
+            ++c;
+            continue;
+        }
         if (first < 0) {
             if (NeedsRemembering(row)) {
                 Remember(row);
@@ -195,8 +204,10 @@ void Canvas::PlotMarkedCells(int row, int cols, Marked marked) {
             }
             first = c;
         }
-        (*line)[static_cast<size_t>(c)] = brush;
-        last = c;
+        const int start = c;
+        while (c < cols && marked(c)) ++c;
+        std::fill(line->begin() + start, line->begin() + c, brush);
+        last = c - 1;
     }
     if (first < 0) return;
     Changes.AddCells(row, first, last);

@@ -13,7 +13,7 @@ size_t Change::Bytes() const {
     for (const auto& part : Parts) {
         bytes += sizeof(part);
         if (const auto* inPlace = std::get_if<InPlace>(&part)) {
-            for (const auto& line : inPlace->Lines) bytes += sizeof(int) + lineBytes(line.Other);
+            bytes += inPlace->Lines.capacity() * sizeof(InPlace::Line) + inPlace->Bytes.capacity();
             for (const auto& line : inPlace->Tail) bytes += lineBytes(line);
         } else {
             for (const auto& line : std::get<Splice>(part).Other) bytes += lineBytes(line);

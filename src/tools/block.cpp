@@ -1,6 +1,8 @@
 #include "tools/block.h"
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <optional>
 
 #include "canvas/cp1252.h"
@@ -85,6 +87,37 @@ void LandBlock(Canvas& picture, const Block& block, Cell at, bool transparent) {
     }
 }
 
+namespace {
+
+// RewriteCells' row for a turn in place, where the block's row holds every cell and lies
+// within the line: the line keeps its length and only the block's cells may change, so they
+// are compared and written straight from the block. False, writing nothing, in any other case.
+bool RewriteBlockRow(Canvas& picture, const CellBox& cleared, const Block& block, Cell at,
+                     int row) {
+    const CellBox written = BoxAt(at, block.Cols, block.Rows);
+    const std::string& line = picture.Lines().Get(row);
+    if (cleared != written || row < written.Top || row > written.Bottom ||
+        line.size() < static_cast<size_t>(written.Right + 1)) {
+        return false;
+    }
+    const size_t from = block.Index(0, row - at.Row);
+    const auto cols = static_cast<size_t>(block.Cols);
+    if (std::memchr(block.Held.data() + from, 0, cols) != nullptr) return false;
+    const char* now = block.Bytes.data() + from;
+    const char* was = line.data() + at.Col;
+    size_t first = 0;
+    size_t last = cols;
+    while (first < last && was[first] == now[first]) ++first;
+    while (last > first && was[last - 1] == now[last - 1]) --last;
+    if (first < last) {
+        picture.PlotSpan(at.Col + static_cast<int>(first), row,
+                         std::string_view(now + first, last - first));
+    }
+    return true;
+}
+
+}  // namespace
+
 void RewriteCells(Canvas& picture, const CellBox& cleared, const Block& block, Cell at) {
     const CellBox written = BoxAt(at, block.Cols, block.Rows);
     const int firstRow = std::min(cleared.Empty() ? written.Top : cleared.Top, written.Top);
@@ -92,7 +125,8 @@ void RewriteCells(Canvas& picture, const CellBox& cleared, const Block& block, C
     std::string bytes;
     std::vector<unsigned char> held;
     for (int row = firstRow; row <= lastRow; ++row) {
-        const std::string line = picture.Lines().Get(row);  // a copy: writes may move the lines
+        const std::string& line = picture.Lines().Get(row);  // read before the row's one write
+        if (RewriteBlockRow(picture, cleared, block, at, row)) continue;
         const size_t width = std::max({line.size(), static_cast<size_t>(cleared.Right + 1),
                                        static_cast<size_t>(written.Right + 1)});
         bytes.assign(line);
@@ -111,23 +145,21 @@ void RewriteCells(Canvas& picture, const CellBox& cleared, const Block& block, C
         }
         size_t end = width;
         while (end > 0 && held[end - 1] == 0) --end;
-        // Only the runs of cells that differ are written; the line is cut from its end when
-        // shorter.
         for (size_t col = 0; col < end; ++col) {
             if (held[col] == 0) bytes[col] = ' ';
         }
+        // The cells from the first to the last that differ are written in one piece, and the
+        // line is cut from its end when shorter.
         const auto same = [&line, &bytes](size_t col) {
             return col < line.size() && line[col] == bytes[col];
         };
-        for (size_t col = 0; col < end;) {
-            if (same(col)) {
-                ++col;
-                continue;
-            }
-            const size_t runStart = col;
-            while (col < end && !same(col)) ++col;
-            picture.PlotSpan(static_cast<int>(runStart), row,
-                             std::string_view(bytes).substr(runStart, col - runStart));
+        size_t first = 0;
+        while (first < end && same(first)) ++first;
+        size_t last = end;
+        while (last > first && same(last - 1)) --last;
+        if (first < last) {
+            picture.PlotSpan(static_cast<int>(first), row,
+                             std::string_view(bytes).substr(first, last - first));
         }
         for (size_t length = picture.Lines().Get(row).size(); length > end; --length) {
             picture.PlotCell(static_cast<int>(length - 1), row, "");
@@ -168,23 +200,45 @@ Block TurnBlock(const Block& block, BlockTurn turn) {
         quarter ? EmptyBlock(block.Rows, block.Cols) : EmptyBlock(block.Cols, block.Rows);
     unsigned char bytes[256];
     for (int b = 0; b < 256; ++b) bytes[b] = TurnedByte(static_cast<unsigned char>(b), turn);
+    const auto turnedByte = [&bytes](char byte) {
+        return static_cast<char>(bytes[static_cast<unsigned char>(byte)]);
+    };
+    // One loop for each turn, a row of the block at a time: the cell's place is worked out
+    // once a row, not once a cell.
+    const auto cols = static_cast<size_t>(block.Cols);
     for (int r = 0; r < block.Rows; ++r) {
-        for (int c = 0; c < block.Cols; ++c) {
-            // Clockwise, the left column becomes the top row, read from the bottom up:
-            //   ab      ca
-            //   cd  ->  db
-            int toCol = c, toRow = r;
-            if (turn == BlockTurn::FlipHorizontally) toCol = block.Cols - 1 - c;
-            if (turn == BlockTurn::FlipVertically) toRow = block.Rows - 1 - r;
-            if (quarter) {
-                toCol = block.Rows - 1 - r;
-                toRow = c;
+        const char* fromBytes = block.Bytes.data() + block.Index(0, r);
+        const unsigned char* fromHeld = block.Held.data() + block.Index(0, r);
+        switch (turn) {
+            case BlockTurn::FlipHorizontally: {
+                char* toBytes = turned.Bytes.data() + turned.Index(0, r);
+                std::transform(fromBytes, fromBytes + cols,
+                               std::make_reverse_iterator(toBytes + cols), turnedByte);
+                std::reverse_copy(fromHeld, fromHeld + cols,
+                                  turned.Held.data() + turned.Index(0, r));
+                break;
             }
-            const size_t from = block.Index(c, r);
-            const size_t to = turned.Index(toCol, toRow);
-            turned.Bytes[to] =
-                static_cast<char>(bytes[static_cast<unsigned char>(block.Bytes[from])]);
-            turned.Held[to] = block.Held[from];
+            case BlockTurn::FlipVertically: {
+                const int toRow = block.Rows - 1 - r;
+                std::transform(fromBytes, fromBytes + cols,
+                               turned.Bytes.data() + turned.Index(0, toRow), turnedByte);
+                std::copy_n(fromHeld, cols, turned.Held.data() + turned.Index(0, toRow));
+                break;
+            }
+            case BlockTurn::QuarterClockwise: {
+                // Clockwise, the left column becomes the top row, read from the bottom up:
+                //   ab      ca
+                //   cd  ->  db
+                const auto toCols = static_cast<size_t>(turned.Cols);
+                const auto toCol = static_cast<size_t>(block.Rows - 1 - r);
+                char* toBytes = turned.Bytes.data() + toCol;
+                unsigned char* toHeld = turned.Held.data() + toCol;
+                for (size_t c = 0; c < cols; ++c) {
+                    toBytes[c * toCols] = turnedByte(fromBytes[c]);
+                    toHeld[c * toCols] = fromHeld[c];
+                }
+                break;
+            }
         }
     }
     return turned;

@@ -1,8 +1,7 @@
 #include "tools/commands.h"
 
+#include <algorithm>
 #include <utility>
-
-#include "tools/shapes.h"
 
 namespace viv {
 
@@ -13,17 +12,16 @@ void ClearPicture(Editor& editor) {
 }
 
 void BlankPicture(Editor& editor) {
-    // A block of spaces from (0, 0) to one column and two rows past the grid: every
-    // column of the grid is written from the bottom up, and the cells past the grid
-    // are dropped. The brush is a space only while it runs.
-    Canvas& picture = editor.Picture;
     editor.BeginStep("Blanchir");
-    // Exchanged for a string: GCC 12 warns falsely (-Wrestrict) on assigning the literal.
-    std::string keptBrush = std::exchange(picture.Brush, std::string(" "));
-    BlockTool(editor, 0, 0, ToolPhase::Press);
-    BlockTool(editor, picture.GridCols, picture.GridRows + 1, ToolPhase::Release);
-    picture.Brush = std::move(keptBrush);
+    BlankGrid(editor.Picture);
     editor.EndStep();
+}
+
+// Cost note: written cell by cell, as the block tool writes, each line's bytes were stored
+// a cell at a time across every line (60 instructions a cell); a row of spaces is one copy.
+void BlankGrid(Canvas& picture) {
+    const std::string spaces(static_cast<size_t>(std::max(picture.GridCols, 0)), ' ');
+    for (int row = 0; row < picture.GridRows; ++row) picture.PlotSpan(0, row, spaces);
 }
 
 namespace {

@@ -15,6 +15,10 @@ namespace viv {
 void ClearPicture(Editor& editor);
 // Blanchir: every cell of the grid becomes a space, so that a fill can spread everywhere.
 void BlankPicture(Editor& editor);
+// Blanchir's writing, in the change open on picture: the lines left exactly as a block of
+// spaces over the whole grid leaves them (short lines padded to the grid's width, missing
+// ones added, bytes past the grid kept), each line written in one piece.
+void BlankGrid(Canvas& picture);
 // Ouvrir ("Ouvrir"): a file's lines replace the picture.
 void OpenPicture(Editor& editor, std::vector<std::string> lines);
 // The picture's file read again after another program changed it ("Recharger").

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -13,6 +15,30 @@ constexpr int kDepthLimit = 5000;  // the cells of the largest grid, 100 x 50
 
 // Above this many cells the map of open cells below is not worth its memory.
 constexpr long long kOpenMapLimit = 1 << 22;
+
+// A cell of the one-byte brush's map. Not char: a char store may alias anything, and the walk
+// would then reload every value it holds after each one.
+enum class Spot : unsigned char { Closed, Open, Entered };
+constexpr int kBorder = 2;  // closed cells around the map
+
+void Walk(Canvas& canvas, Spot* spots, int stride, int start, const std::array<int, 5>& offset,
+          long long cells);
+bool NextDoorOnly(const std::array<int, 5>& directions);
+void EnterBySpans(Spot* spots, int stride, int start);
+
+// The first cell from at on that does not hold value, eight cells at a time while they all do:
+// the map's closed border ends every row, and its two closed rows below keep every read inside.
+int RunEnd(const Spot* spots, int at, Spot value) {
+    const uint64_t all = 0x0101010101010101 * static_cast<uint64_t>(value);
+    for (;;) {
+        uint64_t eight;
+        std::memcpy(&eight, spots + at, sizeof eight);
+        if (eight != all) break;
+        at += 8;
+    }
+    while (spots[at] == value) ++at;
+    return at;
+}
 
 // One level of the depth-first walk: the cell, and the next neighbour to look at.
 struct Frame {
@@ -99,26 +125,64 @@ void FillOneByteBrush(EditorState& editor, int col, int row, long long cells) {
     // Every neighbour of a start cell further out is outside the map: nothing to enter.
     if (col < -1 || row < -1 || col > cols || row > rows) return;
 
-    constexpr int kBorder = 2;
     const int stride = cols + 2 * kBorder;
-    // Not char: a char store may alias anything, and the walk would then reload every
-    // value it holds after each one.
-    enum class Spot : unsigned char { Closed, Open, Entered };
     std::vector<Spot> map(static_cast<size_t>(stride) * (rows + 2 * kBorder), Spot::Closed);
     const auto indexOf = [stride](int c, int r) { return (r + kBorder) * stride + c + kBorder; };
+    long long open = 0;
     for (int r = 0; r < rows; ++r) {
         const std::string& line = lines.Get(r);
         Spot* spot = &map[static_cast<size_t>(indexOf(0, r))];
         const size_t width = std::min<size_t>(cols, line.size());
-        for (size_t c = 0; c < width; ++c) spot[c] = line[c] == ' ' ? Spot::Open : Spot::Closed;
+        for (size_t c = 0; c < width; ++c) {
+            const bool space = line[c] == ' ';
+            spot[c] = space ? Spot::Open : Spot::Closed;
+            open += space;
+        }
     }
     Spot* const spots = map.data();
     // The start cell is written already.
+    if (spots[indexOf(col, row)] == Spot::Open) --open;
     spots[indexOf(col, row)] = Spot::Closed;
 
     const auto& directions = editor.FillDirections;
     std::array<int, 5> offset{};
     for (int k = 1; k <= 4; ++k) offset[k] = directions[k - 1] * stride + directions[k];
+    const bool observed = static_cast<bool>(canvas.PlotObserver);
+    // The walk's path holds the start and open cells only, so with this few it never reaches
+    // the depth limit.
+    if (!observed && open + 1 <= kDepthLimit && NextDoorOnly(directions)) {
+        EnterBySpans(spots, stride, indexOf(col, row));
+    } else {
+        Walk(canvas, spots, stride, indexOf(col, row), offset, cells);
+    }
+    if (observed) {
+        // The observer was told of each cell during the walk.
+        for (int r = 0; r < rows; ++r) {
+            const Spot* spot = &spots[indexOf(0, r)];
+            canvas.PlotMarkedCells(r, cols, [spot](int c) { return spot[c] == Spot::Entered; });
+        }
+        return;
+    }
+    // Each run of entered cells in one piece.
+    const std::string brushes(static_cast<size_t>(cols), canvas.Brush.front());
+    for (int r = 0; r < rows; ++r) {
+        const int rowStart = indexOf(0, r);
+        for (int c = 0; c < cols;) {
+            const void* entered = std::memchr(spots + rowStart + c, static_cast<int>(Spot::Entered),
+                                              static_cast<size_t>(cols - c));
+            if (entered == nullptr) break;
+            c = static_cast<int>(static_cast<const Spot*>(entered) - spots) - rowStart;
+            const int end = RunEnd(spots, rowStart + c, Spot::Entered) - rowStart;
+            canvas.PlotSpan(c, r,
+                            std::string_view(brushes).substr(0, static_cast<size_t>(end - c)));
+            c = end;
+        }
+    }
+}
+
+// The depth-first walk over the map, entering cells in the plain recursive fill's order.
+void Walk(Canvas& canvas, Spot* const spots, int stride, int start,
+          const std::array<int, 5>& offset, long long cells) {
     const bool observed = static_cast<bool>(canvas.PlotObserver);
 
     struct Visit {
@@ -133,7 +197,7 @@ void FillOneByteBrush(EditorState& editor, int col, int row, long long cells) {
     if (parentStack.size() < needed) parentStack.resize(needed);
     Visit* const parents = parentStack.data();
     int depth = 0;  // parents on the stack; the walk's path is one cell longer
-    Visit at{indexOf(col, row), 1};
+    Visit at{start, 1};
     for (;;) {
         int k = at.NextNeighbour;
         // A path at the depth limit enters no neighbour at all.
@@ -151,10 +215,49 @@ void FillOneByteBrush(EditorState& editor, int col, int row, long long cells) {
         spots[at.Index] = Spot::Entered;
         if (observed) canvas.PlotObserver(at.Index % stride - kBorder, at.Index / stride - kBorder);
     }
+}
 
-    for (int r = 0; r < rows; ++r) {
-        const Spot* spot = &spots[indexOf(0, r)];
-        canvas.PlotMarkedCells(r, cols, [spot](int c) { return spot[c] == Spot::Entered; });
+// Whether the four neighbours are the four next-door cells, in any order.
+bool NextDoorOnly(const std::array<int, 5>& directions) {
+    int seen = 0;
+    for (int k = 1; k <= 4; ++k) {
+        const int dc = directions[k];
+        const int dr = directions[k - 1];
+        if (std::abs(dc) + std::abs(dr) != 1) return false;
+        seen |= 1 << ((dc + 1) + 3 * (dr + 1));
+    }
+    return seen == (1 << 1 | 1 << 3 | 1 << 5 | 1 << 7);
+}
+
+// The cells the walk enters, found by rows: each open run reached is entered whole, and the
+// open runs touching it above and below are reached in turn. The same cells as the walk when
+// the walk can never reach its depth limit (fewer open cells than the limit) and
+// steps to the four next-door cells: it then enters every open cell joined to the start.
+// Cost note: the walk takes a dozen dependent steps a cell; a run here costs about one a cell.
+void EnterBySpans(Spot* const spots, int stride, int start) {
+    static thread_local std::vector<int> reached;
+    reached.clear();
+    for (const int step : {1, stride, -1, -stride}) {
+        if (spots[start + step] == Spot::Open) reached.push_back(start + step);
+    }
+    while (!reached.empty()) {
+        const int at = reached.back();
+        reached.pop_back();
+        if (spots[at] != Spot::Open) continue;
+        int left = at;
+        while (spots[left - 1] == Spot::Open) --left;
+        const int end = RunEnd(spots, at, Spot::Open);
+        std::fill(spots + left, spots + end, Spot::Entered);
+        for (const int step : {-stride, stride}) {
+            for (int i = left + step; i < end + step;) {
+                const void* open = std::memchr(spots + i, static_cast<int>(Spot::Open),
+                                               static_cast<size_t>(end + step - i));
+                if (open == nullptr) break;
+                i = static_cast<int>(static_cast<const Spot*>(open) - spots);
+                reached.push_back(i);
+                i = RunEnd(spots, i, Spot::Open);
+            }
+        }
     }
 }
 

@@ -164,5 +164,69 @@ TEST(EndChange, IsEmptyWhenTheLinesEndAsTheyBegan) {
     }
 }
 
+// Undo and redo trade a step's lines with the picture's as often as asked, whether the lines
+// keep their lengths (traded in place), change them, or both within one step.
+TEST(UndoRedo, TradeLinesOfAnyLengthBackAndForth) {
+    struct Case {
+        const char* name;
+        std::function<void(Canvas&)> write;
+    };
+    const Case cases[] = {
+        {"SameLengths",
+         [](Canvas& c) {
+             c.PlotSpan(0, 0, "xyz");
+             c.PlotCell(0, 3, "=");
+         }},
+        {"Lengthened", [](Canvas& c) { c.PlotSpan(2, 1, "wxyz"); }},
+        {"Shortened", [](Canvas& c) { c.PlotCell(0, 0, ""); }},
+        {"MixedInOnePart",
+         [](Canvas& c) {
+             c.PlotCell(1, 0, "=");
+             c.PlotSpan(5, 1, "ab");
+             c.PlotCell(0, 2, "");
+             c.PlotCell(3, 3, "=");
+         }},
+        {"LineEmptiedAndFilled",
+         [](Canvas& c) {
+             c.ReplaceLineRange(0, 2, {"", "filled"});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas canvas = CanvasWith({"abcdef", "", "  x", "#  #  #  #"});
+        const std::vector<std::string> before = canvas.Lines().All();
+        canvas.BeginChange("Essai");
+        c.write(canvas);
+        const std::vector<std::string> after = canvas.Lines().All();
+        Change step = canvas.EndChange();
+        ASSERT_FALSE(step.Empty());
+        for (int round = 0; round < 3; ++round) {
+            canvas.TakeDirty();
+            canvas.Undo(step);
+            EXPECT_EQ(canvas.Lines().All(), before) << "undo " << round;
+            ExpectCovers(canvas.Dirty(), after, before);
+            canvas.TakeDirty();
+            canvas.Redo(step);
+            EXPECT_EQ(canvas.Lines().All(), after) << "redo " << round;
+            ExpectCovers(canvas.Dirty(), before, after);
+        }
+    }
+}
+
+// A step holds the bytes of the lines it changed and little more: blanking a drawn 100 x 50
+// grid keeps its 5,000 bytes, not an object and a block of memory for each of its lines.
+TEST(EndChange, TheStepHoldsTheBytesOfItsLinesAndLittleMore) {
+    constexpr int kCols = 100;
+    constexpr int kRows = 50;
+    Canvas canvas =
+        CanvasWith(std::vector<std::string>(kRows, std::string(kCols, 'x')), kCols, kRows);
+    canvas.BeginChange("Blanchir");
+    for (int row = 0; row < kRows; ++row) canvas.PlotSpan(0, row, std::string(kCols, ' '));
+    const Change step = canvas.EndChange();
+    constexpr size_t kLineBytes = size_t{kCols} * kRows;
+    EXPECT_GE(step.Bytes(), kLineBytes);
+    EXPECT_LE(step.Bytes(), kLineBytes + 32 * kRows + 512);
+}
+
 }  // namespace
 }  // namespace viv

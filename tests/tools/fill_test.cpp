@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -104,6 +106,61 @@ TEST(FloodFill, WithASpaceBrushEndsAndOnlyTheClickedCellChanges) {
     auto expected = before;
     expected[10][40] = ' ';
     EXPECT_EQ(editor.Picture.Lines().All(), expected);
+}
+
+// Unwatched, a one-byte brush's fill may find its cells by rows rather than by the walk that a
+// plot observer follows cell by cell: it must write exactly the walk's cells, on pictures of
+// every shape, from any cell in or around the grid, whatever the order of the neighbours.
+TEST(FloodFill, WritesTheSameCellsWatchedOrNot) {
+    struct Order {
+        const char* name;
+        std::array<int, 5> directions;
+    };
+    const Order orders[] = {
+        {"RightDownLeftUp", {0, 1, 0, -1, 0}},
+        {"DownLeftUpRight", {1, 0, -1, 0, 1}},
+        {"Diagonals", {1, 1, -1, -1, 1}},
+    };
+    const auto fill = [](std::vector<std::string> lines, int cols, int rows, const Order& order,
+                         const char* brush, int col, int row, bool watched) {
+        Editor editor = EditorWithPicture(std::move(lines), cols, rows);
+        editor.FillDirections = order.directions;
+        editor.Picture.Brush = brush;
+        test::PlotRecorder recorder(editor.Picture);
+        if (!watched) editor.Picture.PlotObserver = nullptr;
+        FillTool(editor, col, row, ToolPhase::Press);
+        return test::PictureOf(editor.Picture);
+    };
+    std::mt19937 random(28);
+    const auto below = [&random](int n) {
+        return static_cast<int>(random() % static_cast<unsigned>(n));
+    };
+    for (int picture = 0; picture < 300; ++picture) {
+        const int cols = 1 + below(12);
+        const int rows = 1 + below(8);
+        std::vector<std::string> lines(static_cast<size_t>(below(rows + 2)));
+        for (std::string& line : lines) {
+            line.resize(static_cast<size_t>(below(cols + 3)));
+            for (char& c : line) c = below(10) < 7 ? ' ' : '#';
+        }
+        const int col = below(cols + 4) - 2;
+        const int row = below(rows + 4) - 2;
+        for (const Order& order : orders) {
+            for (const char* brush : {"o", " "}) {
+                SCOPED_TRACE(testing::Message() << "picture " << picture << ", " << order.name
+                                                << ", brush \"" << brush << "\"");
+                EXPECT_EQ(fill(lines, cols, rows, order, brush, col, row, false),
+                          fill(lines, cols, rows, order, brush, col, row, true));
+            }
+        }
+    }
+    // The largest grid, blank, from cells beside it, where every cell of the grid is open.
+    const std::vector<std::string> blank(50, std::string(100, ' '));
+    for (const int row : {0, 25, 49}) {
+        SCOPED_TRACE(testing::Message() << "largest grid from row " << row);
+        EXPECT_EQ(fill(blank, 100, 50, orders[0], "o", -1, row, false),
+                  fill(blank, 100, 50, orders[0], "o", -1, row, true));
+    }
 }
 
 // The row box reports 0 or a negative count while the user types ("-", "5" on the way to 50).

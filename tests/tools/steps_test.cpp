@@ -203,6 +203,22 @@ TEST(Steps, CommandsLeaveTheirPictures) {
     }
 }
 
+// Blanchir writes line by line what a block of spaces dragged over the whole grid writes
+// column by column: lines padded, added and kept past the grid alike.
+TEST(Steps, BlanchirLeavesWhatABlockOfSpacesOverTheGridLeaves) {
+    for (const Fixture& fixture : kFixtures) {
+        SCOPED_TRACE(fixture.name);
+        Editor blanked = EditorOn(fixture);
+        BlankPicture(blanked);
+        Editor block = EditorOn(fixture);
+        block.Picture.Brush = " ";
+        block.Picture.BeginChange("Pavé");
+        BlockTool(block, 0, 0, ToolPhase::Press);
+        BlockTool(block, fixture.cols, fixture.rows + 1, ToolPhase::Release);
+        EXPECT_EQ(PictureOf(blanked.Picture), PictureOf(block.Picture));
+    }
+}
+
 TEST(Steps, EveryCommandUndoesAndRedoesExactly) {
     for (const Command& command : kCommands) {
         for (const Fixture& fixture : kFixtures) {
