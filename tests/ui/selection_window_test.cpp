@@ -70,6 +70,8 @@ class SelectionWindowTest : public QObject {
     void textDroppedOnTheCanvasIsPastedAsCollerPastes_data();
     void textDroppedOnTheCanvasIsPastedAsCollerPastes();
     void collerUnCommentaireTakesTheMarkersOff();
+    void collerUnCommentaireRefusesWhatCollerRefuses_data();
+    void collerUnCommentaireRefusesWhatCollerRefuses();
 
   private:
     QByteArray line(int row) const {
@@ -543,6 +545,43 @@ void SelectionWindowTest::textDroppedOnTheCanvasIsPastedAsCollerPastes() {
     }
     QCOMPARE(line(2), row2);
     QCOMPARE(line(3), row3);
+}
+
+// A comment holding what Coller refuses is refused as a whole, the markers taken off or not:
+// nothing floats or is typed, and in draw mode the status bar says why. A lone surrogate, which
+// no character is, must not come in as some other character on the way through the markers.
+void SelectionWindowTest::collerUnCommentaireRefusesWhatCollerRefuses_data() {
+    QTest::addColumn<bool>("textMode");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("status");
+    const QString loneSurrogate = QStringLiteral("// a") + QChar(0xD800) + QStringLiteral("b\n");
+    for (const bool textMode : {false, true}) {
+        const char* mode = textMode ? "text mode" : "draw mode";
+        QTest::addRow("%s, a lone surrogate in a comment", mode)
+            << textMode << loneSurrogate
+            << (textMode ? QString()
+                         : QStringLiteral("Collage impossible : « \uFFFD » (U+FFFD) n'existe pas "
+                                          "en Windows-1252 ; 1 caractère refusé"));
+        QTest::addRow("%s, a NUL in a comment", mode)
+            << textMode << QStringLiteral("# a") + QChar(0) + QStringLiteral("b")
+            << (textMode ? QString()
+                         : QStringLiteral("Collage impossible : le texte contient un caractère "
+                                          "nul (U+0000)"));
+    }
+}
+
+void SelectionWindowTest::collerUnCommentaireRefusesWhatCollerRefuses() {
+    QFETCH(bool, textMode);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, status);
+    QApplication::clipboard()->setText(clipboard);
+    if (textMode) Form->bouttext->click();
+    Form->StatusBar1->clearMessage();
+    Form->Clipboard->CollerUnCommentaire1->trigger();
+    QVERIFY(!Form->Model.Select.Floating.has_value());
+    QCOMPARE(line(0), QByteArray("ab/cd"));
+    QCOMPARE(Form->StatusBar1->currentMessage(), status);
+    QVERIFY(!Form->Model.Modified());
 }
 
 QTEST_MAIN(SelectionWindowTest)

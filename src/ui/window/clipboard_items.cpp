@@ -105,7 +105,10 @@ std::optional<Cell> ClipboardItems::pointedCell() const {
 
 void ClipboardItems::pasteComment() {
     const QString clipboard = QApplication::clipboard()->text();
-    const TextOutOfComment out = TextOutOfCommentOf(clipboard.toStdString());
+    // Through UTF-32 on the way to UTF-8: a lone surrogate becomes U+FFFD, which the code page
+    // lacks and the paste refuses as Coller does, where toStdString would make it a "?".
+    const std::string utf8 = QString::fromStdU32String(clipboard.toStdU32String()).toStdString();
+    const TextOutOfComment out = TextOutOfCommentOf(utf8);
     const QString text =
         out.Form == CommentForm::None ? clipboard : QString::fromStdString(out.Text);
     const std::optional<int> turned =
