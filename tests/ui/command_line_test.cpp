@@ -299,7 +299,9 @@ void CommandLineTest::helpAndVersion_data() {
                            "Affiche cette aide.",
                            "--comment <FORME>",
                            "slashes (//), hash (#), dashes (--),",
-                           "block (/* */) ou markdown (```)"};
+                           "block (/* */) ou markdown (```)",
+                           "UTF-8, il fait demander",
+                           "tels quels."};
     QTest::newRow("--help") << QStringList{"--help"} << help;
     QTest::newRow("-h") << QStringList{"-h"} << help;
     QTest::newRow("--help wins over an export")
