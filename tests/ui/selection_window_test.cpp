@@ -72,6 +72,7 @@ class SelectionWindowTest : public QObject {
     void collerUnCommentaireTakesTheMarkersOff();
     void collerUnCommentaireRefusesWhatCollerRefuses_data();
     void collerUnCommentaireRefusesWhatCollerRefuses();
+    void ctrlShiftVFloatsAtThePointerWhereAClosedMenuStood();
 
   private:
     QByteArray line(int row) const {
@@ -582,6 +583,29 @@ void SelectionWindowTest::collerUnCommentaireRefusesWhatCollerRefuses() {
     QCOMPARE(line(0), QByteArray("ab/cd"));
     QCOMPARE(Form->StatusBar1->currentMessage(), status);
     QVERIFY(!Form->Model.Modified());
+}
+
+// Ctrl+Shift+V on the canvas floats the block at the pointer, as Ctrl+V does, also where the
+// Édition menu stood when it was last shown: that place tells of an item clicked in the menu, not
+// of a key pressed long after it closed.
+void SelectionWindowTest::ctrlShiftVFloatsAtThePointerWhereAClosedMenuStood() {
+    QApplication::clipboard()->setText(QStringLiteral("// ab"));
+    QMenu* edition = Form->History->Edition1;
+    edition->popup(Form->tab->mapToGlobal(support::cellPoint(Form->tab, 1, 1)));
+    QVERIFY(QTest::qWaitForWindowExposed(edition));
+    const QRect shown = edition->geometry();
+    QTest::keyClick(edition, Qt::Key_Escape);
+    QVERIFY(!edition->isVisible());
+    QCoreApplication::processEvents();
+
+    QTest::mouseMove(Form->tab, support::cellPoint(Form->tab, 4, 3));
+    QVERIFY(shown.contains(QCursor::pos()));
+    QCOMPARE(Form->tab->cellUnderPointer(), std::optional(viv::Cell{4, 3}));
+    QTest::keyClick(Form->tab, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(Form->Model.Select.Floating.has_value());
+    const viv::Cell floating = Form->Model.Select.Floating->At;
+    QCOMPARE(QPoint(floating.Col, floating.Row), QPoint(4, 3));
+    QTest::keyClick(Form->tab, Qt::Key_Escape);
 }
 
 QTEST_MAIN(SelectionWindowTest)
