@@ -15,6 +15,9 @@ PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "vivurovad"
 
 DIAGRAM = "╭──────╮\n│ café │──▶\n╰══════╯\n"
 LANDED = ["   +------+", "   | caf\u00e9 |-->", "   +------+"]
+# The diagram as a comment in another program's source, indented, with Windows line breaks.
+COMMENT = "    // ╭──╮\r\n    //\r\n    // │ →\r\n"
+UNCOMMENTED = ["+--+", "", "| >"]
 
 
 class UnicodePasteWithRealEvents(unittest.TestCase):
@@ -50,6 +53,26 @@ class UnicodePasteWithRealEvents(unittest.TestCase):
         time.sleep(0.3)
         saved = session.save_as(os.path.join(session.home, "depose.txt"))
         self.assertEqual(saved, saved_picture(["", "", "", ""] + LANDED))
+
+    def test_ctrl_shift_v_pastes_a_comment_from_another_program_without_its_markers(self):
+        owner = ClipboardOwner(self.session.display, COMMENT)
+        self.addCleanup(owner.close)
+        session = self.session
+        session.move(*cell_centre(self.grid, 2, 1))
+        time.sleep(0.3)
+        session.keys("ctrl+shift+v")
+        time.sleep(0.5)
+        session.keys("Return")  # lands the floating block
+        time.sleep(0.3)
+        session.click(self.grid[0] - 80 + 56, self.grid[1] - 8 + 20)  # text mode
+        time.sleep(0.3)
+        session.click(*cell_centre(self.grid, 0, 6))  # the caret
+        time.sleep(0.3)
+        session.keys("ctrl+shift+v")
+        time.sleep(0.5)
+        saved = session.save_as(os.path.join(session.home, "commentaire.txt"))
+        landed = ["", "  +--+", "", "  | >", "", ""] + UNCOMMENTED  # in draw, then in text mode
+        self.assertEqual(saved.split(b"\r\n")[:9], [row.encode("cp1252") for row in landed])
 
 
 if __name__ == "__main__":

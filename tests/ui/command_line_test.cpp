@@ -375,7 +375,9 @@ void CommandLineTest::helpAndVersion_data() {
                            "slashes (//), hash (#), dashes (--),",
                            "block (/* */) ou markdown (```)",
                            "--lines <STYLE>",
-                           "ascii, single, rounded, double ou heavy"};
+                           "ascii, single, rounded, double ou heavy",
+                           "UTF-8, il fait demander",
+                           "tels quels."};
     QTest::newRow("--help") << QStringList{"--help"} << help;
     QTest::newRow("-h") << QStringList{"-h"} << help;
     QTest::newRow("--help wins over an export")

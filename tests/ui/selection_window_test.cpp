@@ -70,6 +70,9 @@ class SelectionWindowTest : public QObject {
     void textDroppedOnTheCanvasIsPastedAsCollerPastes_data();
     void textDroppedOnTheCanvasIsPastedAsCollerPastes();
     void collerUnCommentaireTakesTheMarkersOff();
+    void collerUnCommentaireRefusesWhatCollerRefuses_data();
+    void collerUnCommentaireRefusesWhatCollerRefuses();
+    void ctrlShiftVFloatsAtThePointerWhereAClosedMenuStood();
 
   private:
     QByteArray line(int row) const {
@@ -543,6 +546,66 @@ void SelectionWindowTest::textDroppedOnTheCanvasIsPastedAsCollerPastes() {
     }
     QCOMPARE(line(2), row2);
     QCOMPARE(line(3), row3);
+}
+
+// A comment holding what Coller refuses is refused as a whole, the markers taken off or not:
+// nothing floats or is typed, and in draw mode the status bar says why. A lone surrogate, which
+// no character is, must not come in as some other character on the way through the markers.
+void SelectionWindowTest::collerUnCommentaireRefusesWhatCollerRefuses_data() {
+    QTest::addColumn<bool>("textMode");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("status");
+    const QString loneSurrogate = QStringLiteral("// a") + QChar(0xD800) + QStringLiteral("b\n");
+    for (const bool textMode : {false, true}) {
+        const char* mode = textMode ? "text mode" : "draw mode";
+        QTest::addRow("%s, a lone surrogate in a comment", mode)
+            << textMode << loneSurrogate
+            << (textMode ? QString()
+                         : QStringLiteral("Collage impossible : « \uFFFD » (U+FFFD) n'existe pas "
+                                          "en Windows-1252 ; 1 caractère refusé"));
+        QTest::addRow("%s, a NUL in a comment", mode)
+            << textMode << QStringLiteral("# a") + QChar(0) + QStringLiteral("b")
+            << (textMode ? QString()
+                         : QStringLiteral("Collage impossible : le texte contient un caractère "
+                                          "nul (U+0000)"));
+    }
+}
+
+void SelectionWindowTest::collerUnCommentaireRefusesWhatCollerRefuses() {
+    QFETCH(bool, textMode);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, status);
+    QApplication::clipboard()->setText(clipboard);
+    if (textMode) Form->bouttext->click();
+    Form->StatusBar1->clearMessage();
+    Form->Clipboard->CollerUnCommentaire1->trigger();
+    QVERIFY(!Form->Model.Select.Floating.has_value());
+    QCOMPARE(line(0), QByteArray("ab/cd"));
+    QCOMPARE(Form->StatusBar1->currentMessage(), status);
+    QVERIFY(!Form->Model.Modified());
+}
+
+// Ctrl+Shift+V on the canvas floats the block at the pointer, as Ctrl+V does, also where the
+// Édition menu stood when it was last shown: that place tells of an item clicked in the menu, not
+// of a key pressed long after it closed.
+void SelectionWindowTest::ctrlShiftVFloatsAtThePointerWhereAClosedMenuStood() {
+    QApplication::clipboard()->setText(QStringLiteral("// ab"));
+    QMenu* edition = Form->History->Edition1;
+    edition->popup(Form->tab->mapToGlobal(support::cellPoint(Form->tab, 1, 1)));
+    QVERIFY(QTest::qWaitForWindowExposed(edition));
+    const QRect shown = edition->geometry();
+    QTest::keyClick(edition, Qt::Key_Escape);
+    QVERIFY(!edition->isVisible());
+    QCoreApplication::processEvents();
+
+    QTest::mouseMove(Form->tab, support::cellPoint(Form->tab, 4, 3));
+    QVERIFY(shown.contains(QCursor::pos()));
+    QCOMPARE(Form->tab->cellUnderPointer(), std::optional(viv::Cell{4, 3}));
+    QTest::keyClick(Form->tab, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(Form->Model.Select.Floating.has_value());
+    const viv::Cell floating = Form->Model.Select.Floating->At;
+    QCOMPARE(QPoint(floating.Col, floating.Row), QPoint(4, 3));
+    QTest::keyClick(Form->tab, Qt::Key_Escape);
 }
 
 QTEST_MAIN(SelectionWindowTest)

@@ -106,7 +106,9 @@ void describe(QCommandLineParser& parser) {
     parser.addOption(linesOption());
     parser.addPositionalArgument(
         QStringLiteral("FICHIER"),
-        QStringLiteral("Le dessin (fichier texte) à ouvrir, ou à exporter avec --export."),
+        QStringLiteral("Le dessin (fichier texte) à ouvrir, ou à exporter avec --export. Écrit "
+                       "en UTF-8, il fait demander à l'ouverture s'il faut le convertir en "
+                       "Windows-1252 ; --export en lit les octets tels quels."),
         QStringLiteral("[FICHIER]"));
 }
 

@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QMenu>
 #include <QMimeData>
+#include <QTimer>
 
 #include "tools/text_out_of_comment.h"
 #include "ui/widgets/tab_view.h"
@@ -78,8 +79,13 @@ ClipboardItems::ClipboardItems(Editor& model, PictureCanvas& canvas, TabView* ta
         pasteComment();
         Canvas.refresh();
     });
-    // The menu closes before its item acts: where it stood is kept.
-    connect(edition, &QMenu::aboutToHide, this, [this] { ClosedMenuPlace = Edition->geometry(); });
+    // The menu closes before its item acts: where it stood is kept, until the item has acted
+    // (in the same event). Kept longer, it would take Ctrl+Shift+V pressed on the canvas later,
+    // with the pointer where the menu once stood, for a click in the menu.
+    connect(edition, &QMenu::aboutToHide, this, [this] {
+        ClosedMenuPlace = Edition->geometry();
+        QTimer::singleShot(0, this, [this] { ClosedMenuPlace = QRect(); });
+    });
     connect(ToutSelectionner1, &QAction::triggered, this,
             [this, act] { act([this] { Selection.selectAll(); }, [this] { Tab->selectAll(); }); });
 
@@ -105,7 +111,10 @@ std::optional<Cell> ClipboardItems::pointedCell() const {
 
 void ClipboardItems::pasteComment() {
     const QString clipboard = QApplication::clipboard()->text();
-    const TextOutOfComment out = TextOutOfCommentOf(clipboard.toStdString());
+    // Through UTF-32 on the way to UTF-8: a lone surrogate becomes U+FFFD, which the code page
+    // lacks and the paste refuses as Coller does, where toStdString would make it a "?".
+    const std::string utf8 = QString::fromStdU32String(clipboard.toStdU32String()).toStdString();
+    const TextOutOfComment out = TextOutOfCommentOf(utf8);
     const QString text =
         out.Form == CommentForm::None ? clipboard : QString::fromStdString(out.Text);
     const std::optional<int> turned =

@@ -51,7 +51,7 @@ class ClipboardItems : public QObject {
     TabView* Tab;
     SelectionActions& Selection;
     QMenu* Edition;
-    QRect ClosedMenuPlace;  // the Édition menu's place on the screen when it last closed
+    QRect ClosedMenuPlace;  // the Édition menu's place on the screen as it closes
 };
 
 }  // namespace viv::ui
