@@ -200,6 +200,17 @@ void AttachedLines::Place(Canvas& picture, int dx, int dy) {
     }
 }
 
+void AttachedLines::LetGo(Canvas& picture) {
+    const auto [dx, dy] = Placed;
+    const CellBox moved = BoxAt({Box.Left + dx, Box.Top + dy}, Box.Cols(), Box.Rows());
+    for (const AttachedRun& run : Found) {
+        for (const Cell cell : RunCells(run)) {
+            if (moved.Contains(cell)) Write(picture, cell, ' ');
+        }
+    }
+    *this = AttachedLines();
+}
+
 void AttachedLines::TakeBack(Canvas& picture) {
     for (auto& [row, text] : SavedRows) {
         if (picture.Lines().Get(row) != text) picture.ReplaceLineRange(row, 1, {std::move(text)});

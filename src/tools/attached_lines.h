@@ -105,6 +105,11 @@ class AttachedLines {
     // lifted out before the first call, and nothing else may write the picture between calls.
     void Place(Canvas& picture, int dx, int dy);
 
+    // Leaves the lines as they lie now, in the open change, and forgets them: what a turn of
+    // the block does. The old runs' cells under the moved selection, which only its characters
+    // hid, become spaces, since the turned block need not cover them.
+    void LetGo(Canvas& picture);
+
   private:
     // Puts back the rows the last layout changed, and takes away the lines it added.
     void TakeBack(Canvas& picture);

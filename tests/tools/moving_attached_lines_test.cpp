@@ -199,5 +199,37 @@ TEST(MovingAttachedLinesUnder, TheOldRunGoesWhereTheBlockDoesNotCover) {
     }
 }
 
+// The turned block no longer hides what its characters hid: the pieces of the old run that
+// lay under them are gone, not left floating beside the block.
+TEST(MovingAttachedLinesUnder, ATurnLeavesNoPieceOfTheOldRunBehind) {
+    const Lines start = {"+------+", "|      |-----", "+------+"};
+    Editor editor;
+    editor.Picture.GridCols = 16;
+    editor.Picture.GridRows = 10;
+    editor.Picture.StartWith(start);
+    editor.ActiveTool = SelectionTool;
+    editor.Select.KeepLines = true;
+    editor.Select.Box = {0, 0, 7, 2};
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(MoveSelection(editor, 1, 0));
+    ASSERT_TRUE(MoveSelection(editor, 0, 1));
+    ASSERT_TRUE(TurnSelection(editor, BlockTurn::QuarterClockwise));
+    const Lines turned = {
+        "        ",       //
+        "   +-+      |",  //
+        "   | |     -+",  //
+        "   | |",         //
+        "   | |",         //
+        "   | |",         //
+        "   | |",         //
+        "   | |",         //
+        "   +-+",
+    };
+    EXPECT_EQ(Show(editor.ShownLines()), Show(turned)) << "floating";
+    ASSERT_TRUE(LandFloatingBlock(editor));
+    EXPECT_EQ(PictureOf(editor.Picture), Show(turned)) << "landed";
+    editor.Undo();
+    EXPECT_EQ(PictureOf(editor.Picture), Show(start)) << "undone";
+}
+
 }  // namespace
 }  // namespace viv
