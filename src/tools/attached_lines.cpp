@@ -156,7 +156,21 @@ std::vector<PathCell> RoutedPath(const AttachedRun& run, int dx, int dy) {
 }
 
 AttachedLines::AttachedLines(const Canvas& picture, const CellBox& box)
-    : Found(FindAttachedRuns(picture, box)), Box(box) {}
+    : Found(FindAttachedRuns(picture, box)), Box(box) {
+    if (Found.empty()) return;
+    for (int row = box.Top; row <= box.Bottom; ++row) {
+        for (int col = box.Left; col <= box.Right; ++col) {
+            const char byte = ByteOnGrid(picture, {col, row});
+            Solid.push_back(byte != 0 && byte != ' ' ? 1 : 0);
+        }
+    }
+}
+
+bool AttachedLines::CoveredAfterMove(Cell at, int dx, int dy) const {
+    const Cell from{at.Col - dx, at.Row - dy};
+    if (!Box.Contains(from)) return false;
+    return Solid[static_cast<size_t>((from.Row - Box.Top) * Box.Cols() + from.Col - Box.Left)] != 0;
+}
 
 void AttachedLines::Place(Canvas& picture, int dx, int dy) {
     if (Found.empty() || Placed == std::pair{dx, dy}) return;
@@ -166,9 +180,11 @@ void AttachedLines::Place(Canvas& picture, int dx, int dy) {
     SavedLineCount = picture.Lines().Count();
     const CellBox moved = BoxAt({Box.Left + dx, Box.Top + dy}, Box.Cols(), Box.Rows());
     // Every old run goes before any path is drawn: a path may cross another's old place.
+    // Under the moved selection a cell keeps its run only where a character will cover it:
+    // a space that lands there (or a transparent one, which lets it show) ends as a space.
     for (const AttachedRun& run : Found) {
         for (const Cell cell : RunCells(run)) {
-            if (!moved.Contains(cell)) Write(picture, cell, ' ');
+            if (!CoveredAfterMove(cell, dx, dy)) Write(picture, cell, ' ');
         }
     }
     for (const AttachedRun& run : Found) {
@@ -182,6 +198,17 @@ void AttachedLines::Place(Canvas& picture, int dx, int dy) {
             Write(picture, cell.At, byte);
         }
     }
+}
+
+void AttachedLines::LetGo(Canvas& picture) {
+    const auto [dx, dy] = Placed;
+    const CellBox moved = BoxAt({Box.Left + dx, Box.Top + dy}, Box.Cols(), Box.Rows());
+    for (const AttachedRun& run : Found) {
+        for (const Cell cell : RunCells(run)) {
+            if (moved.Contains(cell)) Write(picture, cell, ' ');
+        }
+    }
+    *this = AttachedLines();
 }
 
 void AttachedLines::TakeBack(Canvas& picture) {

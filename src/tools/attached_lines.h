@@ -29,12 +29,14 @@ namespace viv {
 //                  |_______|
 //   ...------------+------>|...      a run into the selection's left side, from a joint
 //
-// Where they go. After a move by (dx, dy) the run's cells become spaces and it is drawn
-// again from its fixed end to the outside cell's new place: straight when both lie on one
-// row (across) or one column (up and down); else out from the selection along the run's
-// direction, across to the fixed end's row or column, then on to the fixed end, each of
-// the two bends a "+". The first bend lies halfway out, and at least one cell out, so that
-// the outside cell keeps the head:
+// Where they go. After a move by (dx, dy) the run's cells become spaces, but for those the
+// moved selection covers with a character (where it lands a transparent space, or nothing
+// past a short line's end, the old run would show through), and it is drawn again from its
+// fixed end to the outside cell's new place: straight when both lie on one row (across) or
+// one column (up and down); else out from the selection along the run's direction, across
+// to the fixed end's row or column, then on to the fixed end, each of the two bends a "+".
+// The first bend lies halfway out, and at least one cell out, so that the outside cell
+// keeps the head:
 //
 //   +--+      +--+            +--+
 //   |  |----->|  |            |  |---+
@@ -47,7 +49,7 @@ namespace viv {
 // joint fixed end is joined, never overwritten. The path is drawn from the fixed end and
 // stops before the first cell of the moved selection: a run the move would make shorter
 // than one cell, or that would have to cross the selection, goes only as far as that.
-// Nothing is written inside the moved selection, and cells off the grid are left out.
+// No path enters the moved selection, and cells off the grid are left out.
 // Cells that are neither the moved selection, the cells it left, the old runs nor the new
 // paths never change.
 
@@ -90,7 +92,8 @@ class AttachedLines {
   public:
     // None: a move that takes no line along.
     AttachedLines() = default;
-    // The runs attached to box in picture, found before its cells are lifted out.
+    // The runs attached to box in picture, found before its cells are lifted out, and the
+    // cells of box that hold a character other than a space.
     AttachedLines(const Canvas& picture, const CellBox& box);
 
     bool Empty() const { return Found.empty(); }
@@ -102,14 +105,23 @@ class AttachedLines {
     // lifted out before the first call, and nothing else may write the picture between calls.
     void Place(Canvas& picture, int dx, int dy);
 
+    // Leaves the lines as they lie now, in the open change, and forgets them: what a turn of
+    // the block does. The old runs' cells under the moved selection, which only its characters
+    // hid, become spaces, since the turned block need not cover them.
+    void LetGo(Canvas& picture);
+
   private:
     // Puts back the rows the last layout changed, and takes away the lines it added.
     void TakeBack(Canvas& picture);
     // Writes one byte, keeping the row as it was first.
     void Write(Canvas& picture, Cell at, char byte);
+    // Whether the selection moved by (dx, dy) covers the cell with a character of its own.
+    bool CoveredAfterMove(Cell at, int dx, int dy) const;
 
     std::vector<AttachedRun> Found;
     CellBox Box;
+    // By cell of Box, row by row: 1 where it holds a character other than a space.
+    std::vector<unsigned char> Solid;
     std::pair<int, int> Placed = {0, 0};
     // The rows the current layout changed, as they were before it, and the line count then.
     std::vector<std::pair<int, std::string>> SavedRows;

@@ -249,7 +249,7 @@ bool TurnSelection(EditorState& editor, BlockTurn turn) {
             return false;
         }
         block.Content = std::move(turned);
-        block.Lines = {};
+        block.Lines.LetGo(picture);
         SelectFloatingBlock(editor);
         return true;
     }

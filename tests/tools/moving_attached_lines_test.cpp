@@ -151,5 +151,85 @@ TEST_F(MovingAttachedLines, WithTheOptionOffTheLinesStayBehind) {
     });
 }
 
+// Where the moved block does not cover a cell, what lay there shows through: a space of a
+// block pasted transparent, a cell past the end of a short line. An old run's cell there is
+// still taken out, or a piece of the line would stay behind in the box.
+TEST(MovingAttachedLinesUnder, TheOldRunGoesWhereTheBlockDoesNotCover) {
+    struct Case {
+        const char* name;
+        Lines picture;
+        CellBox selected;
+        bool transparent;
+        Cell to;  // the drag goes from the selection's top-left cell to here
+        Lines expected;
+    };
+    const Case cases[] = {
+        {"UnderATransparentSpace",
+         {"+--+      +--+", "|  |----->|  |", "+--+      +--+"},
+         {10, 0, 13, 2},
+         true,
+         {8, 0},
+         {"+--+    +--+  ", "|  |--->|  |  ", "+--+    +--+  "}},
+        {"PastTheEndOfAnEmptyLine",
+         {"", "", "+--+      +--+", "|  |----->|  |", "+--+      +--+", "", "", ""},
+         {10, 1, 13, 4},
+         false,
+         {8, 3},
+         {"", "", "+--+          ", "|  |-+        ", "+--+ |  +--+  ", "     +->|  |",
+          "        +--+", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Editor editor;
+        editor.Picture.GridCols = 16;
+        editor.Picture.GridRows = static_cast<int>(c.picture.size());
+        editor.Picture.StartWith(c.picture);
+        editor.ActiveTool = SelectionTool;
+        editor.Select.KeepLines = true;
+        editor.Select.Transparent = c.transparent;
+        editor.Select.Box = c.selected;
+        const Cell from{c.selected.Left, c.selected.Top};
+        editor.PointerDown(CellLeft(from.Col), CellTop(from.Row));
+        editor.PointerMove(CellLeft(c.to.Col), CellTop(c.to.Row));
+        EXPECT_EQ(Show(editor.ShownLines()), Show(c.expected)) << "while dragged";
+        editor.PointerUp(CellLeft(c.to.Col), CellTop(c.to.Row));
+        EXPECT_EQ(PictureOf(editor.Picture), Show(c.expected)) << "landed";
+        editor.Undo();
+        EXPECT_EQ(PictureOf(editor.Picture), Show(c.picture)) << "undone";
+    }
+}
+
+// The turned block no longer hides what its characters hid: the pieces of the old run that
+// lay under them are gone, not left floating beside the block.
+TEST(MovingAttachedLinesUnder, ATurnLeavesNoPieceOfTheOldRunBehind) {
+    const Lines start = {"+------+", "|      |-----", "+------+"};
+    Editor editor;
+    editor.Picture.GridCols = 16;
+    editor.Picture.GridRows = 10;
+    editor.Picture.StartWith(start);
+    editor.ActiveTool = SelectionTool;
+    editor.Select.KeepLines = true;
+    editor.Select.Box = {0, 0, 7, 2};
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(MoveSelection(editor, 1, 0));
+    ASSERT_TRUE(MoveSelection(editor, 0, 1));
+    ASSERT_TRUE(TurnSelection(editor, BlockTurn::QuarterClockwise));
+    const Lines turned = {
+        "        ",       //
+        "   +-+      |",  //
+        "   | |     -+",  //
+        "   | |",         //
+        "   | |",         //
+        "   | |",         //
+        "   | |",         //
+        "   | |",         //
+        "   +-+",
+    };
+    EXPECT_EQ(Show(editor.ShownLines()), Show(turned)) << "floating";
+    ASSERT_TRUE(LandFloatingBlock(editor));
+    EXPECT_EQ(PictureOf(editor.Picture), Show(turned)) << "landed";
+    editor.Undo();
+    EXPECT_EQ(PictureOf(editor.Picture), Show(start)) << "undone";
+}
+
 }  // namespace
 }  // namespace viv
