@@ -171,6 +171,13 @@ void CommandLineFaultsTest::refusesBadInput_data() {
         missingStyle.constData());
     row("--lines= with an empty style", {"--export", "%D/x.png", "--lines=", picture}, 2,
         missingStyle.constData());
+    // Given twice, each style is checked, not only the last.
+    row("an unknown line style before a known one",
+        {"--export", "%D/garde.txt", "--lines", "fins", "--lines", "single", picture}, 2,
+        unknownStyle("fins").constData());
+    row("an empty line style before a known one",
+        {"--export", "%D/x.png", "--lines=", "--lines=double", picture}, 2,
+        missingStyle.constData());
     row("--lines without --export", {"--lines", "single", picture}, 2,
         "vivurovad: L'option --lines ne va qu'avec --export. Voir « vivurovad --help ».");
 

@@ -15,7 +15,9 @@
 
 #include "support/file_dialog_watcher.h"
 #include "support/rendered_picture.h"
+#include "tools/block.h"
 #include "tools/commands.h"
+#include "tools/selection_tool.h"
 #include "ui/widgets/export_dialog.h"
 #include "ui/widgets/tab_view.h"
 #include "ui/window/essai.h"
@@ -65,6 +67,7 @@ class UnicodeLinesWindowTest : public QObject {
     void theStyleIsTheOneLastChosenInExporter();
     void thePictureAndItsHistoryStayAndTheItemIsKeptInTheSettings();
     void aChangeRepaintsTheCellsAroundIt();
+    void aFloatingBlockShowsItsLinesAsTheExportGivesThem();
 
   private:
     void makeWindow() {
@@ -227,6 +230,46 @@ void UnicodeLinesWindowTest::aChangeRepaintsTheCellsAroundIt() {
     const QImage single = rendered(now, viv::LineStyle::Single);
     QCOMPARE(shown(single.size()), single);
     Form->tab->removeEventFilter(&recorder);
+}
+
+// A floating block is part of what an export writes (ShownLines): its lines, and the lines
+// beside it that join them, show as the export draws them, the block in the selection's
+// colours; when the block moves on, the cells it joined are painted again as they now are.
+void UnicodeLinesWindowTest::aFloatingBlockShowsItsLinesAsTheExportGivesThem() {
+    open({"+"});
+    item()->trigger();
+    viv::PasteBlock(Form->Model, viv::BlockFromBytes("--").Content, {1, 0});
+    Form->Canvas->refresh();
+    QVERIFY(Form->tab->hasOverlay());
+    const std::vector<std::string> landed = {"+--"};
+    QCOMPARE(Form->Model.ShownLines(), landed);
+
+    // The "+" ends the block's line: the PNG's level band across its whole cell.
+    const QImage exported = rendered(landed, viv::LineStyle::Single);
+    const QImage now = shown(exported.size());
+    QCOMPARE(now.copy(0, 0, 8, 15), exported.copy(0, 0, 8, 15));
+    // The block's cells: the same band, edge to edge, in the selection's colours (inside the
+    // selection's dashed outline, which runs along the block's own edge).
+    const QRgb ink = Form->tab->palette().color(QPalette::HighlightedText).rgb();
+    const QRgb ground = Form->tab->palette().color(QPalette::Highlight).rgb();
+    for (const int x : {9, 15, 16, 22}) {
+        QCOMPARE(now.pixel(x, 7), ink);
+        QCOMPARE(now.pixel(x, 3), ground);
+    }
+
+    PaintRecorder recorder;
+    Form->tab->installEventFilter(&recorder);
+    QApplication::processEvents();
+    recorder.Painted = QRegion();
+    QVERIFY(viv::MoveSelection(Form->Model, 3, 0));
+    Form->Canvas->refresh();
+    QApplication::processEvents();
+    QVERIFY(recorder.Painted.contains(cellRect(0, 0)));
+    Form->tab->removeEventFilter(&recorder);
+    const std::vector<std::string> moved = {"+   --"};
+    QCOMPARE(Form->Model.ShownLines(), moved);
+    const QImage alone = rendered(moved, viv::LineStyle::Single);
+    QCOMPARE(shown(alone.size()).copy(0, 0, 8, 15), alone.copy(0, 0, 8, 15));
 }
 
 QTEST_MAIN(UnicodeLinesWindowTest)

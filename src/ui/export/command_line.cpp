@@ -202,9 +202,9 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         if (!comment.Error.isEmpty()) return malformed(comment.Error);
         command.Comment = comment.Form;
     }
-    // Before the missing picture too: "--lines FICHIER" took the picture for a style.
-    if (parser.isSet(linesOption())) {
-        const QString word = parser.value(linesOption());
+    // Before the missing picture too: "--lines FICHIER" took the picture for a style. Each
+    // word given is checked, the last one applying: a wrong one is never passed over.
+    for (const QString& word : parser.values(linesOption())) {
         if (word.isEmpty()) return malformed(missingLineStyle());
         const std::optional<viv::LineStyle> style = viv::LineStyleOfWord(word.toStdString());
         if (!style) {

@@ -216,8 +216,12 @@ void TabView::placeOverlay(size_t count, CellAt cellAt, GlyphAt glyphAt) {
                           (cell.Col - left)] = static_cast<uint16_t>(glyphAt(i) + 1);
         }
     }
+    // While lines show, the cells around the overlay join its lines, or joined them.
+    const int around = LineStyle == viv::LineStyle::Ascii ? 0 : 1;
     for (const QRect& box : {before, OverlayBox}) {
-        if (!box.isNull()) update(cellsRect(box.top(), box.bottom(), box.left(), box.right()));
+        if (box.isNull()) continue;
+        update(cellsRect(std::max(0, box.top() - around), box.bottom() + around,
+                         std::max(0, box.left() - around), box.right() + around));
     }
 }
 
@@ -237,6 +241,22 @@ int TabView::overlayGlyphAt(int col, int row) const {
     return OverlayGlyphs[static_cast<size_t>(row - OverlayBox.top()) * OverlayBox.width() +
                          (col - OverlayBox.left())] -
            1;
+}
+
+// The rule read in the picture as the canvas shows it, as an export would once the overlay's
+// cells are written: a floating block lands where it floats, a figure's preview is what its
+// release draws. A blank overlay cell reads as a space.
+viv::LineShape TabView::shownLineShape(int col, int row) const {
+    const viv::CanvasLines& lines = Model.Picture.Lines();
+    const auto at = [this, &lines](int c, int r) -> char {
+        const int covering = overlayGlyphAt(c, r);
+        if (covering >= 0) return covering < TabGlyphs::kEmpty ? static_cast<char>(covering) : ' ';
+        if (c < 0 || r < 0 || r >= lines.Count()) return ' ';
+        const std::string& line = lines.Get(r);
+        return static_cast<size_t>(c) < line.size() ? line[static_cast<size_t>(c)] : ' ';
+    };
+    return viv::LineShapeOf(at(col, row), at(col - 1, row), at(col + 1, row), at(col, row - 1),
+                            at(col, row + 1));
 }
 
 void TabView::paintEvent(QPaintEvent* event) {
@@ -377,6 +397,9 @@ void TabView::paintCells(QPainter& painter, const QRect& area) {
             overlay =
                 &OverlayGlyphs[static_cast<size_t>(row - OverlayBox.top()) * OverlayBox.width()];
         }
+        // Rows whose lines may join the overlay's: their cells are read with it over them.
+        const bool nearOverlay =
+            !OverlayGlyphs.empty() && row >= OverlayBox.top() - 1 && row <= OverlayBox.bottom() + 1;
         for (int col = firstCol; col <= lastCol; ++col) {
             int glyph = col < length ? static_cast<unsigned char>(line[static_cast<size_t>(col)])
                                      : TabGlyphs::kEmpty;
@@ -385,8 +408,11 @@ void TabView::paintCells(QPainter& painter, const QRect& area) {
                 overlay[col - OverlayBox.left()] != 0) {
                 glyph = overlay[col - OverlayBox.left()] - 1;
                 inSelection = true;
-            } else if (drawsLines && col < length && viv::MayShowALine(static_cast<char>(glyph))) {
-                const int shape = viv::LineShapeAt(picture, col, row).Index();
+            }
+            if (drawsLines && glyph < TabGlyphs::kEmpty &&
+                viv::MayShowALine(static_cast<char>(glyph))) {
+                const int shape = nearOverlay ? shownLineShape(col, row).Index()
+                                              : viv::LineShapeAt(picture, col, row).Index();
                 if (shape != 0) {
                     LineCells.copyTo(bits, stride, (col - firstCol) * kCellWidth * scale, y, shape,
                                      inSelection);

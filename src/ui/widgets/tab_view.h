@@ -95,8 +95,9 @@ class TabView : public QFrame {
     // The picture's lines shown in a Unicode style (tools/unicode_lines.h), drawn as the PNG
     // export draws them (LineGlyphs); ascii, the default, shows every cell's own glyph. Only
     // the look changes: the lines, the overlay, the selection and the caret stay as they are.
-    // A line cell's look depends on its neighbours, so that while a style shows, a change
-    // repaints the cells around what changed too.
+    // A line cell's look depends on its neighbours, the overlay's cells over the picture's
+    // (a floating block shows as it will land, a preview as its figure will be drawn), so
+    // that while a style shows, a change of either repaints the cells around it too.
     void setLineStyle(viv::LineStyle style);
     viv::LineStyle lineStyle() const { return LineStyle; }
 
@@ -189,6 +190,8 @@ class TabView : public QFrame {
     // Builds the overlay from count cells, cellAt(i) showing glyphAt(i).
     template <typename CellAt, typename GlyphAt>
     void placeOverlay(size_t count, CellAt cellAt, GlyphAt glyphAt);
+    // The shape of the line at a cell with the overlay's cells over the picture's.
+    viv::LineShape shownLineShape(int col, int row) const;
     void updateOutlineCells(const QRect& cells);
 
     bool handleNavigation(QKeyEvent* event);
