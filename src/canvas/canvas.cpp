@@ -220,8 +220,23 @@ void Canvas::CloseInPlacePart() {
     PartLines.clear();
     PartBytes.clear();
     Touched.clear();
+    ReleaseLargeBuffers();
     if (part.Lines.empty() && part.Tail.empty() && count == PartLineCount) return;
     Open.Parts.emplace_back(std::move(part));
+}
+
+// The buffers stay for the next part only while they are of a drawing's size (the largest
+// grid's lines, several times over): a text of megabytes cut to the grid, or a cell written
+// into a line of millions of characters, would otherwise leave that many bytes held for good
+// beside the history, which alone bounds what the steps keep.
+void Canvas::ReleaseLargeBuffers() {
+    // Swapped with empty ones: assigning an empty string keeps the buffer it assigns into.
+    constexpr size_t kKeptBytes = size_t{64} << 10;
+    if (PartBytes.capacity() > kKeptBytes) std::string().swap(PartBytes);
+    if (PartLines.capacity() * sizeof(Change::InPlace::Line) > kKeptBytes) {
+        std::vector<Change::InPlace::Line>().swap(PartLines);
+    }
+    if (Touched.capacity() > kKeptBytes) std::vector<unsigned char>().swap(Touched);
 }
 
 Change Canvas::EndChange() {

@@ -150,6 +150,7 @@ class Canvas {
     // become one part of the change.
     void CloseInPlacePart();
     void OpenInPlacePart();
+    void ReleaseLargeBuffers();
     // Swaps the store with a step's other side, part by part (backward for undo).
     void Swap(Change& step, bool backward);
     // Whether a change that moved lines leaves them as they were (a line break typed and

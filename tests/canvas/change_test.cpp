@@ -10,6 +10,7 @@
 
 #include "canvas/canvas.h"
 #include "canvas/text_editing.h"
+#include "support/heap_in_use.h"
 #include "support/picture.h"
 
 namespace viv {
@@ -226,6 +227,40 @@ TEST(EndChange, TheStepHoldsTheBytesOfItsLinesAndLittleMore) {
     constexpr size_t kLineBytes = size_t{kCols} * kRows;
     EXPECT_GE(step.Bytes(), kLineBytes);
     EXPECT_LE(step.Bytes(), kLineBytes + 32 * kRows + 512);
+}
+
+// Once a step is gone, so is every copy of its lines: the canvas keeps no buffer as large as the
+// largest change ever made (a drawing mode that cut megabytes of text to the grid, a cell of a
+// line of millions of characters) beside the history, which alone bounds what steps hold.
+TEST(EndChange, LeavesNoCopyOfTheLinesOnceTheStepIsGone) {
+    constexpr int kCols = 100;
+    constexpr int kRows = 50;
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        std::function<void(Canvas&)> write;
+    };
+    const Case cases[] = {
+        {"OneCellOfAVeryLongLine",
+         {std::string(4'000'000, 'x')},
+         [](Canvas& c) { c.PlotCell(0, 0, "="); }},
+        {"EveryRowOfLongLines", std::vector<std::string>(kRows, std::string(100'000, 'x')),
+         [](Canvas& c) {
+             for (int row = 0; row < kRows; ++row) c.PlotSpan(0, row, std::string(kCols, ' '));
+         }},
+        {"ManyLinesCutToTheGrid", std::vector<std::string>(50'000, std::string(100, 'x')),
+         [](Canvas& c) { c.FitToGrid(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas canvas = CanvasWith(c.lines, kCols, kRows);
+        const size_t before = test::HeapInUse();
+        canvas.BeginChange("Essai");
+        c.write(canvas);
+        (void)canvas.EndChange();
+        const size_t after = test::HeapInUse();
+        EXPECT_LE(after, before + (size_t{64} << 10)) << after - before << " bytes left behind";
+    }
 }
 
 }  // namespace
