@@ -33,6 +33,11 @@ if [ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ] && command -v ccache >/dev/null; th
     export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
     export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
     export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+    # Options that name the clone's own folder, left out of the hash so that they do not make
+    # every clone compile anew: Qt Test's QT_TESTCASE_BUILDDIR and QT_TESTCASE_SOURCEDIR, which
+    # only QFINDTESTDATA reads (no test does), and the package's -ffile-prefix-map, which maps
+    # each clone's folder to "." alike.
+    export CCACHE_IGNOREOPTIONS="-DQT_TESTCASE_BUILDDIR=* -DQT_TESTCASE_SOURCEDIR=* -ffile-prefix-map=*"
 fi
 
 stage "sanitizer build and tests"
