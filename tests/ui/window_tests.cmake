@@ -11,7 +11,7 @@ add_executable(app_title_tests ${CMAKE_CURRENT_LIST_DIR}/app_title_test.cpp)
 target_link_libraries(app_title_tests PRIVATE vivurovad_widgets GTest::gtest_main)
 vivurovad_reuse_widget_headers(app_title_tests)
 vivurovad_ui_test_env(app_title_tests app_title_tests_env)
-gtest_discover_tests(app_title_tests PROPERTIES ENVIRONMENT "${app_title_tests_env}")
+gtest_discover_tests(app_title_tests DISCOVERY_TIMEOUT 120 PROPERTIES ENVIRONMENT "${app_title_tests_env}")
 
 # The Édition menu's undo and redo and the guard on quitting.
 add_executable(history_window_tests ${CMAKE_CURRENT_LIST_DIR}/history_window_test.cpp)
@@ -52,7 +52,7 @@ set_tests_properties(zoom_window_tests PROPERTIES ENVIRONMENT "${zoom_window_tes
 add_executable(pasted_data_tests ${CMAKE_CURRENT_LIST_DIR}/pasted_data_test.cpp)
 target_link_libraries(pasted_data_tests PRIVATE vivurovad_window GTest::gtest_main)
 vivurovad_reuse_widget_headers(pasted_data_tests)
-gtest_discover_tests(pasted_data_tests)
+gtest_discover_tests(pasted_data_tests DISCOVERY_TIMEOUT 120)
 
 # Affichage > Traits Unicode: the canvas drawn with the export's lines.
 add_executable(unicode_lines_window_tests ${CMAKE_CURRENT_LIST_DIR}/unicode_lines_window_test.cpp)
