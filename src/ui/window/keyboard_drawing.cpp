@@ -50,8 +50,8 @@ bool KeyboardDrawing::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-// The keys reach the editor through the pen, which calls the pointer's own entry points, and
-// what they did shows through the canvas's own display of a press or a move.
+// What the keys did shows as the pointer's does: through the canvas's display of a press or
+// a move (the figure's preview and size, the status text).
 bool KeyboardDrawing::takeKey(const QKeyEvent* key) {
     if (!Model.DrawMode) return false;
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
