@@ -43,9 +43,9 @@ int MidY(Cell cell) {
 struct DrawCase {
     const char* Name;
     Tool Which;
-    bool Ascii;
-    Cell Start;
     const char* Arrows;
+    Cell Start;
+    bool Ascii;
     bool ArrowHead;  // Shift held on the releasing key, or at the pointer's release
     bool ReleaseWithEnter;
 };
@@ -106,18 +106,18 @@ TEST_P(KeysDrawAsThePointer, SamePictureAndStep) {
 }
 
 const DrawCase kDrawCases[] = {
-    {"FreehandPlotsAlongThePath", FreehandTool, false, {4, 2}, "RRRDDLU", false, false},
-    {"FreehandAsciiFollowsTheStroke", FreehandTool, true, {4, 4}, "RRRDDDDRR", false, false},
-    {"LineToTheLastCell", LineTool, false, {3, 1}, "RRRRRRRDDD", false, false},
-    {"LineAsciiCrossesALine", LineTool, true, {8, 3}, "DDDDDD", false, false},
-    {"LineAsciiShiftGivesAnArrowHead", LineTool, true, {8, 3}, "RRRRR", true, false},
-    {"LineAsciiShiftOnEnterGivesAnArrowHead", LineTool, true, {8, 9}, "UUUU", true, true},
-    {"LineBackAlongItselfDrawsOneCell", LineTool, false, {5, 5}, "RRLL", false, false},
-    {"RectangleOutline", RectangleTool, false, {10, 2}, "RRRRRRDDDD", false, false},
-    {"RectangleAsciiJoinsTheLine", RectangleTool, true, {10, 2}, "RRRRRRDDDDDD", false, true},
-    {"BlockFilled", BlockTool, false, {12, 8}, "RRRRDD", false, false},
-    {"CircleAroundThePress", CircleTool, false, {20, 9}, "RRRRDD", false, false},
-    {"ReleaseAtThePressCell", RectangleTool, false, {7, 7}, "", false, false},
+    {"FreehandPlotsAlongThePath", FreehandTool, "RRRDDLU", {4, 2}, false, false, false},
+    {"FreehandAsciiFollowsTheStroke", FreehandTool, "RRRDDDDRR", {4, 4}, true, false, false},
+    {"LineToTheLastCell", LineTool, "RRRRRRRDDD", {3, 1}, false, false, false},
+    {"LineAsciiCrossesALine", LineTool, "DDDDDD", {8, 3}, true, false, false},
+    {"LineAsciiShiftGivesAnArrowHead", LineTool, "RRRRR", {8, 3}, true, true, false},
+    {"LineAsciiShiftOnEnterGivesAnArrowHead", LineTool, "UUUU", {8, 9}, true, true, true},
+    {"LineBackAlongItselfDrawsOneCell", LineTool, "RRLL", {5, 5}, false, false, false},
+    {"RectangleOutline", RectangleTool, "RRRRRRDDDD", {10, 2}, false, false, false},
+    {"RectangleAsciiJoinsTheLine", RectangleTool, "RRRRRRDDDDDD", {10, 2}, true, false, true},
+    {"BlockFilled", BlockTool, "RRRRDD", {12, 8}, false, false, false},
+    {"CircleAroundThePress", CircleTool, "RRRRDD", {20, 9}, false, false, false},
+    {"ReleaseAtThePressCell", RectangleTool, "", {7, 7}, false, false, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachTool, KeysDrawAsThePointer, testing::ValuesIn(kDrawCases),

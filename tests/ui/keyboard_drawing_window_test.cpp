@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QToolButton>
 #include <memory>
 
 #include "support/canvas_pointer.h"
@@ -45,6 +46,7 @@ class KeyboardDrawingWindowTest : public QObject {
     void aModalBoxEndsTheKeysDragAsAPointersDrag();
     void theSelectionAndTheLabelKeepTheirArrows();
     void shiftArrowsSelectFromTheCursor();
+    void zoomedTheCanvasScrollsToTheCursor();
 
   private:
     const viv::CanvasLines& lines() const { return Form->Model.Picture.Lines(); }
@@ -206,6 +208,22 @@ void KeyboardDrawingWindowTest::shiftArrowsSelectFromTheCursor() {
     // Now the plain arrows move what they selected.
     press(Qt::Key_Left);
     QCOMPARE(Form->Model.Select.Box, (viv::CellBox{1, 3, 4, 4}));
+}
+
+void KeyboardDrawingWindowTest::zoomedTheCanvasScrollsToTheCursor() {
+    Form->tab->setZoom(4);
+    QCOMPARE(Form->tab->scrollOffset(), QPoint(0, 0));
+    press(Qt::Key_Right, 40);
+    press(Qt::Key_Down, 12);
+    // The cursor's cell (40, 12) shows whole at 400 %: 32 x 60 pixels from the grid's corner.
+    const QPoint offset = Form->tab->scrollOffset();
+    QVERIFY(offset.x() > 0 && offset.y() > 0);
+    const QRect cell(40 * 32 - offset.x(), 12 * 60 - offset.y(), 32, 60);
+    QVERIFY(QRect(QPoint(0, 0), Form->tab->contentsRect().size()).contains(cell));
+    // Back to the start: scrolled back as far as it needs.
+    press(Qt::Key_Left, 40);
+    press(Qt::Key_Up, 12);
+    QCOMPARE(Form->tab->scrollOffset(), QPoint(0, 0));
 }
 
 QTEST_MAIN(KeyboardDrawingWindowTest)

@@ -476,17 +476,25 @@ void TabView::setOffset(QPoint offset) {
 // Scrolls just enough for the caret to show: a whole row, and the caret bar within the
 // width (so a caret after the last column of a full grid line needs no scroll).
 void TabView::ensureCaretVisible() {
+    ensureVisible(Model.Text.Caret.Col, Model.Text.Caret.Line, kCaretWidth);
+}
+
+void TabView::scrollCellIntoView(viv::Cell cell) {
+    ensureVisible(cell.Col, cell.Row, kCellWidth);
+}
+
+void TabView::ensureVisible(int col, int row, int width) {
     const QRect area = cellsArea();
     const int cellWidth = kCellWidth * Zoom;
     const int cellHeight = kCellHeight * Zoom;
-    const int caretWidth = kCaretWidth * Zoom;
-    const long long x = static_cast<long long>(Model.Text.Caret.Col) * cellWidth;
-    const long long y = static_cast<long long>(Model.Text.Caret.Line) * cellHeight;
+    const int zoomedWidth = width * Zoom;
+    const long long x = static_cast<long long>(col) * cellWidth;
+    const long long y = static_cast<long long>(row) * cellHeight;
     QPoint offset = Offset;
     if (x < offset.x()) {
         offset.setX(static_cast<int>(x));
-    } else if (x + caretWidth > offset.x() + area.width()) {
-        offset.setX(roundUpTo(x + caretWidth - area.width(), cellWidth));
+    } else if (x + zoomedWidth > offset.x() + area.width()) {
+        offset.setX(roundUpTo(x + zoomedWidth - area.width(), cellWidth));
     }
     if (y < offset.y()) {
         offset.setY(static_cast<int>(y));

@@ -75,6 +75,8 @@ class TabView : public QFrame {
     // only the old and the new cell.
     void setKeyboardCursor(std::optional<viv::Cell> cell);
     std::optional<viv::Cell> keyboardCursor() const { return KeyboardCursor; }
+    // Zoomed, scrolls the least that brings the whole cell into view.
+    void scrollCellIntoView(viv::Cell cell);
 
     // The cell under the mouse pointer, when the pointer is over the cells' area.
     std::optional<viv::Cell> cellUnderPointer() const;
@@ -209,6 +211,8 @@ class TabView : public QFrame {
     void clampCaretToText();
     void fitOffsetToText();
     void ensureCaretVisible();
+    // Scrolls so that `width` grid pixels from the left of cell (col, row) show, if they can.
+    void ensureVisible(int col, int row, int width);
     void setOffset(QPoint offset);
     // The largest scroll offset for a cells' area of that size: up to the last cell of the
     // text (with room for the caret after its longest line) or of the grid.

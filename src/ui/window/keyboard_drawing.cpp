@@ -99,11 +99,13 @@ bool KeyboardDrawing::takeArrow(Cell step, bool shift) {
     if (Pen.Down() || (Pen.Works() && Model.Select.Box.Empty())) {
         // At the grid's edge the key is still taken: nothing else moves instead.
         if (const std::optional<std::string> text = Pen.Step(step.Col, step.Row)) {
+            Tab->scrollCellIntoView(Pen.At());
             Canvas.showMove(Pen.At(), *text);
         }
         return true;
     }
     if (!shift || !Pen.SelectStep(step.Col, step.Row)) return false;
+    Tab->scrollCellIntoView(Pen.At());
     Canvas.showMove(Pen.At(), StatusText(Pen.At()));
     return true;
 }
