@@ -62,3 +62,12 @@ vivurovad_reuse_widget_headers(unicode_lines_window_tests)
 add_test(NAME unicode_lines_window_tests COMMAND unicode_lines_window_tests)
 vivurovad_ui_test_env(unicode_lines_window_tests unicode_lines_window_tests_env)
 set_tests_properties(unicode_lines_window_tests PROPERTIES ENVIRONMENT "${unicode_lines_window_tests_env}" TIMEOUT 120)
+
+# Drawing from the keyboard: the keys on the canvas, the cursor's outline and the status bar.
+add_executable(keyboard_drawing_window_tests ${CMAKE_CURRENT_LIST_DIR}/keyboard_drawing_window_test.cpp)
+set_target_properties(keyboard_drawing_window_tests PROPERTIES AUTOMOC ON)
+target_link_libraries(keyboard_drawing_window_tests PRIVATE vivurovad_window test_support Qt6::Test)
+vivurovad_reuse_widget_headers(keyboard_drawing_window_tests)
+add_test(NAME keyboard_drawing_window_tests COMMAND keyboard_drawing_window_tests)
+vivurovad_ui_test_env(keyboard_drawing_window_tests keyboard_drawing_window_tests_env)
+set_tests_properties(keyboard_drawing_window_tests PROPERTIES ENVIRONMENT "${keyboard_drawing_window_tests_env}" TIMEOUT 120)

@@ -30,6 +30,7 @@
 #include "ui/window/file_changes.h"
 #include "ui/window/held_drag_guard.h"
 #include "ui/window/history_items.h"
+#include "ui/window/keyboard_drawing.h"
 #include "ui/window/label_typing.h"
 #include "ui/window/picture_canvas.h"
 #include "ui/window/recent_files_and_drops.h"
@@ -256,6 +257,8 @@ void TForm1::composeParts() {
          [this](const QKeyEvent* key) { return Tools->takeKey(key); },
          [this](const QKeyEvent* key) { return Selection->takeKey(key); }},
         this);
+    // After the window's keys, so that it sees the canvas's keys first (keyboard_drawing.h).
+    KeyDrawing = new KeyboardDrawing(Model, *Canvas, tab, this);
 
     // The drawing is then in the window alone: quitting asks to save it, through the dialog,
     // and the export is not taken for another program's change of the picture's file.

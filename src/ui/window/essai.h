@@ -24,6 +24,7 @@ class ExportAndPrint;
 class FileChanges;
 class HeldDragGuard;
 class HistoryItems;
+class KeyboardDrawing;
 class LabelTyping;
 class PictureCanvas;
 class PictureDocument;
@@ -109,6 +110,7 @@ class TForm1 : public QMainWindow {
     UnicodeLinesView* LinesView;
     HeldDragGuard* DragGuard;
     AttachedLinesItem* AttachedLines;
+    KeyboardDrawing* KeyDrawing;
 
     // The start once the window is shown: the offer of recovered pictures, then the file
     // named on the command line (if path is not empty) opened as Ouvrir opens it: over a
