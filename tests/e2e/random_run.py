@@ -712,9 +712,15 @@ class RandomRun:
             self.settle(event)
 
     def menu_item(self, *keys):
+        """Fichier's item reached with these keys. The keys wait for the menu to show: on a
+        busy machine it can take longer than any fixed pause, and keys sent before it shows
+        go to the window instead."""
         self.focus_main()
         self.keys("alt+f")
-        time.sleep(0.3)
+        deadline = time.monotonic() + 30
+        while (time.monotonic() < deadline
+               and not any(popup for _, _, popup in self.watch.windows())):
+            time.sleep(0.05)
         self.keys(*keys, "Return")
 
     def wait_for_window(self, name, timeout=60.0):
