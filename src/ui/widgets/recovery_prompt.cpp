@@ -22,7 +22,8 @@ QString recoveryQuestion(const QDateTime& written) {
 RecoveryChoice askAboutRecovery(QWidget* parent, const FoundRecovery& found) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Vivurovad"),
                     recoveryQuestion(found.Written), QMessageBox::NoButton, parent);
-    // The mnemonics answer from the keyboard: R, S or P alone (Enter recovers, Esc waits).
+    // The mnemonics answer from the keyboard: R, S or P alone (R, D or L in English); Enter
+    // recovers, Esc waits.
     QPushButton* recover = box.addButton(
         QCoreApplication::translate("RecoveryPrompt", "&Récupérer"), QMessageBox::AcceptRole);
     QPushButton* remove = box.addButton(QCoreApplication::translate("RecoveryPrompt", "&Supprimer"),

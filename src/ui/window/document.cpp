@@ -181,7 +181,7 @@ bool PictureDocument::maySaveBeforeQuitting() {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Vivurovad"),
                     tr("Le dessin a été modifié. Enregistrer les modifications ?"),
                     QMessageBox::NoButton, Window);
-    // The mnemonics answer from the keyboard: E or N alone, Esc for Annuler.
+    // The mnemonics answer from the keyboard: E or N alone (S or N in English), Esc for Annuler.
     QPushButton* save = box.addButton(tr("&Enregistrer"), QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(tr("&Ne pas enregistrer"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(tr("Annuler"), QMessageBox::RejectRole);
