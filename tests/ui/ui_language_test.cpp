@@ -3,6 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <ostream>
+
+namespace viv::ui {
+// Names the language in a failure.
+void PrintTo(UiLanguage language, std::ostream* out) {
+    *out << (language == UiLanguage::English ? "English" : "French");
+}
+}  // namespace viv::ui
 
 using viv::ui::UiLanguage;
 using viv::ui::uiLanguageFor;
