@@ -1,7 +1,7 @@
 # The choice of the texts' language from the user's UI languages.
 add_executable(ui_language_tests ${CMAKE_CURRENT_LIST_DIR}/ui_language_test.cpp)
 target_link_libraries(ui_language_tests PRIVATE vivurovad_language GTest::gtest_main)
-gtest_discover_tests(ui_language_tests)
+gtest_discover_tests(ui_language_tests DISCOVERY_TIMEOUT 120)
 
 # The window in the locale's language, as the program chooses it at start: once under an
 # English first language over a French LANG, once under the C locale, which is French.
