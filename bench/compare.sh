@@ -95,11 +95,14 @@ launch() {
 # One launch of each first, not counted: disk caches, first-run settings.
 : >"$work/startup.txt"
 launch warmup "$build/src/ui/app/vivurovad"
+launch warmup env LANGUAGE=en "$build/src/ui/app/vivurovad"
 launch warmup "$build/bench/minimal_window"
 launch warmup kolourpaint
 : >"$work/startup.txt"
 for _ in $(seq "$runs"); do
     launch vivurovad "$build/src/ui/app/vivurovad"
+    # In English: its texts loaded from the translation built into the program.
+    launch vivurovad_en env LANGUAGE=en "$build/src/ui/app/vivurovad"
     launch minimal "$build/bench/minimal_window"
     launch kolourpaint kolourpaint
 done

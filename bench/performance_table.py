@@ -280,6 +280,8 @@ memory_peers = [("KolourPaint", kolourpaint_memory), ("Emacs in a terminal", ema
 row(program, "Vivurovad: startup to the first mapped window",
     figure(startup_ms.get("vivurovad"), scale=1e-3), minimal_start, start_peers,
     against(1.5, start_peers))
+row(program, "Vivurovad in English (`LANGUAGE=en`): startup to the first mapped window",
+    figure(startup_ms.get("vivurovad_en"), scale=1e-3), minimal_start, [], within(1.3))
 row(program, "Vivurovad: idle resident memory",
     figure(resident_kb.get("vivurovad"), "memory", 1e3), minimal_memory, memory_peers,
     against(1.3, memory_peers))
@@ -352,7 +354,9 @@ out.append("- Whole program: the floor is `bench/minimal_window`, a Qt 6 main wi
            "menu and a status bar and nothing else, the least a Qt program can cost. The "
            "peers are KolourPaint and Emacs. Startup runs from the launch to the first "
            "top-level window mapped on the display (xev's MapNotify on the root window; "
-           "one program runs at a time), under one Xvfb server with no window manager. emacs-nox has no X window, so Emacs is "
+           "one program runs at a time), under one Xvfb server with no window manager. "
+           "The English row starts the same program under `LANGUAGE=en`, its texts then "
+           "loaded from the translation built into it; its goal holds it to 1.3x the floor. emacs-nox has no X window, so Emacs is "
            "timed from the launch of `emacs -Q -nw` in a tmux terminal to its first wait "
            "for a key, once its first screen is drawn (a zero-delay timer), and, as a lower bound, `emacs -Q --batch` starting and "
            "quitting. Idle memory is the resident set (VmRSS) 2 s after the window or "

@@ -67,9 +67,13 @@ git          git
 # scripts run. xauth is for xvfb-run, which scripts/run.sh suggests to those without a desktop;
 # python3-xlib for the end-to-end drop test's XDND source (tests/e2e/xdnd_source.py), another
 # program's clipboard (tests/e2e/clipboard_owner.py) and the random run's window watch (tests/e2e/random_run.py); python3-markdown-it for the CommonMark parser that
-# reads the Markdown comment form (tests/scripts/comment_forms_test.py).
+# reads the Markdown comment form (tests/scripts/comment_forms_test.py). qt6-l10n-tools brings
+# lupdate, lconvert and lrelease, which the build runs from Qt's own folder (/usr/lib/qt6/bin,
+# not on PATH) to check the English translation and compile it, and qt6-tools-dev the CMake
+# package (Qt6LinguistTools) that finds them; qt6-translations-l10n Qt's own French texts.
 other_packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libqt6svg6
+    qt6-l10n-tools qt6-tools-dev
     zlib1g-dev
     libgl-dev libvulkan-dev
     libgtest-dev libbenchmark-dev

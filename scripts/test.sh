@@ -21,6 +21,10 @@ stage() {
 trap 'status=$?; [ "$status" -ne 0 ] && [ -n "$current_stage" ] &&
       printf "\n== FAILED: %s (after %d s)\n" "$current_stage" "$SECONDS"' EXIT
 
+# The tests read the program's French texts (its English ones under an English first language):
+# French whatever the locale of whoever runs them. The language tests set their own.
+export LANGUAGE=fr
+
 scripts/install-deps.sh
 # Every outside program the tests run, named with its package if missing, before a long build.
 scripts/install-deps.sh --check

@@ -53,6 +53,7 @@ check "metainfo launches the desktop entry" \
     "$prefix/share/metainfo/$app_id.metainfo.xml"
 for line in "Type=Application" "Name=Vivurovad" "GenericName=Dessin en caractères" \
     "Comment=Dessiner avec des caractères de texte sur une grille de cellules" \
+    "GenericName[en]=Character drawing" "Comment[en]=Draw with text characters on a grid of cells" \
     "Exec=vivurovad %f" "Icon=vivurovad" "MimeType=text/plain;" "Categories=Graphics;"; do
     check "desktop entry: $line" has_line "$desktop" "$line"
 done

@@ -155,3 +155,26 @@ TEST(BlockToPaste, CopiedDataPastesTheSameBlock) {
     textOnly.setText(data->text());
     EXPECT_EQ(viv::BlockBytes(blockToPaste(&textOnly).Content), "\x8D/\n \xE9 x");
 }
+
+// What the status bar says of the lines a paste turned into ASCII, alone and after a paste
+// that found no comment: French counts the singular below two, and 0 says nothing.
+TEST(PasteStatus, CountsTheLinesTurnedIntoAscii) {
+    struct Case {
+        int Turned;
+        QString Alone;
+        QString NoComment;
+    };
+    const QString none = QStringLiteral("Collage : aucun commentaire trouvé, texte collé tel quel");
+    const Case cases[] = {
+        {0, QString(), none},
+        {1, QStringLiteral("Collage : 1 caractère de trait converti en ASCII"),
+         none + QStringLiteral(" ; 1 caractère de trait converti en ASCII")},
+        {3, QStringLiteral("Collage : 3 caractères de traits convertis en ASCII"),
+         none + QStringLiteral(" ; 3 caractères de traits convertis en ASCII")},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Turned);
+        EXPECT_EQ(turnedToAsciiText(each.Turned), each.Alone);
+        EXPECT_EQ(noCommentFoundText(each.Turned), each.NoComment);
+    }
+}

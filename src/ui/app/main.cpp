@@ -1,7 +1,5 @@
 #include <QApplication>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <cstdio>
 #include <memory>
 
@@ -9,6 +7,7 @@
 #include "ui/export/export_command.h"
 #include "ui/export/picture_export.h"
 #include "ui/export/text_file.h"
+#include "ui/language/ui_language.h"
 #include "ui/window/essai.h"
 
 using namespace viv::ui;
@@ -30,15 +29,6 @@ void nameApplication() {
     QCoreApplication::setApplicationVersion(QStringLiteral(VIVUROVAD_VERSION));
 }
 
-// Qt's own French texts: the standard buttons read "Annuler", the file dialogs speak French
-// like the rest of the program, and so do the command line's headings and errors.
-void installQtTranslation(QTranslator& translator) {
-    if (translator.load(QStringLiteral("qtbase_fr"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(&translator);
-    }
-}
-
 // The command line's output is its own: Qt's notes (such as one about XDG_RUNTIME_DIR when
 // it is not set) would break "nothing printed on success". Qt's critical messages still show.
 void keepQtNotesOffTheTerminal(QtMsgType type, const QMessageLogContext& context,
@@ -50,8 +40,9 @@ void keepQtNotesOffTheTerminal(QtMsgType type, const QMessageLogContext& context
 
 int runWindow(int argc, char* argv[], const QString& file) {
     QApplication app(argc, argv);
-    QTranslator qtTexts;
-    installQtTranslation(qtTexts);
+    // As soon as there is an application to install it in: every text after this is the
+    // user's language.
+    useUiLanguage(systemUiLanguage());
 
     // The main window creates the about window, hidden, and deletes it; closing the main
     // window ends the program even while the about window is shown.
@@ -78,9 +69,10 @@ int runWithoutWindow(int argc, char* argv[], const CommandLine& early) {
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
-    QTranslator qtTexts;
-    installQtTranslation(qtTexts);
-    // Again, now that the errors can be in French.
+    // Before the command line is read for good, so that its errors and --help are in the
+    // user's language.
+    useUiLanguage(systemUiLanguage());
+    // Again, now that the errors can be in the user's language.
     const CommandLine command = parseCommandLine(QCoreApplication::arguments());
     switch (command.Do) {
         case CommandLine::Action::ShowHelp:

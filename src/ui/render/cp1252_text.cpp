@@ -1,5 +1,7 @@
 #include "ui/render/cp1252_text.h"
 
+#include <QCoreApplication>
+
 #include "canvas/cell_look.h"
 #include "canvas/cp1252.h"
 
@@ -36,7 +38,7 @@ std::optional<std::string> toCp1252(const QString& text) {
 QString notInCp1252Text(char32_t character) {
     const QString code =
         QStringLiteral("U+%1").arg(static_cast<uint>(character), 4, 16, QLatin1Char('0')).toUpper();
-    return QStringLiteral("« %1 » (%2) n'existe pas en Windows-1252")
+    return QCoreApplication::translate("Cp1252Text", "« %1 » (%2) n'existe pas en Windows-1252")
         .arg(QString::fromUcs4(&character, 1), code);
 }
 

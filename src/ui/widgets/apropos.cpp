@@ -22,53 +22,54 @@ QFont sansFont(int pixelSize, bool bold) {
 
 }  // namespace
 
+// The memo's lines, as one text so that a translation can break its lines where its own
+// words fall.
 QStringList TAboutBox::memoLines() {
-    return {
-        QStringLiteral(""),
-        QStringLiteral(""),
-        QStringLiteral("destiné"),
-        QStringLiteral("à la création de dessins en mode texte ,à "),
-        QStringLiteral("coups de"),
-        QStringLiteral("@ # ~  % ....."),
-        QStringLiteral("Et ,donc il faut le penser comme un faux "),
-        QStringLiteral("traitement de "),
-        QStringLiteral("texte..."),
-        QStringLiteral("En effet on manipule ici des caractères."),
-        QStringLiteral("d'où , certains "),
-        QStringLiteral("inconvéniants :"),
-        QStringLiteral("-il faut utiliser le bouton droit pour dessiner ."),
-        QStringLiteral("-une ligne blanche ne contient pas "),
-        QStringLiteral("forcement rien"),
-        QStringLiteral("(il peut y avoir des espaces)"),
-        QStringLiteral("-la fonction remplir ne remplit que les "),
-        QStringLiteral("espaces ."),
-        QStringLiteral(""),
-        QStringLiteral("C'est pour ca que j'ai inclu une fonction "),
-        QStringLiteral("blanchir ,"),
-        QStringLiteral("qui remplit toute la page d'espaces"),
-        QStringLiteral("(alors que CLEAR efface tout)"),
-        QStringLiteral("Deux modes sont aussi possibles :"),
-        QStringLiteral("-mode texte ou on tape ses caractères"),
-        QStringLiteral("comme avec un traitement de texte normal"),
-        QStringLiteral("(presque, car il faut effacer ce sur quoi on "),
-        QStringLiteral("ecrit )"),
-        QStringLiteral("-un mode dessin  pour lequel on choisit le "),
-        QStringLiteral("caractère à utiliser ds une liste,ou en"),
-        QStringLiteral("le tapant soi-même ds la case ."),
-        QStringLiteral(""),
-        QStringLiteral("Voila j'espère que vous trouverez votre "),
-        QStringLiteral("bonheur."),
-        QStringLiteral("Et, ne pestez pas ,SVP ,contre les "),
-        QStringLiteral("quelques imperfections:"),
-        QStringLiteral("ce n'est qu'un petit logiciel"),
-        QStringLiteral(":-)"),
-        QStringLiteral("Vivurovad 1.0.0"),
-        QStringLiteral("Sources : le dépôt du projet Vivurovad"),
-        QStringLiteral(""),
-        QStringLiteral(""),
-        QStringLiteral(" "),
-        QStringLiteral(" "),
-    };
+    return tr("\n"
+              "\n"
+              "destiné\n"
+              "à la création de dessins en mode texte ,à \n"
+              "coups de\n"
+              "@ # ~  % .....\n"
+              "Et ,donc il faut le penser comme un faux \n"
+              "traitement de \n"
+              "texte...\n"
+              "En effet on manipule ici des caractères.\n"
+              "d'où , certains \n"
+              "inconvéniants :\n"
+              "-il faut utiliser le bouton droit pour dessiner .\n"
+              "-une ligne blanche ne contient pas \n"
+              "forcement rien\n"
+              "(il peut y avoir des espaces)\n"
+              "-la fonction remplir ne remplit que les \n"
+              "espaces .\n"
+              "\n"
+              "C'est pour ca que j'ai inclu une fonction \n"
+              "blanchir ,\n"
+              "qui remplit toute la page d'espaces\n"
+              "(alors que CLEAR efface tout)\n"
+              "Deux modes sont aussi possibles :\n"
+              "-mode texte ou on tape ses caractères\n"
+              "comme avec un traitement de texte normal\n"
+              "(presque, car il faut effacer ce sur quoi on \n"
+              "ecrit )\n"
+              "-un mode dessin  pour lequel on choisit le \n"
+              "caractère à utiliser ds une liste,ou en\n"
+              "le tapant soi-même ds la case .\n"
+              "\n"
+              "Voila j'espère que vous trouverez votre \n"
+              "bonheur.\n"
+              "Et, ne pestez pas ,SVP ,contre les \n"
+              "quelques imperfections:\n"
+              "ce n'est qu'un petit logiciel\n"
+              ":-)\n"
+              "Vivurovad 1.0.0\n"
+              "Sources : le dépôt du projet Vivurovad\n"
+              "\n"
+              "\n"
+              " \n"
+              " ")
+        .split(u'\n');
 }
 
 // A plain window rather than Qt's dialog kind, which a window manager may keep in front of the
@@ -78,7 +79,7 @@ TAboutBox::TAboutBox()
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     // Closing the main window ends the program even while this one is shown.
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle(QStringLiteral("A propos"));
+    setWindowTitle(tr("A propos"));
     setFixedSize(352, 213);
     setFont(sansFont(11, false));
     QPalette purple = palette();
@@ -101,7 +102,7 @@ TAboutBox::TAboutBox()
     Memo1->setPalette(teal);
     Memo1->setPlainText(memoLines().join(u'\n'));
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(tr("OK"), this);
     OKButton->setGeometry(7, 172, 338, 25);
     OKButton->setFont(sansFont(13, true));
     QPalette tealButton = OKButton->palette();

@@ -25,13 +25,13 @@ std::vector<unsigned char> printableCodes() {
 }  // namespace
 
 CharacterTable::CharacterTable(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle(QStringLiteral("Table des caractères"));
+    setWindowTitle(tr("Table des caractères"));
 
     Characters = new CharacterCells(kPerRow, 1, this);
     Characters->setCodes(printableCodes());
     CodeLabel = new QLabel(this);
     CodeLabel->setMinimumHeight(CodeLabel->fontMetrics().height() + 4);
-    auto* recentCaption = new QLabel(QStringLiteral("Derniers pinceaux"), this);
+    auto* recentCaption = new QLabel(tr("Derniers pinceaux"), this);
     RecentBrushes = new CharacterCells(kRecentCount, 1, this);
 
     auto* layout = new QVBoxLayout(this);

@@ -1,6 +1,7 @@
 #include "ui/widgets/export_dialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -18,19 +19,19 @@ namespace {
 
 struct ExportType {
     ExportFormat Format;
-    const char16_t* Name;
+    const char* Name;  // UTF-8, in the user's language through nameOf
 };
 
 // In the type list's order.
 constexpr std::array<ExportType, 4> kTypes = {{
-    {ExportFormat::Png, u"Image PNG"},
-    {ExportFormat::Svg, u"Image SVG"},
-    {ExportFormat::Html, u"Page HTML"},
-    {ExportFormat::Text, u"Texte UTF-8"},
+    {ExportFormat::Png, QT_TRANSLATE_NOOP("viv::ui::ExportDialog", "Image PNG")},
+    {ExportFormat::Svg, QT_TRANSLATE_NOOP("viv::ui::ExportDialog", "Image SVG")},
+    {ExportFormat::Html, QT_TRANSLATE_NOOP("viv::ui::ExportDialog", "Page HTML")},
+    {ExportFormat::Text, QT_TRANSLATE_NOOP("viv::ui::ExportDialog", "Texte UTF-8")},
 }};
 
 QString nameOf(const ExportType& type) {
-    return QString::fromUtf16(type.Name);
+    return QCoreApplication::translate("viv::ui::ExportDialog", type.Name);
 }
 
 QString filterOf(const ExportType& type) {
@@ -41,8 +42,11 @@ QString filterOf(const ExportType& type) {
 bool agreeToReplace(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Vivurovad"), text, QMessageBox::NoButton,
                     parent);
-    QPushButton* replace = box.addButton(QStringLiteral("&Remplacer"), QMessageBox::AcceptRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    QPushButton* replace =
+        box.addButton(QCoreApplication::translate("viv::ui::ExportDialog", "&Remplacer"),
+                      QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(
+        QCoreApplication::translate("viv::ui::ExportDialog", "Annuler"), QMessageBox::RejectRole);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
     box.exec();
@@ -53,10 +57,10 @@ bool agreeToReplace(QWidget* parent, const QString& text) {
 
 ExportDialog::ExportDialog(QWidget* parent) : QFileDialog(parent) {
     setOption(QFileDialog::DontUseNativeDialog);
-    setWindowTitle(QStringLiteral("Exporter"));
+    setWindowTitle(tr("Exporter"));
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
-    // Our own question rather than Qt's: in French whatever translations are installed, and
+    // Our own question rather than Qt's: in the program's language whatever Qt's are, and
     // plainer when the file is the picture's own.
     setOption(QFileDialog::DontConfirmOverwrite);
     setOption(QFileDialog::HideNameFilterDetails);
@@ -68,7 +72,7 @@ ExportDialog::ExportDialog(QWidget* parent) : QFileDialog(parent) {
     ScaleBox->setObjectName(QStringLiteral("ScaleBox"));
     ScaleBox->setRange(kMinExportScale, kMaxExportScale);
     ScaleBox->setSuffix(QStringLiteral(" x"));
-    auto* label = new QLabel(QStringLiteral("Échelle PNG :"), this);
+    auto* label = new QLabel(tr("Échelle PNG :"), this);
     label->setBuddy(ScaleBox);
 
     CommentBox = new QComboBox(this);
@@ -78,7 +82,7 @@ ExportDialog::ExportDialog(QWidget* parent) : QFileDialog(parent) {
             QString::fromUtf8(style.Label.data(), static_cast<qsizetype>(style.Label.size())),
             static_cast<int>(style.Form));
     }
-    auto* commentLabel = new QLabel(QStringLiteral("&Commentaire"), this);
+    auto* commentLabel = new QLabel(tr("&Commentaire"), this);
     commentLabel->setBuddy(CommentBox);
 
     LinesBox = new QComboBox(this);
@@ -88,7 +92,7 @@ ExportDialog::ExportDialog(QWidget* parent) : QFileDialog(parent) {
             QString::fromUtf8(style.Label.data(), static_cast<qsizetype>(style.Label.size())),
             static_cast<int>(style.Style));
     }
-    auto* linesLabel = new QLabel(QStringLiteral("&Traits"), this);
+    auto* linesLabel = new QLabel(tr("&Traits"), this);
     linesLabel->setBuddy(LinesBox);
 
     // Qt's own dialog lays its controls on a grid: the scale and the comment take a row each
@@ -197,13 +201,13 @@ bool ExportDialog::mayReplace(const QString& path) {
     const QFileInfo file(path);
     if (!file.exists()) return true;
     if (replacesThePicture(path, PictureFile)) {
-        return agreeToReplace(this, QStringLiteral("« %1 » est le fichier du dessin : l'exporter "
-                                                   "ici remplacera le dessin enregistré par un "
-                                                   "export. Continuer ?")
-                                        .arg(file.fileName()));
+        return agreeToReplace(this,
+                              tr("« %1 » est le fichier du dessin : l'exporter ici remplacera le "
+                                 "dessin enregistré par un export. Continuer ?")
+                                  .arg(file.fileName()));
     }
-    return agreeToReplace(
-        this, QStringLiteral("Le fichier « %1 » existe déjà. Le remplacer ?").arg(file.fileName()));
+    return agreeToReplace(this,
+                          tr("Le fichier « %1 » existe déjà. Le remplacer ?").arg(file.fileName()));
 }
 
 void ExportDialog::typeChosen() {

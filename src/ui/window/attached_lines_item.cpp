@@ -20,7 +20,7 @@ const QString kKey = QStringLiteral("TraitsAttaches");
 AttachedLinesItem::AttachedLinesItem(Editor& model, PictureCanvas& canvas, TabView* tab,
                                      QMenu* edition, QAction* after)
     : QObject(edition), Model(model), Canvas(canvas) {
-    TraitsAttaches1 = new QAction(QStringLiteral("Traits attachés"), edition);
+    TraitsAttaches1 = new QAction(tr("Traits attachés"), edition);
     TraitsAttaches1->setCheckable(true);
     edition->insertAction(actionAfter(edition, after), TraitsAttaches1);
     // K alone is a letter everywhere else: the key belongs to the canvas, where it types in

@@ -33,12 +33,11 @@ QAction* itemShowingKey(QMenu* edition, const QString& text, QKeySequence::Stand
 ClipboardItems::ClipboardItems(Editor& model, PictureCanvas& canvas, TabView* tab,
                                SelectionActions& selection, QMenu* edition, QAction* after)
     : QObject(edition),
-      Couper1(itemShowingKey(edition, QStringLiteral("Couper"), QKeySequence::Cut)),
-      Copier1(itemShowingKey(edition, QStringLiteral("Copier"), QKeySequence::Copy)),
-      Coller1(itemShowingKey(edition, QStringLiteral("Coller"), QKeySequence::Paste)),
-      CollerUnCommentaire1(new QAction(QStringLiteral("Coller un commentaire"), edition)),
-      ToutSelectionner1(
-          itemShowingKey(edition, QStringLiteral("Tout sélectionner"), QKeySequence::SelectAll)),
+      Couper1(itemShowingKey(edition, tr("Couper"), QKeySequence::Cut)),
+      Copier1(itemShowingKey(edition, tr("Copier"), QKeySequence::Copy)),
+      Coller1(itemShowingKey(edition, tr("Coller"), QKeySequence::Paste)),
+      CollerUnCommentaire1(new QAction(tr("Coller un commentaire"), edition)),
+      ToutSelectionner1(itemShowingKey(edition, tr("Tout sélectionner"), QKeySequence::SelectAll)),
       Model(model),
       Canvas(canvas),
       Tab(tab),

@@ -1,6 +1,7 @@
 #include "ui/window/document.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -30,13 +31,19 @@ void useQtDialog(QFileDialog& dialog) {
 // odd characters each until converted. Converting is the default; Esc keeps the bytes, which
 // is what opening did before it asked.
 bool mayConvertFromUtf8(QWidget* window, const QString& path) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Vivurovad"),
-                    QStringLiteral("Le fichier « %1 » semble écrit en UTF-8. Le convertir en "
-                                   "Windows-1252 ?")
-                        .arg(QFileInfo(path).fileName()),
-                    QMessageBox::NoButton, window);
-    QPushButton* convert = box.addButton(QStringLiteral("Convertir"), QMessageBox::AcceptRole);
-    QPushButton* keep = box.addButton(QStringLiteral("Garder les octets"), QMessageBox::RejectRole);
+    QMessageBox box(
+        QMessageBox::Question, QStringLiteral("Vivurovad"),
+        QCoreApplication::translate("viv::ui::PictureDocument",
+                                    "Le fichier « %1 » semble écrit en UTF-8. Le convertir en "
+                                    "Windows-1252 ?")
+            .arg(QFileInfo(path).fileName()),
+        QMessageBox::NoButton, window);
+    QPushButton* convert =
+        box.addButton(QCoreApplication::translate("viv::ui::PictureDocument", "Convertir"),
+                      QMessageBox::AcceptRole);
+    QPushButton* keep =
+        box.addButton(QCoreApplication::translate("viv::ui::PictureDocument", "Garder les octets"),
+                      QMessageBox::RejectRole);
     box.setDefaultButton(convert);
     box.setEscapeButton(keep);
     box.exec();
@@ -49,12 +56,18 @@ QString counted(int count, const QString& singular, const QString& plural) {
 }
 
 QString convertedFromUtf8Text(const Utf8Conversion& counts) {
-    return QStringLiteral("Fichier converti d'UTF-8 en Windows-1252 : %1, %2")
-        .arg(
-            counted(counts.TurnedToAscii, QStringLiteral("%1 caractère de trait converti en ASCII"),
-                    QStringLiteral("%1 caractères de traits convertis en ASCII")),
-            counted(counts.Replaced, QStringLiteral("%1 caractère remplacé par « ? »"),
-                    QStringLiteral("%1 caractères remplacés par « ? »")));
+    return QCoreApplication::translate("viv::ui::PictureDocument",
+                                       "Fichier converti d'UTF-8 en Windows-1252 : %1, %2")
+        .arg(counted(counts.TurnedToAscii,
+                     QCoreApplication::translate("viv::ui::PictureDocument",
+                                                 "%1 caractère de trait converti en ASCII"),
+                     QCoreApplication::translate("viv::ui::PictureDocument",
+                                                 "%1 caractères de traits convertis en ASCII")),
+             counted(counts.Replaced,
+                     QCoreApplication::translate("viv::ui::PictureDocument",
+                                                 "%1 caractère remplacé par « ? »"),
+                     QCoreApplication::translate("viv::ui::PictureDocument",
+                                                 "%1 caractères remplacés par « ? »")));
 }
 
 }  // namespace
@@ -80,8 +93,7 @@ void PictureDocument::openThroughDialog() {
     dialog.setFileMode(QFileDialog::AnyFile);
     // The type list reads "Fichier texte" and "Tout fichier"; the patterns still filter.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setNameFilters(
-        {QStringLiteral("Fichier texte (*.txt)"), QStringLiteral("Tout fichier (*)")});
+    dialog.setNameFilters({tr("Fichier texte (*.txt)"), tr("Tout fichier (*)")});
     if (!OpenFileName.isEmpty()) dialog.selectFile(OpenFileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     OpenFileName = dialog.selectedFiles().constFirst();
@@ -121,7 +133,7 @@ void PictureDocument::readPicture(const QString& path,
         Canvas.refresh();
         Canvas.tell(convertedFromUtf8Text(counts));
     }
-    if (ConfirmBox(Window, QStringLiteral("Adapter le fichier a la bonne taille?"))) {
+    if (ConfirmBox(Window, tr("Adapter le fichier a la bonne taille?"))) {
         FitPicture(Model);
         Canvas.refresh();
     }
@@ -167,13 +179,12 @@ bool PictureDocument::maySaveBeforeQuitting() {
     Model.EndStep();
     if (!Model.Modified()) return true;
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Vivurovad"),
-                    QStringLiteral("Le dessin a été modifié. Enregistrer les modifications ?"),
+                    tr("Le dessin a été modifié. Enregistrer les modifications ?"),
                     QMessageBox::NoButton, Window);
-    // The mnemonics answer from the keyboard: E or N alone, Esc for Annuler.
-    QPushButton* save = box.addButton(QStringLiteral("&Enregistrer"), QMessageBox::AcceptRole);
-    QPushButton* discard =
-        box.addButton(QStringLiteral("&Ne pas enregistrer"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    // The mnemonics answer from the keyboard: E or N alone (S or N in English), Esc for Annuler.
+    QPushButton* save = box.addButton(tr("&Enregistrer"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(tr("&Ne pas enregistrer"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(tr("Annuler"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();

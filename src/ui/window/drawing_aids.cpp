@@ -19,7 +19,7 @@ DrawingAids::DrawingAids(Editor& model, PictureCanvas& canvas, TabView* tab, QWi
                          QMenu* edition, QStatusBar* status, BrushBox* brush)
     : QObject(window), Model(model), Canvas(canvas), Tab(tab), Brush(brush) {
     edition->addSeparator();
-    TraitsAscii1 = edition->addAction(QStringLiteral("Traits ASCII"));
+    TraitsAscii1 = edition->addAction(tr("Traits ASCII"));
     TraitsAscii1->setCheckable(true);
     // A alone is a letter everywhere else, so the key belongs to the canvas alone. There it
     // toggles the style in draw mode only: in text mode the canvas takes typed keys before any
@@ -27,7 +27,7 @@ DrawingAids::DrawingAids(Editor& model, PictureCanvas& canvas, TabView* tab, QWi
     TraitsAscii1->setShortcut(QKeySequence(Qt::Key_A));
     TraitsAscii1->setShortcutContext(Qt::WidgetShortcut);
     tab->addAction(TraitsAscii1);
-    TableCaracteres1 = edition->addAction(QStringLiteral("Table des caractères..."));
+    TableCaracteres1 = edition->addAction(tr("Table des caractères..."));
 
     StatusTraitsAscii = new QLabel(status);
     status->addPermanentWidget(StatusTraitsAscii);
@@ -58,7 +58,7 @@ void DrawingAids::setAsciiStyle(bool on) {
 void DrawingAids::showStyle() {
     const bool on = Model.AsciiStyle;
     TraitsAscii1->setChecked(on);
-    StatusTraitsAscii->setText(on ? QStringLiteral("Traits ASCII") : QString());
+    StatusTraitsAscii->setText(on ? tr("Traits ASCII") : QString());
     StatusTraitsAscii->setVisible(on);
 }
 

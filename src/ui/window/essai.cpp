@@ -150,11 +150,11 @@ void TForm1::createControls() {
     SpinEdit2->setObjectName(QStringLiteral("SpinEdit2"));
     SpinEdit2->setGeometry(8, 224, 65, 26);
 
-    BitBtn1 = new QPushButton(picture("clear"), QStringLiteral("CLEAR"), client);
+    BitBtn1 = new QPushButton(picture("clear"), tr("CLEAR"), client);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(8, 256, 73, 33);
     BitBtn1->setFont(sansFont(9, true));
-    BitBtn2 = new QPushButton(picture("blanchir"), QStringLiteral("&Blanchir"), client);
+    BitBtn2 = new QPushButton(picture("blanchir"), tr("&Blanchir"), client);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setGeometry(8, 288, 73, 33);
     BitBtn2->setFont(sansFont(11));
@@ -190,17 +190,17 @@ void TForm1::createToolButtons() {
 
 void TForm1::createMenu() {
     QMenuBar* MainMenu1 = menuBar();
-    Fichier1 = MainMenu1->addMenu(QStringLiteral("&Fichier"));
-    Nouveau1 = Fichier1->addAction(QStringLiteral("Nouveau"));
+    Fichier1 = MainMenu1->addMenu(tr("&Fichier"));
+    Nouveau1 = Fichier1->addAction(tr("Nouveau"));
     N2 = Fichier1->addSeparator();
-    Ouvrir1 = Fichier1->addAction(QStringLiteral("Ouvrir"));
-    Enregistrer1 = Fichier1->addAction(QStringLiteral("Enregistrer"));
+    Ouvrir1 = Fichier1->addAction(tr("Ouvrir"));
+    Enregistrer1 = Fichier1->addAction(tr("Enregistrer"));
     N1 = Fichier1->addSeparator();
-    Imprimer1 = Fichier1->addAction(QStringLiteral("Imprimer"));
+    Imprimer1 = Fichier1->addAction(tr("Imprimer"));
     N3 = Fichier1->addSeparator();
-    Quitter1 = Fichier1->addAction(QStringLiteral("Quitter"));
-    Aide1 = MainMenu1->addMenu(QStringLiteral("Aide"));
-    Whataboutapropos1 = Aide1->addAction(QStringLiteral("What about a propos.."));
+    Quitter1 = Fichier1->addAction(tr("Quitter"));
+    Aide1 = MainMenu1->addMenu(tr("Aide"));
+    Whataboutapropos1 = Aide1->addAction(tr("What about a propos.."));
 }
 
 void TForm1::setFocusOrder() {

@@ -15,7 +15,7 @@ ExportAndPrint::ExportAndPrint(const Editor& model, const PictureDocument& docum
                                QWidget* window, QMenu* fileMenu, QAction* before,
                                QAction* printItem)
     : QObject(window),
-      Exporter1(new QAction(QStringLiteral("Exporter..."), fileMenu)),
+      Exporter1(new QAction(tr("Exporter..."), fileMenu)),
       Model(model),
       Document(document),
       Window(window) {

@@ -104,7 +104,7 @@ void FileChanges::lookAtTheFile() {
         ReloadPending = false;
         Model.MarkUnsaved();
         Canvas.refresh();
-        Status->showMessage(QStringLiteral("Le fichier « %1 » n'existe plus.").arg(fileName()));
+        Status->showMessage(tr("Le fichier « %1 » n'existe plus.").arg(fileName()));
         return;
     }
     ReloadPending = true;
@@ -139,11 +139,10 @@ void FileChanges::askToReload() {
 }
 
 bool FileChanges::askToReloadSaved() const {
-    return ask(
-        Window,
-        QStringLiteral("Le fichier « %1 » a été modifié par un autre programme. Le recharger ?")
-            .arg(fileName()),
-        QStringLiteral("Recharger"), QStringLiteral("Ignorer"), true);
+    return ask(Window,
+               tr("Le fichier « %1 » a été modifié par un autre programme. Le recharger ?")
+                   .arg(fileName()),
+               tr("Recharger"), tr("Ignorer"), true);
 }
 
 // Reloading would replace the changes not saved (Annuler could bring them back, but Quitter
@@ -151,10 +150,10 @@ bool FileChanges::askToReloadSaved() const {
 // or its mnemonic.
 bool FileChanges::askToReplaceUnsavedChanges() const {
     return ask(Window,
-               QStringLiteral("Le fichier « %1 » a été modifié par un autre programme. Le "
-                              "recharger ? Vos modifications non enregistrées seront remplacées.")
+               tr("Le fichier « %1 » a été modifié par un autre programme. Le recharger ? Vos "
+                  "modifications non enregistrées seront remplacées.")
                    .arg(fileName()),
-               QStringLiteral("&Recharger"), QStringLiteral("&Ignorer"), false);
+               tr("&Recharger"), tr("&Ignorer"), false);
 }
 
 bool FileChanges::mayWriteOver(const QString& path) {
@@ -168,10 +167,10 @@ bool FileChanges::mayWriteOver(const QString& path) {
     // A removed file has nothing left to protect: the save writes it back, as Vim does.
     if (now == Known || !now.Exists) return true;
     return ask(Window,
-               QStringLiteral("Le fichier « %1 » a été modifié par un autre programme depuis son "
-                              "ouverture. L'écraser ?")
+               tr("Le fichier « %1 » a été modifié par un autre programme depuis son "
+                  "ouverture. L'écraser ?")
                    .arg(fileName()),
-               QStringLiteral("Écraser"), QStringLiteral("Annuler"), false);
+               tr("Écraser"), tr("Annuler"), false);
 }
 
 QString FileChanges::fileName() const {

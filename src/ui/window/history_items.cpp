@@ -1,6 +1,7 @@
 #include "ui/window/history_items.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -40,7 +41,9 @@ class HistoryKeysToWindow : public QObject {
 // "Annuler : Ligne", or the bare verb for a step without a name.
 QString withStepName(const QString& verb, const std::string& name) {
     if (name.empty()) return verb;
-    return verb + QStringLiteral(" : ") + QString::fromStdString(name);
+    //: An Édition item and the name of the step it would undo or redo: "Annuler : Ligne".
+    return QCoreApplication::translate("viv::ui::HistoryItems", "%1 : %2")
+        .arg(verb, QString::fromStdString(name));
 }
 
 }  // namespace
@@ -48,9 +51,9 @@ QString withStepName(const QString& verb, const std::string& name) {
 HistoryItems::HistoryItems(Editor& model, PictureCanvas& canvas, QMenuBar* menuBar, QMenu* before,
                            const QList<QWidget*>& keysFrom)
     : QObject(menuBar),
-      Edition1(new QMenu(QStringLiteral("&Édition"), menuBar)),
-      Annuler1(Edition1->addAction(QStringLiteral("Annuler"))),
-      Retablir1(Edition1->addAction(QStringLiteral("Rétablir"))),
+      Edition1(new QMenu(tr("&Édition"), menuBar)),
+      Annuler1(Edition1->addAction(tr("Annuler"))),
+      Retablir1(Edition1->addAction(tr("Rétablir"))),
       Model(model),
       Canvas(canvas) {
     menuBar->insertMenu(before->menuAction(), Edition1);
@@ -77,10 +80,10 @@ HistoryItems::HistoryItems(Editor& model, PictureCanvas& canvas, QMenuBar* menuB
 void HistoryItems::showSteps() {
     const HistoryItem undo = UndoItem(Model);
     Annuler1->setEnabled(undo.Enabled);
-    Annuler1->setText(withStepName(QStringLiteral("Annuler"), undo.Name));
+    Annuler1->setText(withStepName(tr("Annuler"), undo.Name));
     const HistoryItem redo = RedoItem(Model);
     Retablir1->setEnabled(redo.Enabled);
-    Retablir1->setText(withStepName(QStringLiteral("Rétablir"), redo.Name));
+    Retablir1->setText(withStepName(tr("Rétablir"), redo.Name));
 }
 
 }  // namespace viv::ui

@@ -20,7 +20,7 @@ namespace viv::ui {
 LabelTyping::LabelTyping(Editor& model, PictureCanvas& canvas, TabView* tab, QMenuBar* menuBar,
                          QMenu* edition, QAction* after)
     : QObject(edition),
-      Etiquette1(new QAction(QStringLiteral("Étiquette"), edition)),
+      Etiquette1(new QAction(tr("Étiquette"), edition)),
       Model(model),
       Canvas(canvas) {
     Etiquette1->setCheckable(true);

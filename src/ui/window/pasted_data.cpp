@@ -1,5 +1,6 @@
 #include "ui/window/pasted_data.h"
 
+#include <QCoreApplication>
 #include <QMimeData>
 #include <QUrl>
 #include <string_view>
@@ -14,22 +15,34 @@ const QString kBlockMimeType = QStringLiteral("application/x-vivurovad-cells");
 
 QString refusalOf(const PastedBlock& pasted) {
     if (pasted.Unkept == UnkeptByte::Nul) {
-        return QStringLiteral("Collage impossible : le texte contient un caractère nul (U+0000)");
+        return QCoreApplication::translate(
+            "PastedData", "Collage impossible : le texte contient un caractère nul (U+0000)");
     }
     if (pasted.Unkept == UnkeptByte::LoneCr) {
-        return QStringLiteral(
-            "Collage impossible : le texte contient un retour chariot seul (U+000D)");
+        return QCoreApplication::translate(
+            "PastedData", "Collage impossible : le texte contient un retour chariot seul (U+000D)");
     }
     if (pasted.Oversize()) {
-        return QStringLiteral("Collage impossible : bloc trop grand (%1 × %2 cases)")
+        return QCoreApplication::translate("PastedData",
+                                           "Collage impossible : bloc trop grand (%1 × %2 cases)")
             .arg(pasted.OversizeCols)
             .arg(pasted.OversizeRows);
     }
     const QString count = pasted.RefusedCount == 1
-                              ? QStringLiteral("1 caractère refusé")
-                              : QStringLiteral("%1 caractères refusés").arg(pasted.RefusedCount);
-    return QStringLiteral("Collage impossible : %1 ; %2")
+                              ? QCoreApplication::translate("PastedData", "1 caractère refusé")
+                              : QCoreApplication::translate("PastedData", "%1 caractères refusés")
+                                    .arg(pasted.RefusedCount);
+    return QCoreApplication::translate("PastedData", "Collage impossible : %1 ; %2")
         .arg(notInCp1252Text(pasted.Refused), count);
+}
+
+// "1 caractère de trait converti en ASCII", "3 caractères de traits convertis en ASCII".
+QString turnedCountText(int turned) {
+    if (turned == 1) {
+        return QCoreApplication::translate("PastedData", "1 caractère de trait converti en ASCII");
+    }
+    return QCoreApplication::translate("PastedData", "%1 caractères de traits convertis en ASCII")
+        .arg(turned);
 }
 
 }  // namespace
@@ -67,15 +80,15 @@ BlockPaste textToPaste(const QString& text) {
 
 QString turnedToAsciiText(int turned) {
     if (turned <= 0) return {};
-    if (turned == 1) return QStringLiteral("Collage : 1 caractère de trait converti en ASCII");
-    return QStringLiteral("Collage : %1 caractères de traits convertis en ASCII").arg(turned);
+    return QCoreApplication::translate("PastedData", "Collage : %1").arg(turnedCountText(turned));
 }
 
 QString noCommentFoundText(int turned) {
-    const QString text = QStringLiteral("Collage : aucun commentaire trouvé, texte collé tel quel");
+    const QString text = QCoreApplication::translate(
+        "PastedData", "Collage : aucun commentaire trouvé, texte collé tel quel");
     if (turned <= 0) return text;
-    return text + QStringLiteral(" ; ") +
-           turnedToAsciiText(turned).mid(QStringLiteral("Collage : ").size());
+    //: What the paste did, then how many characters it turned into ASCII lines.
+    return QCoreApplication::translate("PastedData", "%1 ; %2").arg(text, turnedCountText(turned));
 }
 
 QString droppedFile(const QMimeData* data) {

@@ -35,7 +35,7 @@ QString menuText(const QString& path) {
 RecentFilesAndDrops::RecentFilesAndDrops(PictureDocument& document, QWidget* window,
                                          QMenu* fileMenu, QAction* before)
     : QObject(window),
-      FichiersRecents1(new QMenu(QStringLiteral("Fichiers récents"), fileMenu)),
+      FichiersRecents1(new QMenu(tr("Fichiers récents"), fileMenu)),
       Document(document) {
     fileMenu->insertMenu(before, FichiersRecents1);
     connect(fileMenu, &QMenu::aboutToShow, this, &RecentFilesAndDrops::refreshMenu);

@@ -29,17 +29,17 @@ SelectionActions::SelectionActions(Editor& model, PictureCanvas& canvas, TabView
                                    QMenu* edition)
     : QObject(edition), Model(model), Canvas(canvas), Tab(tab) {
     edition->addSeparator();
-    Selection1 = edition->addAction(QStringLiteral("Sélection"));
+    Selection1 = edition->addAction(tr("Sélection"));
     Selection1->setCheckable(true);
-    CollageTransparent1 = edition->addAction(QStringLiteral("Collage transparent"));
+    CollageTransparent1 = edition->addAction(tr("Collage transparent"));
     CollageTransparent1->setCheckable(true);
     giveCanvasKey(CollageTransparent1, Qt::Key_T, tab);
     edition->addSeparator();
-    RetournerH1 = edition->addAction(QStringLiteral("Retourner horizontalement"));
+    RetournerH1 = edition->addAction(tr("Retourner horizontalement"));
     giveCanvasKey(RetournerH1, Qt::Key_H, tab);
-    RetournerV1 = edition->addAction(QStringLiteral("Retourner verticalement"));
+    RetournerV1 = edition->addAction(tr("Retourner verticalement"));
     giveCanvasKey(RetournerV1, Qt::Key_V, tab);
-    Pivoter1 = edition->addAction(QStringLiteral("Pivoter d'un quart de tour"));
+    Pivoter1 = edition->addAction(tr("Pivoter d'un quart de tour"));
     giveCanvasKey(Pivoter1, Qt::Key_O, tab);
 
     connect(CollageTransparent1, &QAction::triggered, this, [this](bool on) {
@@ -63,7 +63,7 @@ void SelectionActions::showMode() {
 void SelectionActions::turn(BlockTurn turn) {
     if (!Model.DrawMode) return;
     if (!TurnSelection(Model, turn)) {
-        Canvas.refuse(QStringLiteral("%1 impossible : le bloc tourné sortirait de la grille")
+        Canvas.refuse(tr("%1 impossible : le bloc tourné sortirait de la grille")
                           .arg(QString::fromUtf8(TurnName(turn))));
     }
     Canvas.refresh();

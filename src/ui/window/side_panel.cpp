@@ -42,7 +42,7 @@ SidePanel::SidePanel(Editor& model, PictureCanvas& canvas, TabView* tab, QWidget
 }
 
 void SidePanel::clearPicture() {
-    if (!ConfirmBox(Window, QStringLiteral("EFFACER votre chef-d'oeuvre ??"))) return;
+    if (!ConfirmBox(Window, tr("EFFACER votre chef-d'oeuvre ??"))) return;
     ClearPicture(Model);
     Tab->setMaxLength(Model.Picture.GridCols);
     Canvas.refresh();
@@ -50,7 +50,7 @@ void SidePanel::clearPicture() {
 }
 
 void SidePanel::blankPicture() {
-    if (!ConfirmBox(Window, QStringLiteral("BLANCHIR votre chef-d'oeuvre ??"))) return;
+    if (!ConfirmBox(Window, tr("BLANCHIR votre chef-d'oeuvre ??"))) return;
     BlankPicture(Model);
     Canvas.refresh();
 }

@@ -18,7 +18,7 @@ const QString kKey = QStringLiteral("UnicodeLines");
 
 UnicodeLinesView::UnicodeLinesView(TabView* tab, QMenu* affichage, const ExportAndPrint& output)
     : QObject(affichage),
-      TraitsUnicode1(new QAction(QStringLiteral("Traits Unicode"), affichage)),
+      TraitsUnicode1(new QAction(tr("Traits Unicode"), affichage)),
       Tab(tab),
       Output(output) {
     TraitsUnicode1->setCheckable(true);

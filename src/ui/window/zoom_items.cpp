@@ -15,10 +15,10 @@ namespace viv::ui {
 
 ZoomItems::ZoomItems(TabView* tab, QMenuBar* menuBar, QMenu* before, QStatusBar* status)
     : QObject(menuBar),
-      Affichage1(new QMenu(QStringLiteral("&Affichage"), menuBar)),
-      ZoomAvant1(Affichage1->addAction(QStringLiteral("Zoom avant"))),
-      ZoomArriere1(Affichage1->addAction(QStringLiteral("Zoom arrière"))),
-      TailleReelle1(Affichage1->addAction(QStringLiteral("Taille réelle"))),
+      Affichage1(new QMenu(tr("&Affichage"), menuBar)),
+      ZoomAvant1(Affichage1->addAction(tr("Zoom avant"))),
+      ZoomArriere1(Affichage1->addAction(tr("Zoom arrière"))),
+      TailleReelle1(Affichage1->addAction(tr("Taille réelle"))),
       StatusZoom(new QLabel(status)),
       Tab(tab),
       Level(tab->zoom()) {
@@ -56,8 +56,7 @@ void ZoomItems::showLevel() {
     ZoomAvant1->setEnabled(CanZoomIn(Level));
     ZoomArriere1->setEnabled(CanZoomOut(Level));
     TailleReelle1->setEnabled(Level != kUnzoomed);
-    StatusZoom->setText(Level == kUnzoomed ? QString()
-                                           : QStringLiteral("%1 %").arg(ZoomPercent(Level)));
+    StatusZoom->setText(Level == kUnzoomed ? QString() : tr("%1 %").arg(ZoomPercent(Level)));
     StatusZoom->setVisible(Level != kUnzoomed);
 }
 
