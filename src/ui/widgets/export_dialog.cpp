@@ -1,6 +1,7 @@
 #include "ui/widgets/export_dialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <array>
+#include <string>
 #include <utility>
 
 #include "ui/widgets/app_title.h"
@@ -75,7 +77,7 @@ ExportDialog::ExportDialog(QWidget* parent) : QFileDialog(parent) {
     CommentBox->setObjectName(QStringLiteral("CommentBox"));
     for (const viv::CommentStyle& style : viv::kCommentStyles) {
         CommentBox->addItem(
-            QString::fromUtf8(style.Label.data(), static_cast<qsizetype>(style.Label.size())),
+            QCoreApplication::translate("TextComments", std::string(style.Label).c_str()),
             static_cast<int>(style.Form));
     }
     auto* commentLabel = new QLabel(QStringLiteral("&Commentaire"), this);
@@ -85,7 +87,7 @@ ExportDialog::ExportDialog(QWidget* parent) : QFileDialog(parent) {
     LinesBox->setObjectName(QStringLiteral("LinesBox"));
     for (const viv::LineStyleName& style : viv::kLineStyles) {
         LinesBox->addItem(
-            QString::fromUtf8(style.Label.data(), static_cast<qsizetype>(style.Label.size())),
+            QCoreApplication::translate("UnicodeLines", std::string(style.Label).c_str()),
             static_cast<int>(style.Style));
     }
     auto* linesLabel = new QLabel(QStringLiteral("&Traits"), this);

@@ -1,6 +1,7 @@
 #include "ui/window/history_items.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -40,7 +41,8 @@ class HistoryKeysToWindow : public QObject {
 // "Annuler : Ligne", or the bare verb for a step without a name.
 QString withStepName(const QString& verb, const std::string& name) {
     if (name.empty()) return verb;
-    return verb + QStringLiteral(" : ") + QString::fromStdString(name);
+    return verb + QStringLiteral(" : ") +
+           QCoreApplication::translate("HistoryLabels", name.c_str());
 }
 
 }  // namespace
