@@ -22,3 +22,10 @@ add_dependencies(english_texts_tests english_texts_qm)
 add_test(NAME english_texts_tests COMMAND english_texts_tests)
 vivurovad_ui_test_env(english_texts_tests english_texts_tests_env)
 set_tests_properties(english_texts_tests PROPERTIES ENVIRONMENT "${english_texts_tests_env}" TIMEOUT 120)
+
+# The command line's help and complaints in English, for the English manual page's test.
+qt_add_executable(english_command_line ${CMAKE_CURRENT_LIST_DIR}/english_command_line.cpp)
+target_link_libraries(english_command_line PRIVATE vivurovad_export)
+vivurovad_reuse_gui_headers(english_command_line)
+target_compile_definitions(english_command_line PRIVATE ENGLISH_TEXTS_QM="${english_texts_qm}")
+add_dependencies(english_command_line english_texts_qm)
