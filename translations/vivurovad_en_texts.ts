@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>Mode dessin</source>
-        <translation>Draw mode</translation>
+        <translation>Draw Mode</translation>
     </message>
     <message>
         <source>Étiquette</source>
@@ -207,15 +207,15 @@
     </message>
     <message>
         <source>Retourner horizontalement</source>
-        <translation>Flip horizontally</translation>
+        <translation>Flip Horizontally</translation>
     </message>
     <message>
         <source>Retourner verticalement</source>
-        <translation>Flip vertically</translation>
+        <translation>Flip Vertically</translation>
     </message>
     <message>
         <source>Pivoter d&apos;un quart de tour</source>
-        <translation>Rotate a quarter turn</translation>
+        <translation>Rotate a Quarter Turn</translation>
     </message>
     <message>
         <source>Frappe</source>

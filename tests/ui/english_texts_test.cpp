@@ -170,7 +170,7 @@ void EnglishTextsTest::stepNamesInTheEditMenuAreEnglish_data() {
                                                       Qt::CTRL | Qt::Key_X}
                             << "Cut"
                             << "Couper";
-    QTest::newRow("flip") << QList<QKeyCombination>{Qt::Key_H} << "Flip horizontally"
+    QTest::newRow("flip") << QList<QKeyCombination>{Qt::Key_H} << "Flip Horizontally"
                           << "Retourner horizontalement";
 }
 
