@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <utility>
 
+#include "tools/translatable.h"
+
 namespace viv {
 
 void ClearPicture(Editor& editor) {
-    editor.BeginStep("Effacer");
+    editor.BeginStep(QT_TRANSLATE_NOOP("HistoryLabels", "Effacer"));
     editor.Picture.ResetCanvas(1);
     editor.EndStep();
 }
 
 void BlankPicture(Editor& editor) {
-    editor.BeginStep("Blanchir");
+    editor.BeginStep(QT_TRANSLATE_NOOP("HistoryLabels", "Blanchir"));
     BlankGrid(editor.Picture);
     editor.EndStep();
 }
@@ -35,22 +37,22 @@ void ReplacePicture(Editor& editor, std::vector<std::string> lines, std::string_
 }  // namespace
 
 void OpenPicture(Editor& editor, std::vector<std::string> lines) {
-    ReplacePicture(editor, std::move(lines), "Ouvrir");
+    ReplacePicture(editor, std::move(lines), QT_TRANSLATE_NOOP("HistoryLabels", "Ouvrir"));
 }
 
 void ReloadPicture(Editor& editor, std::vector<std::string> lines) {
-    ReplacePicture(editor, std::move(lines), "Recharger");
+    ReplacePicture(editor, std::move(lines), QT_TRANSLATE_NOOP("HistoryLabels", "Recharger"));
 }
 
 void FitPicture(Editor& editor) {
-    editor.BeginStep("Adapter");
+    editor.BeginStep(QT_TRANSLATE_NOOP("HistoryLabels", "Adapter"));
     editor.Picture.FitToGrid();
     editor.EndStep();
 }
 
 Utf8Conversion ConvertFromUtf8(Editor& editor) {
     PictureFromUtf8 converted = LinesFromUtf8(editor.Picture.Lines().All());
-    editor.BeginStep("Convertir");
+    editor.BeginStep(QT_TRANSLATE_NOOP("HistoryLabels", "Convertir"));
     editor.Picture.ReplaceLines(std::move(converted.Lines));
     editor.EndStep();
     return converted.Counts;

@@ -5,6 +5,7 @@
 #include "tools/label_tool.h"
 #include "tools/selection_tool.h"
 #include "tools/shapes.h"
+#include "tools/translatable.h"
 
 namespace viv {
 
@@ -23,9 +24,14 @@ const char* ToolName(Tool tool) {
         const char* Name;
     };
     static constexpr Named kNames[] = {
-        {FreehandTool, "Trait libre"}, {LineTool, "Ligne"},         {RectangleTool, "Rectangle"},
-        {BlockTool, "Pavé"},           {CircleTool, "Cercle"},      {FillTool, "Remplissage"},
-        {SelectionTool, "Sélection"},  {LabelTool, kLabelStepName},
+        {FreehandTool, QT_TRANSLATE_NOOP("HistoryLabels", "Trait libre")},
+        {LineTool, QT_TRANSLATE_NOOP("HistoryLabels", "Ligne")},
+        {RectangleTool, QT_TRANSLATE_NOOP("HistoryLabels", "Rectangle")},
+        {BlockTool, QT_TRANSLATE_NOOP("HistoryLabels", "Pavé")},
+        {CircleTool, QT_TRANSLATE_NOOP("HistoryLabels", "Cercle")},
+        {FillTool, QT_TRANSLATE_NOOP("HistoryLabels", "Remplissage")},
+        {SelectionTool, QT_TRANSLATE_NOOP("HistoryLabels", "Sélection")},
+        {LabelTool, kLabelStepName},
     };
     for (const Named& named : kNames) {
         if (named.Which == tool) return named.Name;
@@ -97,7 +103,7 @@ bool Editor::CancelDrag() {
 }
 
 void Editor::ChooseDrawMode() {
-    BeginStep("Mode dessin");
+    BeginStep(QT_TRANSLATE_NOOP("HistoryLabels", "Mode dessin"));
     Picture.FitToGrid();
     EndStep();
     DrawMode = true;

@@ -10,7 +10,8 @@
 
 namespace viv {
 
-// The French name of a tool's steps ("Trait libre", "Ligne"...), "" for an unknown one.
+// The French name of a tool's steps ("Trait libre", "Ligne"...), "" for an unknown one; the
+// window translates it in the context "HistoryLabels", as every step's name.
 const char* ToolName(Tool tool);
 
 // The drawing state of one window and what drives it: the pointer over the canvas, the two

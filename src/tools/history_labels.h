@@ -7,7 +7,8 @@
 namespace viv {
 
 // What the Édition menu's Annuler and Rétablir offer: whether each can act, and the name of
-// the step it would undo or redo ("" when it cannot). The window makes its labels of them.
+// the step it would undo or redo ("" when it cannot). The window makes its labels of them, the
+// French name translated in the context "HistoryLabels" (tools/translatable.h).
 struct HistoryItem {
     bool Enabled = false;
     std::string Name;

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "tools/cell_geometry.h"
+#include "tools/translatable.h"
 
 namespace viv {
 
 // The name of a label's step: the label typed from one click to its end.
-inline constexpr const char* kLabelStepName = "Étiquette";
+inline constexpr const char* kLabelStepName = QT_TRANSLATE_NOOP("HistoryLabels", "Étiquette");
 
 // A label under way (label_tool.h): where it began, its caret, and what it wrote over, so
 // that Backspace can give each cell back what it held before the label.

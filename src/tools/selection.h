@@ -4,12 +4,16 @@
 
 #include "tools/attached_lines.h"
 #include "tools/block.h"
+#include "tools/translatable.h"
 
 namespace viv {
 
-// The names of the steps that move a selection and that paste (in either mode).
-inline constexpr const char* kMoveStepName = "Déplacer";
-inline constexpr const char* kPasteStepName = "Coller";
+// The names of the steps that move a selection and that paste (in either mode), and of those
+// that blank it (Delete) and cut it (Ctrl+X, or a cut in text mode).
+inline constexpr const char* kMoveStepName = QT_TRANSLATE_NOOP("HistoryLabels", "Déplacer");
+inline constexpr const char* kPasteStepName = QT_TRANSLATE_NOOP("HistoryLabels", "Coller");
+inline constexpr const char* kDeleteStepName = QT_TRANSLATE_NOOP("HistoryLabels", "Supprimer");
+inline constexpr const char* kCutStepName = QT_TRANSLATE_NOOP("HistoryLabels", "Couper");
 
 // A block above the picture, not yet part of it: a pasted one, or the content of the
 // selection while it moves. It lands (is written into the picture, Landing) when dropped.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "tools/translatable.h"
+
 namespace viv {
 
 namespace {
@@ -224,11 +226,11 @@ void PasteBlock(EditorState& editor, Block block, Cell at) {
 const char* TurnName(BlockTurn turn) {
     switch (turn) {
         case BlockTurn::FlipHorizontally:
-            return "Retourner horizontalement";
+            return QT_TRANSLATE_NOOP("HistoryLabels", "Retourner horizontalement");
         case BlockTurn::FlipVertically:
-            return "Retourner verticalement";
+            return QT_TRANSLATE_NOOP("HistoryLabels", "Retourner verticalement");
         case BlockTurn::QuarterClockwise:
-            return "Pivoter d'un quart de tour";
+            return QT_TRANSLATE_NOOP("HistoryLabels", "Pivoter d'un quart de tour");
     }
     return "";
 }

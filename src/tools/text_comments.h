@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/translatable.h"
 #include "tools/unicode_lines.h"
 
 // The UTF-8 text export written as a comment, ready to paste into a program's source or a
@@ -19,7 +20,7 @@ enum class CommentForm { None, Slashes, Hash, Dashes, Semicolon, Block, Markdown
 struct CommentStyle {
     CommentForm Form;
     std::string_view Word;         // --comment's value; empty for None, the plain export
-    std::string_view Label;        // the dialog's item, UTF-8
+    std::string_view Label;        // the dialog's item, UTF-8, to translate in "TextComments"
     std::string_view LinePrefix;   // before a line with text
     std::string_view EmptyPrefix;  // an empty line's whole text: no space left trailing
     std::string_view Opening;      // a line before the picture's; none when empty
@@ -28,13 +29,19 @@ struct CommentStyle {
 
 // In the dialog's order, the plain export first.
 inline constexpr std::array<CommentStyle, 7> kCommentStyles = {{
-    {CommentForm::None, "", "Aucun", "", "", "", ""},
-    {CommentForm::Slashes, "slashes", "// C, C++, Java, JavaScript", "// ", "//", "", ""},
-    {CommentForm::Hash, "hash", "# Shell, Python, YAML", "# ", "#", "", ""},
-    {CommentForm::Dashes, "dashes", "-- SQL, Lua, Haskell", "-- ", "--", "", ""},
-    {CommentForm::Semicolon, "semicolon", "; Lisp, assembleur", "; ", ";", "", ""},
-    {CommentForm::Block, "block", "/* */ Bloc C", " * ", " *", "/*", " */"},
-    {CommentForm::Markdown, "markdown", "Bloc Markdown", "", "", "```", "```"},
+    {CommentForm::None, "", QT_TRANSLATE_NOOP("TextComments", "Aucun"), "", "", "", ""},
+    {CommentForm::Slashes, "slashes",
+     QT_TRANSLATE_NOOP("TextComments", "// C, C++, Java, JavaScript"), "// ", "//", "", ""},
+    {CommentForm::Hash, "hash", QT_TRANSLATE_NOOP("TextComments", "# Shell, Python, YAML"), "# ",
+     "#", "", ""},
+    {CommentForm::Dashes, "dashes", QT_TRANSLATE_NOOP("TextComments", "-- SQL, Lua, Haskell"),
+     "-- ", "--", "", ""},
+    {CommentForm::Semicolon, "semicolon", QT_TRANSLATE_NOOP("TextComments", "; Lisp, assembleur"),
+     "; ", ";", "", ""},
+    {CommentForm::Block, "block", QT_TRANSLATE_NOOP("TextComments", "/* */ Bloc C"), " * ", " *",
+     "/*", " */"},
+    {CommentForm::Markdown, "markdown", QT_TRANSLATE_NOOP("TextComments", "Bloc Markdown"), "", "",
+     "```", "```"},
 }};
 
 const CommentStyle& StyleOf(CommentForm form);

@@ -1,12 +1,14 @@
 #include "tools/text_mode.h"
 
 #include "tools/editor_state.h"
+#include "tools/selection.h"
+#include "tools/translatable.h"
 
 namespace viv {
 
 namespace {
 
-constexpr const char* kTyping = "Frappe";
+constexpr const char* kTyping = QT_TRANSLATE_NOOP("HistoryLabels", "Frappe");
 
 // Applies an edit's outcome to the caret: it lands where the edit says, nothing selected.
 EditStatus Land(EditorState& editor, const EditResult& result) {
@@ -47,7 +49,7 @@ std::string SelectedBytes(const EditorState& editor) {
 
 EditStatus CutSelection(EditorState& editor) {
     if (editor.Text.Selection().Empty()) return EditStatus::Nothing;
-    editor.BeginStep("Couper");
+    editor.BeginStep(kCutStepName);
     const EditStatus status = Land(editor, DeleteForward(editor.Picture, editor.Text.Selection()));
     editor.EndStep();
     return status;

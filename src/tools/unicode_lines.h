@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/translatable.h"
+
 // The picture's ASCII lines shown as box-drawing characters. The picture itself stays exact
 // Windows-1252, drawn with "- | + < > ^ v"; the lines become Unicode only on the way out (the
 // exports) and on the screen when asked (Affichage > Traits Unicode). One rule serves both, so
@@ -29,16 +31,16 @@ enum class LineStyle { Ascii, Single, Rounded, Double, Heavy };
 struct LineStyleName {
     LineStyle Style;
     std::string_view Word;   // --lines's value
-    std::string_view Label;  // Exporter's Traits item, UTF-8
+    std::string_view Label;  // Exporter's Traits item, UTF-8, to translate in "UnicodeLines"
 };
 
 // In the dialog's order; ascii, the default everywhere, changes nothing.
 inline constexpr std::array<LineStyleName, 5> kLineStyles = {{
-    {LineStyle::Ascii, "ascii", "ASCII"},
-    {LineStyle::Single, "single", "Unicode fins"},
-    {LineStyle::Rounded, "rounded", "Unicode arrondis"},
-    {LineStyle::Double, "double", "Unicode doubles"},
-    {LineStyle::Heavy, "heavy", "Unicode \xC3\xA9pais"},
+    {LineStyle::Ascii, "ascii", QT_TRANSLATE_NOOP("UnicodeLines", "ASCII")},
+    {LineStyle::Single, "single", QT_TRANSLATE_NOOP("UnicodeLines", "Unicode fins")},
+    {LineStyle::Rounded, "rounded", QT_TRANSLATE_NOOP("UnicodeLines", "Unicode arrondis")},
+    {LineStyle::Double, "double", QT_TRANSLATE_NOOP("UnicodeLines", "Unicode doubles")},
+    {LineStyle::Heavy, "heavy", QT_TRANSLATE_NOOP("UnicodeLines", "Unicode épais")},
 }};
 
 // The style --lines names by its word; nothing for any other word, the empty one included.

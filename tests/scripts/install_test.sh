@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# `cmake --install` into a fresh prefix: the program, its menu entry, its icon, its manual page
+# `cmake --install` into a fresh prefix: the program, its menu entry, its icon, its manual pages
 # and its software-centre entry land where a Linux desktop looks for them, and nothing else; the
 # menu entry passes desktop-file-validate and says what the desktop needs, and the installed
 # program runs from the prefix with nothing else: its help, and an export with no display at all.
@@ -39,6 +39,7 @@ share/applications/$app_id.desktop
 share/doc/vivurovad/changelog.gz
 share/doc/vivurovad/copyright
 share/icons/hicolor/scalable/apps/vivurovad.svg
+share/man/en/man1/vivurovad.1.gz
 share/man/man1/vivurovad.1.gz
 share/metainfo/$app_id.metainfo.xml
 EOF
@@ -48,6 +49,7 @@ check "icon as a scalable hicolor icon" \
     "$(dirname "$0")/../../src/ui/window/pictures/icon.svg"
 check "desktop-file-validate" desktop-file-validate "$desktop"
 check "manual page as man reads it" bash -c "gzip -dc '$prefix/share/man/man1/vivurovad.1.gz' | grep -qx '.SH NOM'"
+check "English manual page as man reads it" bash -c "gzip -dc '$prefix/share/man/en/man1/vivurovad.1.gz' | grep -qx '.SH NAME'"
 check "metainfo launches the desktop entry" \
     grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
     "$prefix/share/metainfo/$app_id.metainfo.xml"

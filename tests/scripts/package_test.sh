@@ -58,6 +58,7 @@ files="/usr/bin/vivurovad
 /usr/share/doc/vivurovad/changelog.gz
 /usr/share/doc/vivurovad/copyright
 /usr/share/icons/hicolor/scalable/apps/vivurovad.svg
+/usr/share/man/en/man1/vivurovad.1.gz
 /usr/share/man/man1/vivurovad.1.gz
 /usr/share/metainfo/$app_id.metainfo.xml"
 contents=$(dpkg-deb --contents "$deb")

@@ -12,34 +12,43 @@ namespace viv::ui {
 
 namespace {
 
-const QCommandLineOption& helpOption() {
-    static const QCommandLineOption option({QStringLiteral("h"), QStringLiteral("help")},
-                                           QStringLiteral("Affiche cette aide."));
-    return option;
+// The options are made at each call rather than once: the first parse comes before any
+// translator is installed, the help and the complaints after.
+QCommandLineOption helpOption() {
+    return QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                              QCoreApplication::translate("CommandLine", "Affiche cette aide."));
 }
 
-const QCommandLineOption& versionOption() {
-    static const QCommandLineOption option({QStringLiteral("v"), QStringLiteral("version")},
-                                           QStringLiteral("Affiche la version du programme."));
-    return option;
+QCommandLineOption versionOption() {
+    return QCommandLineOption(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Affiche la version du programme."));
 }
 
-const QCommandLineOption& exportOption() {
-    static const QCommandLineOption option(
+QCommandLineOption exportOption() {
+    return QCommandLineOption(
         QStringLiteral("export"),
-        QStringLiteral("Écrit le dessin de FICHIER dans SORTIE, sans fenêtre. Le format suit le "
-                       "suffixe de SORTIE : .png, .svg, .html ou .txt (texte UTF-8)."),
-        QStringLiteral("SORTIE"));
-    return option;
+        QCoreApplication::translate("CommandLine",
+                                    "Écrit le dessin de FICHIER dans SORTIE, sans fenêtre. "
+                                    "Le format suit le suffixe de SORTIE : .png, .svg, .html ou "
+                                    ".txt (texte UTF-8)."),
+        QCoreApplication::translate("CommandLine", "SORTIE"));
 }
 
-const QCommandLineOption& scaleOption() {
-    static const QCommandLineOption option(
+QCommandLineOption scaleOption() {
+    return QCommandLineOption(
         QStringLiteral("scale"),
-        QStringLiteral("Échelle de l'image PNG, de 1 à 4 : une cellule fait 8 x 15 pixels à "
-                       "l'échelle 1 (par défaut)."),
+        QCoreApplication::translate("CommandLine",
+                                    "Échelle de l'image PNG, de 1 à 4 : une cellule fait 8 x 15 "
+                                    "pixels à l'échelle 1 (par défaut)."),
         QStringLiteral("N"));
-    return option;
+}
+
+// "a, b, c ou d": the last two joined by the language's "or".
+QString listOf(QStringList words) {
+    const QString last = words.takeLast();
+    return QCoreApplication::translate("CommandLine", "%1 ou %2")
+        .arg(words.join(QStringLiteral(", ")), last);
 }
 
 // The forms --comment takes, "slashes, hash, ... ou markdown", or each followed by its marker.
@@ -53,18 +62,17 @@ QString commentWords(Markers markers) {
                 ? commentFormShown(style.Form)
                 : QString::fromUtf8(style.Word.data(), static_cast<qsizetype>(style.Word.size())));
     }
-    const QString last = words.takeLast();
-    return words.join(QStringLiteral(", ")) + QStringLiteral(" ou ") + last;
+    return listOf(words);
 }
 
-const QCommandLineOption& commentOption() {
-    static const QCommandLineOption option(
+QCommandLineOption commentOption() {
+    return QCommandLineOption(
         QStringLiteral("comment"),
-        QStringLiteral("Écrit le texte UTF-8 (SORTIE en .txt) en commentaire de code, de la "
-                       "FORME : %1.")
+        QCoreApplication::translate("CommandLine",
+                                    "Écrit le texte UTF-8 (SORTIE en .txt) en commentaire de code, "
+                                    "de la FORME : %1.")
             .arg(commentWords(Markers::Shown)),
-        QStringLiteral("FORME"));
-    return option;
+        QCoreApplication::translate("CommandLine", "FORME"));
 }
 
 // The styles --lines takes, "ascii, single, ... ou heavy".
@@ -73,31 +81,31 @@ QString lineStyleWords() {
     for (const viv::LineStyleName& style : viv::kLineStyles)
         words.append(
             QString::fromUtf8(style.Word.data(), static_cast<qsizetype>(style.Word.size())));
-    const QString last = words.takeLast();
-    return words.join(QStringLiteral(", ")) + QStringLiteral(" ou ") + last;
+    return listOf(words);
 }
 
-const QCommandLineOption& linesOption() {
-    static const QCommandLineOption option(
+QCommandLineOption linesOption() {
+    return QCommandLineOption(
         QStringLiteral("lines"),
-        QStringLiteral("Écrit les traits du dessin (- | + et les pointes < > ^ v) en "
-                       "caractères Unicode de boîte, quel que soit le format, du STYLE : %1 "
-                       "(ascii, par défaut, les laisse tels quels).")
+        QCoreApplication::translate("CommandLine",
+                                    "Écrit les traits du dessin (- | + et les pointes < > ^ v) en "
+                                    "caractères Unicode de boîte, quel que soit le format, du "
+                                    "STYLE : %1 (ascii, par défaut, les laisse tels quels).")
             .arg(lineStyleWords()),
-        QStringLiteral("STYLE"));
-    return option;
+        QCoreApplication::translate("CommandLine", "STYLE"));
 }
 
 QString missingLineStyle() {
-    return QStringLiteral("Il manque le style des traits après --lines : %1.")
+    return QCoreApplication::translate("CommandLine",
+                                       "Il manque le style des traits après --lines : %1.")
         .arg(lineStyleWords());
 }
 
 // Our own help and version options rather than Qt's, whose descriptions Qt's French
 // translation leaves in English; the help also leaves out Qt's own options.
 void describe(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
-        QStringLiteral("Vivurovad : des dessins faits de caractères, sur une grille de cellules."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Vivurovad : des dessins faits de caractères, sur une grille de cellules."));
     parser.addOption(helpOption());
     parser.addOption(versionOption());
     parser.addOption(exportOption());
@@ -105,11 +113,13 @@ void describe(QCommandLineParser& parser) {
     parser.addOption(commentOption());
     parser.addOption(linesOption());
     parser.addPositionalArgument(
-        QStringLiteral("FICHIER"),
-        QStringLiteral("Le dessin (fichier texte) à ouvrir, ou à exporter avec --export. Écrit "
-                       "en UTF-8, il fait demander à l'ouverture s'il faut le convertir en "
-                       "Windows-1252 ; --export en lit les octets tels quels."),
-        QStringLiteral("[FICHIER]"));
+        QCoreApplication::translate("CommandLine", "FICHIER"),
+        QCoreApplication::translate("CommandLine",
+                                    "Le dessin (fichier texte) à ouvrir, ou à exporter avec "
+                                    "--export. Écrit en UTF-8, il fait demander à l'ouverture "
+                                    "s'il faut le convertir en Windows-1252 ; --export en lit les "
+                                    "octets tels quels."),
+        QCoreApplication::translate("CommandLine", "[FICHIER]"));
 }
 
 QString asTyped(const QString& optionName) {
@@ -119,12 +129,14 @@ QString asTyped(const QString& optionName) {
 CommandLine malformed(const QString& error) {
     CommandLine command;
     command.Do = CommandLine::Action::Malformed;
-    command.Error = error + QStringLiteral(" Voir « vivurovad --help ».");
+    command.Error =
+        QCoreApplication::translate("CommandLine", "%1 Voir « vivurovad --help ».").arg(error);
     return command;
 }
 
 QString missingCommentForm() {
-    return QStringLiteral("Il manque la forme du commentaire après --comment : %1.")
+    return QCoreApplication::translate("CommandLine",
+                                       "Il manque la forme du commentaire après --comment : %1.")
         .arg(commentWords(Markers::Left));
 }
 
@@ -139,13 +151,15 @@ CommentChoice commentChoiceOf(const QString& word, const QString& exportTo) {
     const std::optional<viv::CommentForm> form = viv::CommentFormOfWord(word.toStdString());
     if (!form) {
         return {viv::CommentForm::None,
-                QStringLiteral("Forme de commentaire inconnue : %1 (au choix : %2).")
+                QCoreApplication::translate("CommandLine",
+                                            "Forme de commentaire inconnue : %1 (au choix : %2).")
                     .arg(word, commentWords(Markers::Left))};
     }
     if (exportFormatOfName(exportTo) != ExportFormat::Text) {
         return {viv::CommentForm::None,
-                QStringLiteral("L'option --comment ne va qu'avec un export en texte "
-                               "UTF-8 (SORTIE en .txt), sous la forme %1.")
+                QCoreApplication::translate("CommandLine",
+                                            "L'option --comment ne va qu'avec un export en texte "
+                                            "UTF-8 (SORTIE en .txt), sous la forme %1.")
                     .arg(commentWords(Markers::Left))};
     }
     return {*form, QString()};
@@ -165,7 +179,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
-            return malformed(QStringLiteral("Option inconnue : %1.").arg(asTyped(unknown.first())));
+            return malformed(QCoreApplication::translate("CommandLine", "Option inconnue : %1.")
+                                 .arg(asTyped(unknown.first())));
         if (lacksItsValue(arguments, u"--comment")) return malformed(missingCommentForm());
         if (lacksItsValue(arguments, u"--lines")) return malformed(missingLineStyle());
         return malformed(parser.errorText());
@@ -182,16 +197,20 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return malformed(
-            QStringLiteral("Un seul fichier à la fois : %1 est de trop.").arg(files[1]));
+        return malformed(QCoreApplication::translate("CommandLine",
+                                                     "Un seul fichier à la fois : %1 est de trop.")
+                             .arg(files[1]));
     command.File = files.value(0);
     if (!parser.isSet(exportOption())) {
         if (parser.isSet(scaleOption()))
-            return malformed(QStringLiteral("L'option --scale ne va qu'avec --export."));
+            return malformed(QCoreApplication::translate(
+                "CommandLine", "L'option --scale ne va qu'avec --export."));
         if (parser.isSet(commentOption()))
-            return malformed(QStringLiteral("L'option --comment ne va qu'avec --export."));
+            return malformed(QCoreApplication::translate(
+                "CommandLine", "L'option --comment ne va qu'avec --export."));
         if (parser.isSet(linesOption()))
-            return malformed(QStringLiteral("L'option --lines ne va qu'avec --export."));
+            return malformed(QCoreApplication::translate(
+                "CommandLine", "L'option --lines ne va qu'avec --export."));
         return command;
     }
     command.ExportTo = parser.value(exportOption());
@@ -208,13 +227,15 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         if (word.isEmpty()) return malformed(missingLineStyle());
         const std::optional<viv::LineStyle> style = viv::LineStyleOfWord(word.toStdString());
         if (!style) {
-            return malformed(QStringLiteral("Style de traits inconnu : %1 (au choix : %2).")
+            return malformed(QCoreApplication::translate(
+                                 "CommandLine", "Style de traits inconnu : %1 (au choix : %2).")
                                  .arg(word, lineStyleWords()));
         }
         command.Lines = *style;
     }
     if (command.File.isEmpty())
-        return malformed(QStringLiteral("Il manque le dessin à exporter, après --export SORTIE."));
+        return malformed(QCoreApplication::translate(
+            "CommandLine", "Il manque le dessin à exporter, après --export SORTIE."));
     command.Do = CommandLine::Action::Export;
     command.Scale = parser.isSet(scaleOption()) ? parser.value(scaleOption()) : QStringLiteral("1");
     return command;

@@ -25,7 +25,7 @@ struct CommandLine {
     viv::CommentForm Comment = viv::CommentForm::None;
     // Export: the style of the picture's lines, any format; --lines's word is checked here.
     viv::LineStyle Lines = viv::LineStyle::Ascii;
-    QString Error;  // Malformed: what is wrong, one French sentence
+    QString Error;  // Malformed: what is wrong, one sentence (French unless translated)
 };
 
 // Parses the arguments (the program's path first) with QCommandLineParser. Needs no
@@ -33,8 +33,9 @@ struct CommandLine {
 // the language of the translators installed at the time of the call.
 CommandLine parseCommandLine(const QStringList& arguments);
 
-// The French help that --help prints. Needs an application object (the usage line names the
-// program as it was started).
+// The help that --help prints, French unless a translator installed at the time of the call
+// gives another language. Needs an application object (the usage line names the program as it
+// was started).
 QString commandLineHelp();
 
 // What --version prints: the program's name and version, from the application object.

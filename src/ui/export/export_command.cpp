@@ -1,5 +1,6 @@
 #include "ui/export/export_command.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <cstdio>
 #include <optional>
@@ -24,7 +25,7 @@ std::optional<int> scaleOf(const QString& value) {
 // The save's message, which for a failed write names no file: here it has to.
 QString namingTheFile(const QString& error, const QString& path) {
     if (error.contains(path)) return error;
-    return error + QStringLiteral(" dans le fichier ") + path;
+    return QCoreApplication::translate("ExportCommand", "%1 dans le fichier %2").arg(error, path);
 }
 
 }  // namespace
@@ -36,24 +37,28 @@ void printCommandLineError(const QString& message) {
 int runExport(const CommandLine& command) {
     const std::optional<int> scale = scaleOf(command.Scale);
     if (!scale) {
-        printCommandLineError(QStringLiteral("Échelle invalide : %1 (un nombre entier de %2 à %3).")
-                                  .arg(command.Scale)
-                                  .arg(kMinExportScale)
-                                  .arg(kMaxExportScale));
+        printCommandLineError(
+            QCoreApplication::translate("ExportCommand",
+                                        "Échelle invalide : %1 (un nombre entier de %2 à %3).")
+                .arg(command.Scale)
+                .arg(kMinExportScale)
+                .arg(kMaxExportScale));
         return 1;
     }
     const std::optional<ExportFormat> format = exportFormatOfName(command.ExportTo);
     if (!format) {
         printCommandLineError(
-            QStringLiteral("Format inconnu pour le fichier %1 : son nom doit finir par .png, "
-                           ".svg, .html ou .txt.")
+            QCoreApplication::translate("ExportCommand",
+                                        "Format inconnu pour le fichier %1 : son nom doit finir "
+                                        "par .png, .svg, .html ou .txt.")
                 .arg(command.ExportTo));
         return 1;
     }
     // A build script that names the picture as its own export would lose the picture.
     if (replacesThePicture(command.ExportTo, command.File)) {
         printCommandLineError(
-            QStringLiteral("%1 est le fichier %2 lui-même : il ne sera pas remplacé.")
+            QCoreApplication::translate("ExportCommand",
+                                        "%1 est le fichier %2 lui-même : il ne sera pas remplacé.")
                 .arg(command.ExportTo, command.File));
         return 1;
     }

@@ -1,5 +1,6 @@
 #include "ui/export/picture_export.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <string_view>
@@ -29,12 +30,15 @@ QString fromUtf8(std::string_view text) {
 }
 
 QString refusalSentence(viv::CommentForm comment, const viv::CommentRefusal& refusal) {
-    const QString what = refusal.Break == viv::CommentBreak::JoinsNextLine
-                             ? QStringLiteral("qui finit par %1 et lui joindrait la ligne suivante")
-                             : QStringLiteral("qui contient %1 et le fermerait");
-    return QStringLiteral(
-               "Le commentaire %1 ne peut contenir la ligne %2 du dessin, %3 : la "
-               "forme %4 le peut")
+    const QString what =
+        refusal.Break == viv::CommentBreak::JoinsNextLine
+            ? QCoreApplication::translate("PictureExport",
+                                          "qui finit par %1 et lui joindrait la ligne suivante")
+            : QCoreApplication::translate("PictureExport", "qui contient %1 et le fermerait");
+    return QCoreApplication::translate(
+               "PictureExport",
+               "Le commentaire %1 ne peut contenir la ligne %2 du dessin, %3 : "
+               "la forme %4 le peut")
         .arg(commentFormShown(comment))
         .arg(refusal.Line)
         .arg(what.arg(fromUtf8(refusal.Found)), commentFormShown(refusal.CarriedBy));

@@ -1,5 +1,6 @@
 #include "ui/export/text_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <csignal>
 #include <new>
@@ -16,16 +17,17 @@ namespace viv::ui {
 namespace {
 
 QString cannotOpen(const QString& path) {
-    return QStringLiteral("Ne peut ouvrir le fichier ") + path;
+    return QCoreApplication::translate("TextFile", "Ne peut ouvrir le fichier %1").arg(path);
 }
 QString streamError() {
-    return QStringLiteral("Erreur à l'enregistrement de flux");
+    return QCoreApplication::translate("TextFile", "Erreur à l'enregistrement de flux");
 }
 QString unsyncedFolder(const QString& path) {
-    return QStringLiteral(
-               "Le dessin a été enregistré dans « %1 », mais il pourrait ne pas "
-               "survivre à une coupure de courant : le dossier n'a pas pu être "
-               "synchronisé")
+    return QCoreApplication::translate(
+               "TextFile",
+               "Le dessin a été enregistré dans « %1 », mais il pourrait ne "
+               "pas survivre à une coupure de courant : le dossier n'a pas "
+               "pu être synchronisé")
         .arg(path);
 }
 
@@ -71,7 +73,7 @@ QString writePictureFile(const QString& path, const std::string& text, FileIdent
 }
 
 QString cannotCreateFileMessage(const QString& path) {
-    return QStringLiteral("Ne peut créer le fichier ") + path;
+    return QCoreApplication::translate("TextFile", "Ne peut créer le fichier %1").arg(path);
 }
 
 void ignoreFileSizeSignal() {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <array>
+#include <string>
 #include <utility>
 
 #include "ui/widgets/app_title.h"
@@ -79,7 +80,7 @@ ExportDialog::ExportDialog(QWidget* parent) : QFileDialog(parent) {
     CommentBox->setObjectName(QStringLiteral("CommentBox"));
     for (const viv::CommentStyle& style : viv::kCommentStyles) {
         CommentBox->addItem(
-            QString::fromUtf8(style.Label.data(), static_cast<qsizetype>(style.Label.size())),
+            QCoreApplication::translate("TextComments", std::string(style.Label).c_str()),
             static_cast<int>(style.Form));
     }
     auto* commentLabel = new QLabel(tr("&Commentaire"), this);
@@ -89,7 +90,7 @@ ExportDialog::ExportDialog(QWidget* parent) : QFileDialog(parent) {
     LinesBox->setObjectName(QStringLiteral("LinesBox"));
     for (const viv::LineStyleName& style : viv::kLineStyles) {
         LinesBox->addItem(
-            QString::fromUtf8(style.Label.data(), static_cast<qsizetype>(style.Label.size())),
+            QCoreApplication::translate("UnicodeLines", std::string(style.Label).c_str()),
             static_cast<int>(style.Style));
     }
     auto* linesLabel = new QLabel(tr("&Traits"), this);

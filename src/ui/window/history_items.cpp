@@ -43,7 +43,7 @@ QString withStepName(const QString& verb, const std::string& name) {
     if (name.empty()) return verb;
     //: An Édition item and the name of the step it would undo or redo: "Annuler : Ligne".
     return QCoreApplication::translate("viv::ui::HistoryItems", "%1 : %2")
-        .arg(verb, QString::fromStdString(name));
+        .arg(verb, QCoreApplication::translate("HistoryLabels", name.c_str()));
 }
 
 }  // namespace

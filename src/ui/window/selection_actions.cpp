@@ -64,7 +64,7 @@ void SelectionActions::turn(BlockTurn turn) {
     if (!Model.DrawMode) return;
     if (!TurnSelection(Model, turn)) {
         Canvas.refuse(tr("%1 impossible : le bloc tourné sortirait de la grille")
-                          .arg(QString::fromUtf8(TurnName(turn))));
+                          .arg(QCoreApplication::translate("HistoryLabels", TurnName(turn))));
     }
     Canvas.refresh();
 }
@@ -84,7 +84,7 @@ bool SelectionActions::takeKey(const QKeyEvent* key) {
     } else if (modifiers != Qt::NoModifier) {
         return false;
     } else if (key->key() == Qt::Key_Delete) {
-        DeleteSelection(Model, "Supprimer");
+        DeleteSelection(Model, kDeleteStepName);
     } else if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         LandFloatingBlock(Model);
     } else if (key->key() == Qt::Key_Escape) {
@@ -111,7 +111,7 @@ void SelectionActions::selectAll() {
 }
 
 void SelectionActions::cut() {
-    if (copy()) DeleteSelection(Model, "Couper");
+    if (copy()) DeleteSelection(Model, kCutStepName);
 }
 
 bool SelectionActions::canPaste() {
