@@ -39,6 +39,7 @@ gzip         gzip
 tar          tar
 imagemagick  import
 python3      python3
+dbus-daemon  dbus-run-session dbus-daemon
 strace       strace
 util-linux   unshare
 mount        mount
@@ -66,7 +67,10 @@ git          git
 # scripts run. xauth is for xvfb-run, which scripts/run.sh suggests to those without a desktop;
 # python3-xlib for the end-to-end drop test's XDND source (tests/e2e/xdnd_source.py), another
 # program's clipboard (tests/e2e/clipboard_owner.py) and the random run's window watch (tests/e2e/random_run.py); python3-markdown-it for the CommonMark parser that
-# reads the Markdown comment form (tests/scripts/comment_forms_test.py).
+# reads the Markdown comment form (tests/scripts/comment_forms_test.py); python3-pyatspi for the
+# assistive-technology client of the accessibility test (tests/e2e/accessibility_test.py), and
+# at-spi2-core for the accessibility bus it reads through (at-spi-bus-launcher and
+# at-spi2-registryd, which D-Bus starts from /usr/libexec, off the PATH).
 other_packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libqt6svg6
     zlib1g-dev
@@ -77,6 +81,8 @@ other_packages=(
     xauth
     python3-xlib
     python3-markdown-it
+    python3-pyatspi
+    at-spi2-core
 )
 
 # Prints the packages of a program list, one a line.

@@ -33,6 +33,7 @@
 #include "ui/window/label_typing.h"
 #include "ui/window/picture_canvas.h"
 #include "ui/window/recent_files_and_drops.h"
+#include "ui/window/screen_reader_view.h"
 #include "ui/window/selection_actions.h"
 #include "ui/window/side_panel.h"
 #include "ui/window/text_drops.h"
@@ -248,6 +249,10 @@ void TForm1::composeParts() {
     DragGuard = new HeldDragGuard(*Canvas, this);
     AttachedLines = new AttachedLinesItem(Model, *Canvas, tab, History->Edition1,
                                           Selection->CollageTransparent1);
+    Speech = new ScreenReaderView(Model, *Canvas, tab, StatusBar1, *Tools,
+                                  {boutdess, bouttext, butdroite, butcourbe, butrect, SpeedButton1,
+                                   SpeedButton2, SpeedButton3, ComboBox1, SpinEdit1, SpinEdit2},
+                                  this);
     std::vector<QWidget*> escapeFrom = {tab, ComboBox1, BitBtn1, BitBtn2};
     if (ComboBox1->lineEdit()) escapeFrom.push_back(ComboBox1->lineEdit());
     Keys = new WindowKeys(
