@@ -100,8 +100,19 @@ void CanvasAsText::pointerAt(int x, int y) {
     tellChanges();
 }
 
-// The text's change is told as the one stretch between what the old and the new text share at
-// their start and at their end: a stroke or a typed character is a small insert and removal.
+TextChange ChangeBetween(const QString& before, const QString& after) {
+    const qsizetype shortest = std::min(before.size(), after.size());
+    qsizetype head = 0;
+    while (head < shortest && before[head] == after[head]) ++head;
+    qsizetype tail = 0;
+    while (tail < shortest - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
+        ++tail;
+    }
+    return {static_cast<int>(head), before.mid(head, before.size() - head - tail),
+            after.mid(head, after.size() - head - tail)};
+}
+
 void CanvasAsText::tellChanges() {
     if (!QAccessible::isActive()) {
         Told = false;
@@ -109,25 +120,15 @@ void CanvasAsText::tellChanges() {
     }
     const QString& now = text();
     if (Told && now != ToldText) {
-        const auto shortest = std::min(now.size(), ToldText.size());
-        qsizetype head = 0;
-        while (head < shortest && now[head] == ToldText[head]) ++head;
-        qsizetype tail = 0;
-        while (tail < shortest - head &&
-               now[now.size() - 1 - tail] == ToldText[ToldText.size() - 1 - tail]) {
-            ++tail;
-        }
-        const QString removed = ToldText.mid(head, ToldText.size() - head - tail);
-        const QString inserted = now.mid(head, now.size() - head - tail);
-        const int at = static_cast<int>(head);
-        if (removed.isEmpty()) {
-            QAccessibleTextInsertEvent event(Tab, at, inserted);
+        const TextChange change = ChangeBetween(ToldText, now);
+        if (change.Removed.isEmpty()) {
+            QAccessibleTextInsertEvent event(Tab, change.Position, change.Inserted);
             QAccessible::updateAccessibility(&event);
-        } else if (inserted.isEmpty()) {
-            QAccessibleTextRemoveEvent event(Tab, at, removed);
+        } else if (change.Inserted.isEmpty()) {
+            QAccessibleTextRemoveEvent event(Tab, change.Position, change.Removed);
             QAccessible::updateAccessibility(&event);
         } else {
-            QAccessibleTextUpdateEvent event(Tab, at, removed, inserted);
+            QAccessibleTextUpdateEvent event(Tab, change.Position, change.Removed, change.Inserted);
             QAccessible::updateAccessibility(&event);
         }
     }

@@ -12,6 +12,16 @@ namespace viv::ui {
 class PictureCanvas;
 class TabView;
 
+// What changed from one text to the next, told as the one stretch between what the two share
+// at their start and at their end: a stroke or a typed character is a small removal and
+// insertion, whatever the size of the picture. Both empty when the texts are equal.
+struct TextChange {
+    int Position = 0;
+    QString Removed;
+    QString Inserted;
+};
+TextChange ChangeBetween(const QString& before, const QString& after);
+
 // The canvas `tab` as assistive technology reads it, in either mode: a text area named
 // "Dessin" whose text is the picture's lines, one line a row, "\n" between, each byte the
 // character its cell shows; and whose caret is the cell the user is at (caretCell), or in text
@@ -51,7 +61,8 @@ class CanvasAsText : public QObject {
     // Where the pointer went over the canvas, in grid pixels.
     void pointerAt(int x, int y);
     // After anything that may have changed the text or moved the caret: the events assistive
-    // technology needs, sent only while one listens.
+    // technology needs, sent only while one listens (the text is not even built otherwise: in
+    // text mode a picture may hold megabytes).
     void tellChanges();
 
     Editor& Model;
