@@ -89,39 +89,28 @@ void AccessibilityWindowTest::controlsHaveNamesAndTooltips_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("tooltip");
-    QTest::newRow("butdroite") << "butdroite"
-                               << "Trait droit"
-                               << "Trait droit (L)";
-    QTest::newRow("butcourbe") << "butcourbe"
-                               << "Courbe libre"
-                               << "Courbe libre (P)";
-    QTest::newRow("butrect") << "butrect"
-                             << "Rectangle"
-                             << "Rectangle (R)";
-    QTest::newRow("SpeedButton1") << "SpeedButton1"
-                                  << "Cercle"
-                                  << "Cercle (C)";
-    QTest::newRow("SpeedButton2") << "SpeedButton2"
-                                  << "Pavé"
-                                  << "Pavé (B)";
-    QTest::newRow("SpeedButton3") << "SpeedButton3"
-                                  << "Remplissage"
-                                  << "Remplissage (G)";
-    QTest::newRow("boutdess") << "boutdess"
-                              << "Mode dessin"
-                              << "Mode dessin";
-    QTest::newRow("bouttext") << "bouttext"
-                              << "Mode texte"
-                              << "Mode texte";
-    QTest::newRow("ComboBox1") << "ComboBox1"
-                               << "Pinceau"
-                               << "Pinceau";
-    QTest::newRow("SpinEdit1") << "SpinEdit1"
-                               << "Colonnes"
-                               << "Colonnes";
-    QTest::newRow("SpinEdit2") << "SpinEdit2"
-                               << "Lignes"
-                               << "Lignes";
+    struct Row {
+        const char* Control;
+        const char* Name;
+        const char* Tooltip;
+    };
+    const Row rows[] = {
+        {"butdroite", "Trait droit", "Trait droit (L)"},
+        {"butcourbe", "Courbe libre", "Courbe libre (P)"},
+        {"butrect", "Rectangle", "Rectangle (R)"},
+        {"SpeedButton1", "Cercle", "Cercle (C)"},
+        {"SpeedButton2", "Pavé", "Pavé (B)"},
+        {"SpeedButton3", "Remplissage", "Remplissage (G)"},
+        {"boutdess", "Mode dessin", "Mode dessin"},
+        {"bouttext", "Mode texte", "Mode texte"},
+        {"ComboBox1", "Pinceau", "Pinceau"},
+        {"SpinEdit1", "Colonnes", "Colonnes"},
+        {"SpinEdit2", "Lignes", "Lignes"},
+    };
+    for (const Row& row : rows) {
+        QTest::newRow(row.Control)
+            << QString(row.Control) << QString(row.Name) << QString(row.Tooltip);
+    }
 }
 
 // As assistive technology reads them: the brush box too, which Qt would name by its text.
@@ -238,28 +227,30 @@ void AccessibilityWindowTest::changeIsTheStretchBetweenWhatTheTextsShare_data() 
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("removed");
     QTest::addColumn<QString>("inserted");
-    QTest::newRow("one cell drawn") << "\n  |ab|"
-                                    << "\n  |=b|" << 4 << "a"
-                                    << "=";
-    QTest::newRow("a line lengthened") << "ab\ncd"
-                                       << "ab  =\ncd" << 2 << ""
-                                       << "  =";
-    QTest::newRow("a line joined") << "ab\ncd"
-                                   << "abcd" << 2 << "\n"
-                                   << "";
-    // Where the same character repeats, the stretch starts after what the start shares.
-    QTest::newRow("within a run") << "===="
-                                  << "=====" << 4 << ""
-                                  << "=";
-    QTest::newRow("whole text replaced") << "abc"
-                                         << "xyz" << 0 << "abc"
-                                         << "xyz";
-    QTest::newRow("from empty") << ""
-                                << "ab" << 0 << ""
-                                << "ab";
-    QTest::newRow("no change") << "ab\ncd"
-                               << "ab\ncd" << 5 << ""
-                               << "";
+    struct Row {
+        const char* Name;
+        const char* Before;
+        const char* After;
+        int Position;
+        const char* Removed;
+        const char* Inserted;
+    };
+    const Row rows[] = {
+        {"one cell drawn", "\n  |ab|", "\n  |=b|", 4, "a", "="},
+        {"a line lengthened", "ab\ncd", "ab  =\ncd", 2, "", "  ="},
+        {"a line joined", "ab\ncd", "abcd", 2, "\n", ""},
+        // Where a character repeats, the stretch starts after all that the starts share, and
+        // the ends are never taken as sharing what the starts already do.
+        {"within a run", "====", "=====", 4, "", "="},
+        {"a repeat taken off", "abab", "ab", 2, "ab", ""},
+        {"whole text replaced", "abc", "xyz", 0, "abc", "xyz"},
+        {"from empty", "", "ab", 0, "", "ab"},
+        {"no change", "ab\ncd", "ab\ncd", 5, "", ""},
+    };
+    for (const Row& row : rows) {
+        QTest::newRow(row.Name) << QString(row.Before) << QString(row.After) << row.Position
+                                << QString(row.Removed) << QString(row.Inserted);
+    }
 }
 
 void AccessibilityWindowTest::changeIsTheStretchBetweenWhatTheTextsShare() {
