@@ -99,6 +99,27 @@ class ScreenReadersView(unittest.TestCase):
         x, y, width, height = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         self.session.click(x + width // 2, y + height // 2)
 
+    def listen(self, kind):
+        """The events of a kind from the canvas, (type, offset, text) from now on, gathered while
+        wait_for_events runs the client's event loop."""
+        events = []
+
+        def heard(event):
+            if event.source.name == "Dessin":
+                events.append((event.type, event.detail1, event.any_data))
+
+        pyatspi.Registry.registerEventListener(heard, kind)
+        self.addCleanup(pyatspi.Registry.deregisterEventListener, heard, kind)
+        return events
+
+    @staticmethod
+    def wait_for_events(events, count, timeout=10.0):
+        context = GLib.MainContext.default()
+        deadline = time.monotonic() + timeout
+        while len(events) < count and time.monotonic() < deadline:
+            context.iteration(False)
+            time.sleep(0.02)
+
     def wait_for_caret(self, expected, message):
         text = self.canvas().queryText()
         self.session.wait_until(lambda: text.caretOffset == expected,
@@ -117,16 +138,25 @@ class ScreenReadersView(unittest.TestCase):
         self.assertTrue(canvas.getState().contains(pyatspi.STATE_MULTI_LINE))
         self.assertTrue(canvas.getState().contains(pyatspi.STATE_FOCUSED))
 
-    def test_the_canvas_text_is_the_saved_picture(self):
+    def test_the_canvas_text_is_the_saved_picture_and_its_changes_are_told(self):
         session = self.session
-        # A right-button drag with the freehand tool across the bottom rows, by real X events.
+        changes = self.listen("object:text-changed")
+        # A right-button drag with the line tool along row 7, by real X events.
+        self.click_on(self.named("Trait droit"))
         session.drag(cell_centre(self.grid, 1, 7), cell_centre(self.grid, 6, 7), button=3)
         saved = session.save_as(os.path.join(session.home, "dessin.txt"))
-        self.assertIn(b"======", saved)
+        self.assertIn(b" ======", saved)
         expected = saved.decode("cp1252").replace("\r\n", "\n")
         text = self.canvas().queryText()
         self.assertEqual(text.getText(0, -1), expected)
         self.assertEqual(text.characterCount, len(expected))
+
+        # Rows 6 and 7 did not exist: the press made them, with its "=" at column 1 of row 7,
+        # then the release wrote "=====" after it.
+        end = len("\n".join(PICTURE))
+        self.wait_for_events(changes, 2)
+        self.assertEqual(changes[:2], [("object:text-changed:insert", end, "\n\n ="),
+                                       ("object:text-changed:insert", end + 4, "=====")])
 
     def test_in_draw_mode_the_caret_is_the_pointer_s_cell(self):
         session = self.session
@@ -153,15 +183,7 @@ class ScreenReadersView(unittest.TestCase):
 
     def test_in_text_mode_the_arrows_move_the_caret_and_say_so(self):
         session = self.session
-        moves = []
-
-        def caret_moved(event):
-            if event.source.name == "Dessin":
-                moves.append(event.detail1)
-
-        pyatspi.Registry.registerEventListener(caret_moved, "object:text-caret-moved")
-        self.addCleanup(pyatspi.Registry.deregisterEventListener, caret_moved,
-                        "object:text-caret-moved")
+        moves = self.listen("object:text-caret-moved")
 
         self.click_on(self.named("Mode texte"))
         # Just right of the boundary before column 3 of row 2: the caret goes there.
@@ -174,14 +196,12 @@ class ScreenReadersView(unittest.TestCase):
                 session.keys(*keys)
                 self.wait_for_caret(offset_of(PICTURE, col, row), " ".join(keys))
 
-        # The caret-moved events reach the client with each new offset.
-        context = GLib.MainContext.default()
-        deadline = time.monotonic() + 10.0
-        while offset_of(PICTURE, 0, 4) not in moves and time.monotonic() < deadline:
-            context.iteration(False)
-            time.sleep(0.02)
-        self.assertIn(offset_of(PICTURE, 4, 2), moves)
-        self.assertIn(offset_of(PICTURE, 0, 4), moves)
+        # The caret-moved events reach the client with each new offset, the last one last.
+        self.wait_for_events(moves, 1)
+        self.wait_for_events(moves, len(moves) + 100, timeout=1.0)  # and whatever follows
+        offsets = [offset for _, offset, _ in moves]
+        self.assertIn(offset_of(PICTURE, 4, 2), offsets)
+        self.assertEqual(offsets[-1], offset_of(PICTURE, 0, 4))
 
     def test_the_status_bar_s_text_is_readable(self):
         session = self.session
