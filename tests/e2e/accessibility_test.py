@@ -16,9 +16,11 @@ if os.environ.get("VIVUROVAD_A11Y_BUS") != "own":
     os.environ["VIVUROVAD_A11Y_BUS"] = "own"
     # pyatspi is Debian's python3-pyatspi, which only Debian's own interpreter loads; another
     # python3 first on the PATH (a pyenv one) would not find it.
-    python = (sys.executable if importlib.util.find_spec("pyatspi") else "/usr/bin/python3")
+    python = sys.executable if importlib.util.find_spec("pyatspi") else "/usr/bin/python3"
     os.execvp("dbus-run-session", ["dbus-run-session", "--", python, *sys.argv])
 
+import shutil  # noqa: E402
+import tempfile  # noqa: E402
 import time  # noqa: E402
 import unittest  # noqa: E402
 
@@ -60,11 +62,11 @@ def walk(accessible):
 
 class ScreenReadersView(unittest.TestCase):
     def setUp(self):
-        self.picture = os.path.join(os.environ.get("TMPDIR", "/tmp"),
-                                    "vivurovad-a11y-%d.txt" % os.getpid())
+        folder = tempfile.mkdtemp(prefix="vivurovad-a11y-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        self.picture = os.path.join(folder, "dessin.txt")
         with open(self.picture, "wb") as f:
             f.write("\r\n".join(PICTURE).encode("cp1252"))
-        self.addCleanup(os.remove, self.picture)
         self.session = XSession(PROGRAM, args=[self.picture], env=ACCESSIBLE,
                                 wait_for_focus=False)
         self.addCleanup(self.session.close)

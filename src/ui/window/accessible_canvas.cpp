@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <algorithm>
 
 #include "ui/widgets/tab_view.h"
 #include "ui/window/canvas_as_text.h"
@@ -79,10 +80,9 @@ class AccessibleCanvas : public QAccessibleWidget, public QAccessibleTextInterfa
         return Source ? Source->offsetAtPoint(point) : -1;
     }
     // Plain text: no attributes anywhere.
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+    QString attributes(int /*offset*/, int* startOffset, int* endOffset) const override {
         *startOffset = 0;
         *endOffset = characterCount();
-        (void)offset;
         return {};
     }
 

@@ -43,7 +43,8 @@ class CanvasAsText : public QObject {
 
     // The cell the caret stands on in draw mode: the label's caret while a label is under
     // way, else the cell of the last pointer press or move over the canvas ((0, 0) at the
-    // start), kept within the grid.
+    // start), kept within the grid. The one place that says so: a keyboard cursor of draw mode,
+    // which starts from that same cell, is the cell to give here.
     Cell caretCell() const;
     int caretOffset() const;
     // Text mode's selection, empty (start equal to end) when there is none or in draw mode.
