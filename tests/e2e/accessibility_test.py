@@ -218,6 +218,15 @@ class ScreenReadersView(unittest.TestCase):
         session.wait_until(lambda: status_text() == "X: 7 Y: 3",
                            "the status bar reads %r" % status_text())
 
+        # The zoom's level shows in a label of the status bar, read by its text.
+        session.keys("ctrl+equal")
+
+        def labels():
+            status[0].clear_cache()
+            return [a.name for a in walk(status[0]) if a.getRole() == pyatspi.ROLE_LABEL]
+
+        session.wait_until(lambda: "200 %" in labels(), "the status bar's labels: %r" % labels())
+
 
 if __name__ == "__main__":
     unittest.main()
