@@ -23,6 +23,7 @@ ninja-build  ninja
 g++          g++
 pkgconf      pkg-config
 clang-14     clang-14 clang++-14
+lld          ld.lld
 ccache       ccache
 xvfb         Xvfb
 x11-utils    xdpyinfo xprop xwininfo

@@ -77,13 +77,18 @@ side_by_side() {
 
 stage "random runs of the sanitizer build, and the package"
 # One run with a fixed seed, so that what passed keeps passing, and one with a new seed each
-# time, so that the runs keep finding; both seeds are printed. RANDOM_RUN_SECONDS sets the time
-# of each (90 s by default). They run side by side, each on its own X server and in folders of
-# its own, and mostly wait for the program; the package's build, checks, install and removal
-# take the cores meanwhile, and the fuzz targets build.
+# time, so that the runs keep finding; both seeds are printed. Each runs a number of events
+# rather than a time (RANDOM_RUN_EVENTS, 500 by default: what a 90-second run made alone on a
+# quiet 2-core machine), so that sharing the cores never makes a run shorter. They run side by
+# side, each on its own X server and in folders of its own, and mostly wait for the program;
+# the package's build, checks, install and removal take the cores meanwhile, and the fuzz
+# targets build.
+events=${RANDOM_RUN_EVENTS:-500}
 side_by_side \
-    "random run, seed 1" "python3 tests/e2e/random_run.py build/asan/src/ui/app/vivurovad --seed 1" \
-    "random run, new seed" "python3 tests/e2e/random_run.py build/asan/src/ui/app/vivurovad" \
+    "random run, seed 1" \
+    "python3 tests/e2e/random_run.py build/asan/src/ui/app/vivurovad --seed 1 --events $events" \
+    "random run, new seed" \
+    "python3 tests/e2e/random_run.py build/asan/src/ui/app/vivurovad --events $events" \
     "package" "tests/scripts/package_test.sh" \
     "fuzz targets' build" "scripts/fuzz.sh --build-only"
 

@@ -1,8 +1,8 @@
 #include "tools/block.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
-#include <iterator>
 #include <optional>
 
 #include "canvas/cp1252.h"
@@ -194,12 +194,42 @@ unsigned char TurnedByte(unsigned char byte, BlockTurn turn) {
     return byte;
 }
 
+namespace {
+
+// Each turn's byte table, worked out once rather than for every turn of a block: the 256
+// entries cost as many instructions as the lookups of a whole row or two.
+using TurnTable = std::array<unsigned char, 256>;
+
+TurnTable MakeTurnTable(BlockTurn turn) {
+    TurnTable table{};
+    for (size_t b = 0; b < table.size(); ++b) {
+        table[b] = TurnedByte(static_cast<unsigned char>(b), turn);
+    }
+    return table;
+}
+
+const TurnTable& TurnTableFor(BlockTurn turn) {
+    static const TurnTable kHorizontally = MakeTurnTable(BlockTurn::FlipHorizontally);
+    static const TurnTable kVertically = MakeTurnTable(BlockTurn::FlipVertically);
+    static const TurnTable kQuarter = MakeTurnTable(BlockTurn::QuarterClockwise);
+    switch (turn) {
+        case BlockTurn::FlipHorizontally:
+            return kHorizontally;
+        case BlockTurn::FlipVertically:
+            return kVertically;
+        case BlockTurn::QuarterClockwise:
+            break;
+    }
+    return kQuarter;
+}
+
+}  // namespace
+
 Block TurnBlock(const Block& block, BlockTurn turn) {
     const bool quarter = turn == BlockTurn::QuarterClockwise;
     Block turned =
         quarter ? EmptyBlock(block.Rows, block.Cols) : EmptyBlock(block.Cols, block.Rows);
-    unsigned char bytes[256];
-    for (int b = 0; b < 256; ++b) bytes[b] = TurnedByte(static_cast<unsigned char>(b), turn);
+    const TurnTable& bytes = TurnTableFor(turn);
     const auto turnedByte = [&bytes](char byte) {
         return static_cast<char>(bytes[static_cast<unsigned char>(byte)]);
     };
@@ -211,11 +241,14 @@ Block TurnBlock(const Block& block, BlockTurn turn) {
         const unsigned char* fromHeld = block.Held.data() + block.Index(0, r);
         switch (turn) {
             case BlockTurn::FlipHorizontally: {
+                // Plain indexes, read forwards and written from the row's end: through
+                // reverse iterators the same copy cost twice the instructions.
                 char* toBytes = turned.Bytes.data() + turned.Index(0, r);
-                std::transform(fromBytes, fromBytes + cols,
-                               std::make_reverse_iterator(toBytes + cols), turnedByte);
-                std::reverse_copy(fromHeld, fromHeld + cols,
-                                  turned.Held.data() + turned.Index(0, r));
+                unsigned char* toHeld = turned.Held.data() + turned.Index(0, r);
+                for (size_t c = 0, to = cols - 1; c < cols; ++c, --to) {
+                    toBytes[to] = turnedByte(fromBytes[c]);
+                    toHeld[to] = fromHeld[c];
+                }
                 break;
             }
             case BlockTurn::FlipVertically: {

@@ -2,8 +2,8 @@
 assistive-technology client (pyatspi) on a session bus of the test's own, the program driven by
 real X events: every control named, the tool buttons' tooltips as their descriptions, the
 canvas a text area named "Dessin" whose text is the saved picture, whose caret follows the
-pointer in draw mode and the arrow keys in text mode (with the caret-moved event a screen reader
-speaks from), and the status bar's text readable.
+pointer and the arrow keys in both modes (with the caret-moved event a screen reader speaks
+from), and the status bar's text readable.
 
 Runs itself again under `dbus-run-session` when no bus of its own is set up, so that the
 accessibility bus it starts and the program it reads are its own whatever runs beside it."""
@@ -174,7 +174,6 @@ class ScreenReadersView(unittest.TestCase):
                 self.assertEqual((x, y, width, height),
                                  (self.grid[0] + 8 * col, self.grid[1] + 15 * row, 8, 15))
 
-    @unittest.expectedFailure  # the arrows do not move a cursor in draw mode yet
     def test_in_draw_mode_the_arrows_move_the_caret_from_the_pointer_s_cell(self):
         session = self.session
         session.move(*cell_centre(self.grid, 3, 1))

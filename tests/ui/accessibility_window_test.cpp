@@ -192,6 +192,7 @@ void AccessibilityWindowTest::caretIsWhereTheUserIs_data() {
     QTest::newRow("pointer past its line's end") << "hover" << QPoint(12, 1) << 7;
     QTest::newRow("pointer below the last line") << "hover" << QPoint(4, 9) << 24;
     QTest::newRow("pointer pressed") << "press" << QPoint(8, 2) << 16;
+    QTest::newRow("keyboard cursor: Right, Right, Down") << "arrows" << QPoint(3, 2) << 23;
     QTest::newRow("label caret, two typed") << "label" << QPoint(2, 3) << 22;
     QTest::newRow("text caret") << "text" << QPoint(3, 2) << 11;
     QTest::newRow("text caret after Down") << "text down" << QPoint(3, 2) << 21;
@@ -208,6 +209,10 @@ void AccessibilityWindowTest::caretIsWhereTheUserIs() {
     } else if (how == "press") {
         QTest::mousePress(Form->tab, Qt::RightButton, {}, at);
         QTest::mouseRelease(Form->tab, Qt::RightButton, {}, at);
+    } else if (how == "arrows") {
+        hover(cell.x(), cell.y());
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down})
+            QTest::keyClick(Form->tab, key);
     } else if (how == "label") {
         QTest::keyClick(Form->tab, Qt::Key_E);
         QTest::mouseClick(Form->tab, Qt::LeftButton, {}, at);

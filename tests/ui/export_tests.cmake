@@ -23,16 +23,16 @@ add_executable(png_bytes_tests ${CMAKE_CURRENT_LIST_DIR}/png_bytes_test.cpp)
 target_link_libraries(png_bytes_tests PRIVATE vivurovad_export GTest::gtest_main)
 vivurovad_reuse_gui_headers(png_bytes_tests)
 vivurovad_ui_test_env(png_bytes_tests png_bytes_tests_env)
-gtest_discover_tests(png_bytes_tests PROPERTIES ENVIRONMENT "${png_bytes_tests_env}")
+gtest_discover_tests(png_bytes_tests DISCOVERY_TIMEOUT 120 PROPERTIES ENVIRONMENT "${png_bytes_tests_env}")
 
 # Picture bytes as Qt text and back.
 add_executable(cp1252_text_tests ${CMAKE_CURRENT_LIST_DIR}/cp1252_text_test.cpp)
 target_link_libraries(cp1252_text_tests PRIVATE vivurovad_glyphs GTest::gtest_main)
 vivurovad_reuse_gui_headers(cp1252_text_tests)
-gtest_discover_tests(cp1252_text_tests)
+gtest_discover_tests(cp1252_text_tests DISCOVERY_TIMEOUT 120)
 
 # The picture's lines drawn by geometry in the image, at every scale.
 add_executable(line_image_tests ${CMAKE_CURRENT_LIST_DIR}/line_image_test.cpp)
 target_link_libraries(line_image_tests PRIVATE vivurovad_render test_support GTest::gtest)
 vivurovad_ui_test_env(line_image_tests line_image_tests_env)
-gtest_discover_tests(line_image_tests PROPERTIES ENVIRONMENT "${line_image_tests_env}")
+gtest_discover_tests(line_image_tests DISCOVERY_TIMEOUT 120 PROPERTIES ENVIRONMENT "${line_image_tests_env}")

@@ -3,7 +3,7 @@ add_executable(text_file_tests ${CMAKE_CURRENT_LIST_DIR}/text_file_test.cpp)
 target_link_libraries(text_file_tests PRIVATE vivurovad_export test_support GTest::gtest_main)
 vivurovad_reuse_gui_headers(text_file_tests)
 vivurovad_ui_test_env(text_file_tests text_file_tests_env)
-gtest_discover_tests(text_file_tests PROPERTIES ENVIRONMENT "${text_file_tests_env}" TIMEOUT 60)
+gtest_discover_tests(text_file_tests DISCOVERY_TIMEOUT 120 PROPERTIES ENVIRONMENT "${text_file_tests_env}" TIMEOUT 60)
 
 qt_add_executable(picture_printer_tests ${CMAKE_CURRENT_LIST_DIR}/picture_printer_test.cpp)
 set_target_properties(picture_printer_tests PROPERTIES AUTOMOC ON)

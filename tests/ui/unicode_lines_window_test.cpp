@@ -18,6 +18,7 @@
 #include "tools/block.h"
 #include "tools/commands.h"
 #include "tools/selection_tool.h"
+#include "ui/widgets/brush_box.h"
 #include "ui/widgets/export_dialog.h"
 #include "ui/widgets/tab_view.h"
 #include "ui/window/essai.h"
@@ -74,6 +75,9 @@ class UnicodeLinesWindowTest : public QObject {
         Form = std::make_unique<TForm1>();
         Form->show();
         QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        // The keyboard on the brush box: the canvas shows the picture alone, without the
+        // keyboard cursor's outline, which it shows while it has the keyboard.
+        Form->ComboBox1->setFocus();
     }
     QAction* item() const { return Form->LinesView->TraitsUnicode1; }
     QRect cellRect(int col, int row, int cols = 1, int rows = 1) const {

@@ -11,7 +11,7 @@ add_executable(app_title_tests ${CMAKE_CURRENT_LIST_DIR}/app_title_test.cpp)
 target_link_libraries(app_title_tests PRIVATE vivurovad_widgets GTest::gtest_main)
 vivurovad_reuse_widget_headers(app_title_tests)
 vivurovad_ui_test_env(app_title_tests app_title_tests_env)
-gtest_discover_tests(app_title_tests PROPERTIES ENVIRONMENT "${app_title_tests_env}")
+gtest_discover_tests(app_title_tests DISCOVERY_TIMEOUT 120 PROPERTIES ENVIRONMENT "${app_title_tests_env}")
 
 # The Édition menu's undo and redo and the guard on quitting.
 add_executable(history_window_tests ${CMAKE_CURRENT_LIST_DIR}/history_window_test.cpp)
@@ -52,7 +52,7 @@ set_tests_properties(zoom_window_tests PROPERTIES ENVIRONMENT "${zoom_window_tes
 add_executable(pasted_data_tests ${CMAKE_CURRENT_LIST_DIR}/pasted_data_test.cpp)
 target_link_libraries(pasted_data_tests PRIVATE vivurovad_window GTest::gtest_main)
 vivurovad_reuse_widget_headers(pasted_data_tests)
-gtest_discover_tests(pasted_data_tests)
+gtest_discover_tests(pasted_data_tests DISCOVERY_TIMEOUT 120)
 
 # Affichage > Traits Unicode: the canvas drawn with the export's lines.
 add_executable(unicode_lines_window_tests ${CMAKE_CURRENT_LIST_DIR}/unicode_lines_window_test.cpp)
@@ -62,6 +62,15 @@ vivurovad_reuse_widget_headers(unicode_lines_window_tests)
 add_test(NAME unicode_lines_window_tests COMMAND unicode_lines_window_tests)
 vivurovad_ui_test_env(unicode_lines_window_tests unicode_lines_window_tests_env)
 set_tests_properties(unicode_lines_window_tests PROPERTIES ENVIRONMENT "${unicode_lines_window_tests_env}" TIMEOUT 120)
+
+# Drawing from the keyboard: the keys on the canvas, the cursor's outline and the status bar.
+add_executable(keyboard_drawing_window_tests ${CMAKE_CURRENT_LIST_DIR}/keyboard_drawing_window_test.cpp)
+set_target_properties(keyboard_drawing_window_tests PROPERTIES AUTOMOC ON)
+target_link_libraries(keyboard_drawing_window_tests PRIVATE vivurovad_window test_support Qt6::Test)
+vivurovad_reuse_widget_headers(keyboard_drawing_window_tests)
+add_test(NAME keyboard_drawing_window_tests COMMAND keyboard_drawing_window_tests)
+vivurovad_ui_test_env(keyboard_drawing_window_tests keyboard_drawing_window_tests_env)
+set_tests_properties(keyboard_drawing_window_tests PROPERTIES ENVIRONMENT "${keyboard_drawing_window_tests_env}" TIMEOUT 120)
 
 # What assistive technology finds: the controls' names and tooltips, the canvas as a text.
 add_executable(accessibility_window_tests ${CMAKE_CURRENT_LIST_DIR}/accessibility_window_test.cpp)

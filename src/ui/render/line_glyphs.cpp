@@ -2,9 +2,9 @@
 
 #include <QPainterPath>
 #include <QPolygonF>
-#include <cstring>
 
 #include "tools/cell_geometry.h"
+#include "ui/render/atlas_cell.h"
 
 namespace viv::ui {
 
@@ -245,16 +245,8 @@ void LineGlyphs::build(viv::LineStyle style, int scale, const TabGlyphs::Colours
 
 void LineGlyphs::copyTo(uchar* targetBits, qsizetype targetStride, int x, int y, int shapeIndex,
                         bool selected) const {
-    const QImage& atlas = Atlas[selected && !Atlas[1].isNull() ? 1 : 0];
-    const int width = kCellWidth * Scale;
-    const size_t rowBytes = static_cast<size_t>(width) * sizeof(QRgb);
-    const uchar* from = atlas.constBits() + static_cast<qsizetype>(shapeIndex) * width * 4;
-    uchar* to = targetBits + y * targetStride + static_cast<qsizetype>(x) * 4;
-    for (int row = 0; row < kCellHeight * Scale; ++row) {
-        std::memcpy(to, from, rowBytes);
-        from += atlas.bytesPerLine();
-        to += targetStride;
-    }
+    CopyAtlasCell(Atlas[selected && !Atlas[1].isNull() ? 1 : 0], shapeIndex, Scale, targetBits,
+                  targetStride, x, y);
 }
 
 }  // namespace viv::ui

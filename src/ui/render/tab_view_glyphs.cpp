@@ -2,9 +2,9 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <cstring>
 
 #include "canvas/cell_look.h"
+#include "ui/render/atlas_cell.h"
 #include "ui/render/canvas_font.h"
 #include "ui/render/cp1252_text.h"
 
@@ -67,16 +67,7 @@ void TabGlyphs::render(int scale, const Colours& colours, int atlases,
 
 void TabGlyphs::copyTo(uchar* targetBits, qsizetype targetStride, int x, int y, int glyph,
                        bool selected) const {
-    const QImage& atlas = Atlas[selected ? 1 : 0];
-    const int width = kCellWidth * Scale;
-    const size_t rowBytes = static_cast<size_t>(width) * sizeof(QRgb);
-    const uchar* from = atlas.constBits() + static_cast<qsizetype>(glyph) * width * 4;
-    uchar* to = targetBits + y * targetStride + static_cast<qsizetype>(x) * 4;
-    for (int row = 0; row < kCellHeight * Scale; ++row) {
-        std::memcpy(to, from, rowBytes);
-        from += atlas.bytesPerLine();
-        to += targetStride;
-    }
+    CopyAtlasCell(Atlas[selected ? 1 : 0], glyph, Scale, targetBits, targetStride, x, y);
 }
 
 }  // namespace viv::ui

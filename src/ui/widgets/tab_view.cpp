@@ -274,7 +274,8 @@ void TabView::paintEvent(QPaintEvent* event) {
     painter.setClipRect(area);
     paintCells(painter, area);
     if (!Outline.isNull()) paintOutline(painter);
-    if (LabelCaret) paintLabelCaret(painter);
+    if (LabelCaret) paintCellOutline(painter, *LabelCaret);
+    if (KeyboardCursor) paintCellOutline(painter, *KeyboardCursor);
     if (showsCaret() && CaretOn) paintCaret(painter);
 }
 
@@ -334,11 +335,19 @@ void TabView::updateInputMethod() {
     if (hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImEnabled);
 }
 
-// A solid outline just inside the cell, in the highlight colour, one pixel thick a zoom
-// level: the character under it stays readable, and it does not look like the selection's
-// dashes.
-void TabView::paintLabelCaret(QPainter& painter) {
-    const QRect cell = cellsBox(LabelCaret->Row, LabelCaret->Row, LabelCaret->Col, LabelCaret->Col);
+void TabView::setKeyboardCursor(std::optional<viv::Cell> cell) {
+    if (cell == KeyboardCursor) return;
+    for (const std::optional<viv::Cell>& at : {KeyboardCursor, cell}) {
+        if (at) update(cellsRect(at->Row, at->Row, at->Col, at->Col));
+    }
+    KeyboardCursor = cell;
+}
+
+// The label caret's and the keyboard cursor's look: a solid outline just inside the cell,
+// in the highlight colour, one pixel thick a zoom level: the character under it stays
+// readable, and it does not look like the selection's dashes.
+void TabView::paintCellOutline(QPainter& painter, viv::Cell at) {
+    const QRect cell = cellsBox(at.Row, at.Row, at.Col, at.Col);
     const qreal half = Zoom / 2.0;
     painter.setPen(QPen(palette().color(QPalette::Highlight), Zoom, Qt::SolidLine, Qt::FlatCap,
                         Qt::MiterJoin));
@@ -467,17 +476,25 @@ void TabView::setOffset(QPoint offset) {
 // Scrolls just enough for the caret to show: a whole row, and the caret bar within the
 // width (so a caret after the last column of a full grid line needs no scroll).
 void TabView::ensureCaretVisible() {
+    ensureVisible(Model.Text.Caret.Col, Model.Text.Caret.Line, kCaretWidth);
+}
+
+void TabView::scrollCellIntoView(viv::Cell cell) {
+    ensureVisible(cell.Col, cell.Row, kCellWidth);
+}
+
+void TabView::ensureVisible(int col, int row, int width) {
     const QRect area = cellsArea();
     const int cellWidth = kCellWidth * Zoom;
     const int cellHeight = kCellHeight * Zoom;
-    const int caretWidth = kCaretWidth * Zoom;
-    const long long x = static_cast<long long>(Model.Text.Caret.Col) * cellWidth;
-    const long long y = static_cast<long long>(Model.Text.Caret.Line) * cellHeight;
+    const int zoomedWidth = width * Zoom;
+    const long long x = static_cast<long long>(col) * cellWidth;
+    const long long y = static_cast<long long>(row) * cellHeight;
     QPoint offset = Offset;
     if (x < offset.x()) {
         offset.setX(static_cast<int>(x));
-    } else if (x + caretWidth > offset.x() + area.width()) {
-        offset.setX(roundUpTo(x + caretWidth - area.width(), cellWidth));
+    } else if (x + zoomedWidth > offset.x() + area.width()) {
+        offset.setX(roundUpTo(x + zoomedWidth - area.width(), cellWidth));
     }
     if (y < offset.y()) {
         offset.setY(static_cast<int>(y));

@@ -70,6 +70,13 @@ class TabView : public QFrame {
     // canvas takes composed text too (textComposedWhileReadOnly).
     void setLabelCaret(std::optional<viv::Cell> cell);
     std::optional<viv::Cell> labelCaret() const { return LabelCaret; }
+    // The keyboard's drawing cursor (keyboard_drawing.h), shown as the label caret is: an
+    // outlined cell, never part of the picture; none while it is not to be shown. Repaints
+    // only the old and the new cell.
+    void setKeyboardCursor(std::optional<viv::Cell> cell);
+    std::optional<viv::Cell> keyboardCursor() const { return KeyboardCursor; }
+    // Zoomed, scrolls the least that brings the whole cell into view.
+    void scrollCellIntoView(viv::Cell cell);
 
     // The cell under the mouse pointer, when the pointer is over the cells' area.
     std::optional<viv::Cell> cellUnderPointer() const;
@@ -191,7 +198,7 @@ class TabView : public QFrame {
     void paintCells(QPainter& painter, const QRect& area);
     void paintCaret(QPainter& painter);
     void paintOutline(QPainter& painter);
-    void paintLabelCaret(QPainter& painter);
+    void paintCellOutline(QPainter& painter, viv::Cell at);
     // Builds the overlay from count cells, cellAt(i) showing glyphAt(i).
     template <typename CellAt, typename GlyphAt>
     void placeOverlay(size_t count, CellAt cellAt, GlyphAt glyphAt);
@@ -209,6 +216,8 @@ class TabView : public QFrame {
     void clampCaretToText();
     void fitOffsetToText();
     void ensureCaretVisible();
+    // Scrolls so that `width` grid pixels from the left of cell (col, row) show, if they can.
+    void ensureVisible(int col, int row, int width);
     void setOffset(QPoint offset);
     // The largest scroll offset for a cells' area of that size: up to the last cell of the
     // text (with room for the caret after its longest line) or of the grid.
@@ -243,6 +252,7 @@ class TabView : public QFrame {
     std::vector<uint16_t> OverlayGlyphs;
     QRect Outline;  // the selection, in cells
     std::optional<viv::Cell> LabelCaret;
+    std::optional<viv::Cell> KeyboardCursor;
 
     int Zoom = 1;
     QRect ZoomedArea;  // cellsArea() while zoomed

@@ -7,15 +7,16 @@
 #include "ui/render/cp1252_text.h"
 #include "ui/widgets/tab_view.h"
 #include "ui/window/accessible_canvas.h"
+#include "ui/window/keyboard_drawing.h"
 #include "ui/window/picture_canvas.h"
 
 namespace viv::ui {
 
-CanvasAsText::CanvasAsText(Editor& model, PictureCanvas& canvas, TabView* tab)
-    : QObject(tab), Model(model), Tab(tab) {
+CanvasAsText::CanvasAsText(Editor& model, PictureCanvas& canvas, TabView* tab,
+                           const KeyboardDrawing& keys)
+    : QObject(tab), Model(model), Tab(tab), Keys(keys) {
     installAccessibleCanvas(tab);
-    connect(tab, &TabView::pointerPressed, this, &CanvasAsText::pointerAt);
-    connect(tab, &TabView::pointerMoved, this, &CanvasAsText::pointerAt);
+    connect(&keys, &KeyboardDrawing::cursorMoved, this, &CanvasAsText::tellChanges);
     connect(tab, &TabView::textCursorMoved, this, &CanvasAsText::tellChanges);
     connect(&canvas, &PictureCanvas::refreshed, this, &CanvasAsText::tellChanges);
 }
@@ -42,7 +43,7 @@ bool CanvasAsText::editable() const {
 
 Cell CanvasAsText::caretCell() const {
     if (LabelUnderWay(Model)) return Model.Label.Caret;
-    return PointerCell;
+    return Keys.cursorCell();
 }
 
 int CanvasAsText::caretOffset() const {
@@ -91,13 +92,6 @@ int CanvasAsText::offsetAtPoint(QPoint screenPoint) const {
     if (!cell || cell->Row >= lines.Count()) return -1;
     if (cell->Col >= static_cast<int>(lines.Get(cell->Row).size())) return -1;
     return offsetOf(cell->Row, cell->Col);
-}
-
-void CanvasAsText::pointerAt(int x, int y) {
-    const Cell cell = PixelToCell(x, y);
-    PointerCell = {std::clamp(cell.Col, 0, Model.Picture.GridCols - 1),
-                   std::clamp(cell.Row, 0, Model.Picture.GridRows - 1)};
-    tellChanges();
 }
 
 TextChange ChangeBetween(const QString& before, const QString& after) {

@@ -9,6 +9,7 @@
 
 namespace viv::ui {
 
+class KeyboardDrawing;
 class PictureCanvas;
 class TabView;
 
@@ -34,7 +35,7 @@ class CanvasAsText : public QObject {
     Q_OBJECT
 
   public:
-    CanvasAsText(Editor& model, PictureCanvas& canvas, TabView* tab);
+    CanvasAsText(Editor& model, PictureCanvas& canvas, TabView* tab, const KeyboardDrawing& keys);
 
     QString name() const;
     // The picture's lines joined by "\n". Kept until the picture's next write.
@@ -42,9 +43,8 @@ class CanvasAsText : public QObject {
     bool editable() const;
 
     // The cell the caret stands on in draw mode: the label's caret while a label is under
-    // way, else the cell of the last pointer press or move over the canvas ((0, 0) at the
-    // start), kept within the grid. The one place that says so: a keyboard cursor of draw mode,
-    // which starts from that same cell, is the cell to give here.
+    // way, else the keyboard cursor's (keyboard_drawing.h: the cell of the pointer's last press
+    // or move over the canvas until the arrows move it).
     Cell caretCell() const;
     int caretOffset() const;
     // Text mode's selection, empty (start equal to end) when there is none or in draw mode.
@@ -59,8 +59,6 @@ class CanvasAsText : public QObject {
     // The offset of a place in the text, brought onto the text: a column past its line's end
     // is that line's end, a line past the last is the text's end.
     int offsetOf(int line, int col) const;
-    // Where the pointer went over the canvas, in grid pixels.
-    void pointerAt(int x, int y);
     // After anything that may have changed the text or moved the caret: the events assistive
     // technology needs, sent only while one listens (the text is not even built otherwise: in
     // text mode a picture may hold megabytes).
@@ -68,7 +66,7 @@ class CanvasAsText : public QObject {
 
     Editor& Model;
     TabView* Tab;
-    Cell PointerCell;
+    const KeyboardDrawing& Keys;
 
     mutable QString Text;
     mutable uint64_t TextRevision = UINT64_MAX;

@@ -30,6 +30,7 @@
 #include "ui/window/file_changes.h"
 #include "ui/window/held_drag_guard.h"
 #include "ui/window/history_items.h"
+#include "ui/window/keyboard_drawing.h"
 #include "ui/window/label_typing.h"
 #include "ui/window/picture_canvas.h"
 #include "ui/window/recent_files_and_drops.h"
@@ -249,10 +250,6 @@ void TForm1::composeParts() {
     DragGuard = new HeldDragGuard(*Canvas, this);
     AttachedLines = new AttachedLinesItem(Model, *Canvas, tab, History->Edition1,
                                           Selection->CollageTransparent1);
-    Speech = new ScreenReaderView(Model, *Canvas, tab, StatusBar1, *Tools,
-                                  {boutdess, bouttext, butdroite, butcourbe, butrect, SpeedButton1,
-                                   SpeedButton2, SpeedButton3, ComboBox1, SpinEdit1, SpinEdit2},
-                                  this);
     std::vector<QWidget*> escapeFrom = {tab, ComboBox1, BitBtn1, BitBtn2};
     if (ComboBox1->lineEdit()) escapeFrom.push_back(ComboBox1->lineEdit());
     Keys = new WindowKeys(
@@ -261,6 +258,12 @@ void TForm1::composeParts() {
          [this](const QKeyEvent* key) { return Tools->takeKey(key); },
          [this](const QKeyEvent* key) { return Selection->takeKey(key); }},
         this);
+    // After the window's keys, so that it sees the canvas's keys first (keyboard_drawing.h).
+    KeyDrawing = new KeyboardDrawing(Model, *Canvas, tab, this);
+    Speech = new ScreenReaderView(Model, *Canvas, tab, *KeyDrawing, StatusBar1, *Tools,
+                                  {boutdess, bouttext, butdroite, butcourbe, butrect, SpeedButton1,
+                                   SpeedButton2, SpeedButton3, ComboBox1, SpinEdit1, SpinEdit2},
+                                  this);
 
     // The drawing is then in the window alone: quitting asks to save it, through the dialog,
     // and the export is not taken for another program's change of the picture's file.

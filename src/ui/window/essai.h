@@ -24,6 +24,7 @@ class ExportAndPrint;
 class FileChanges;
 class HeldDragGuard;
 class HistoryItems;
+class KeyboardDrawing;
 class LabelTyping;
 class PictureCanvas;
 class PictureDocument;
@@ -110,6 +111,7 @@ class TForm1 : public QMainWindow {
     UnicodeLinesView* LinesView;
     HeldDragGuard* DragGuard;
     AttachedLinesItem* AttachedLines;
+    KeyboardDrawing* KeyDrawing;
     ScreenReaderView* Speech;
 
     // The start once the window is shown: the offer of recovered pictures, then the file

@@ -49,16 +49,25 @@ void PictureCanvas::tell(const QString& message) {
 
 void PictureCanvas::pointerDown(int x, int y) {
     Model.PointerDown(x, y);
-    showFigurePreview(PixelToCell(x, y));
-    refresh();
+    showPress(PixelToCell(x, y));
 }
 
 void PictureCanvas::pointerMove(int x, int y) {
-    std::string text = Model.PointerMove(x, y);
-    if (Model.DrawMode && Model.ButtonHeld) text += FigureSizeText(Model, PixelToCell(x, y));
+    const std::string text = Model.PointerMove(x, y);
+    showMove(PixelToCell(x, y), text);
+}
+
+void PictureCanvas::showPress(Cell at) {
+    showFigurePreview(at);
+    refresh();
+}
+
+void PictureCanvas::showMove(Cell at, const std::string& cellText) {
+    std::string text = cellText;
+    if (Model.DrawMode && Model.ButtonHeld) text += FigureSizeText(Model, at);
     const QString status = QString::fromStdString(text);
     if (Status->currentMessage() != status) Status->showMessage(status);
-    showFigurePreview(PixelToCell(x, y));
+    showFigurePreview(at);
     refresh();
 }
 

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <string>
 
 #include "tools/cell_geometry.h"
 #include "tools/editor.h"
@@ -31,6 +32,11 @@ class PictureCanvas : public QObject {
     void refuse(const QString& message);
     // What a command did, in the status bar, without a beep.
     void tell(const QString& message);
+    // What the window shows after the editor took a press, or a move whose status text is
+    // cellText, at a cell: the pointer's, or the keyboard's acting as it (keyboard_drawing.h).
+    // The figure's preview and its size follow, then the refresh.
+    void showPress(Cell at);
+    void showMove(Cell at, const std::string& cellText);
 
   signals:
     // After each refresh; changed says the picture itself changed since the last one, which

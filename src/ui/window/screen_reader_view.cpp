@@ -22,10 +22,10 @@ void name(QWidget* control, const QString& text) {
 }  // namespace
 
 ScreenReaderView::ScreenReaderView(Editor& model, PictureCanvas& canvas, TabView* tab,
-                                   QStatusBar* status, const ToolChoice& tools, Controls controls,
-                                   QObject* parent)
+                                   const KeyboardDrawing& keys, QStatusBar* status,
+                                   const ToolChoice& tools, Controls controls, QObject* parent)
     : QObject(parent) {
-    new CanvasAsText(model, canvas, tab);
+    new CanvasAsText(model, canvas, tab, keys);
 
     // A tool button's tooltip shows the key that the tool table gives it, so the two agree.
     const auto tool = [&tools](QAbstractButton* button, const QString& text) {

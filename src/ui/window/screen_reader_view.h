@@ -11,6 +11,7 @@ class QWidget;
 namespace viv::ui {
 
 class BrushBox;
+class KeyboardDrawing;
 class PictureCanvas;
 class TabView;
 class ToolChoice;
@@ -37,8 +38,9 @@ class ScreenReaderView : public QObject {
         QWidget* Rows;
     };
 
-    ScreenReaderView(Editor& model, PictureCanvas& canvas, TabView* tab, QStatusBar* status,
-                     const ToolChoice& tools, Controls controls, QObject* parent);
+    ScreenReaderView(Editor& model, PictureCanvas& canvas, TabView* tab,
+                     const KeyboardDrawing& keys, QStatusBar* status, const ToolChoice& tools,
+                     Controls controls, QObject* parent);
 };
 
 }  // namespace viv::ui
