@@ -40,6 +40,7 @@ gzip         gzip
 tar          tar
 imagemagick  import
 python3      python3
+dbus-daemon  dbus-run-session dbus-daemon
 strace       strace
 util-linux   unshare
 mount        mount
@@ -67,7 +68,10 @@ git          git
 # scripts run. xauth is for xvfb-run, which scripts/run.sh suggests to those without a desktop;
 # python3-xlib for the end-to-end drop test's XDND source (tests/e2e/xdnd_source.py), another
 # program's clipboard (tests/e2e/clipboard_owner.py) and the random run's window watch (tests/e2e/random_run.py); python3-markdown-it for the CommonMark parser that
-# reads the Markdown comment form (tests/scripts/comment_forms_test.py). qt6-l10n-tools brings
+# reads the Markdown comment form (tests/scripts/comment_forms_test.py); python3-pyatspi for the
+# assistive-technology client of the accessibility test (tests/e2e/accessibility_test.py), and
+# at-spi2-core for the accessibility bus it reads through (at-spi-bus-launcher and
+# at-spi2-registryd, which D-Bus starts from /usr/libexec, off the PATH). qt6-l10n-tools brings
 # lupdate, lconvert and lrelease, which the build runs from Qt's own folder (/usr/lib/qt6/bin,
 # not on PATH) to check the English translation and compile it, and qt6-tools-dev the CMake
 # package (Qt6LinguistTools) that finds them; qt6-translations-l10n Qt's own French texts.
@@ -82,6 +86,8 @@ other_packages=(
     xauth
     python3-xlib
     python3-markdown-it
+    python3-pyatspi
+    at-spi2-core
 )
 
 # Prints the packages of a program list, one a line.

@@ -71,3 +71,12 @@ vivurovad_reuse_widget_headers(keyboard_drawing_window_tests)
 add_test(NAME keyboard_drawing_window_tests COMMAND keyboard_drawing_window_tests)
 vivurovad_ui_test_env(keyboard_drawing_window_tests keyboard_drawing_window_tests_env)
 set_tests_properties(keyboard_drawing_window_tests PROPERTIES ENVIRONMENT "${keyboard_drawing_window_tests_env}" TIMEOUT 120)
+
+# What assistive technology finds: the controls' names and tooltips, the canvas as a text.
+add_executable(accessibility_window_tests ${CMAKE_CURRENT_LIST_DIR}/accessibility_window_test.cpp)
+set_target_properties(accessibility_window_tests PROPERTIES AUTOMOC ON)
+target_link_libraries(accessibility_window_tests PRIVATE vivurovad_window test_support Qt6::Test)
+vivurovad_reuse_widget_headers(accessibility_window_tests)
+add_test(NAME accessibility_window_tests COMMAND accessibility_window_tests)
+vivurovad_ui_test_env(accessibility_window_tests accessibility_window_tests_env)
+set_tests_properties(accessibility_window_tests PROPERTIES ENVIRONMENT "${accessibility_window_tests_env}" TIMEOUT 120)

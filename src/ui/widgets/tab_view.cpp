@@ -670,6 +670,7 @@ void TabView::showTextChange(const viv::TextCursor& before, bool edited) {
     update(caretRect());
     restartBlink();
     if (edited) emit textEdited();
+    if (Model.Text != before) emit textCursorMoved();
 }
 
 void TabView::moveCaret(viv::TextPos to, bool extend, bool keepWantedCol) {

@@ -85,6 +85,9 @@ class TabView : public QFrame {
     // The cell under the top-left corner of the cells' area, at the scroll offset and zoom:
     // the first in view, whole or partly scrolled past.
     viv::Cell firstCellInView() const;
+    // Where a cell shows, in widget pixels at the scroll offset and zoom (perhaps out of view):
+    // for whatever must point at one cell, such as an assistive tool's caret.
+    QRect cellBox(viv::Cell cell) const { return cellsBox(cell.Row, cell.Row, cell.Col, cell.Col); }
 
     // The scroll offset in widget pixels: the grid cell under the top-left corner of the
     // cells' area is (offset.x / (8 x zoom), offset.y / (15 x zoom)).
@@ -146,6 +149,8 @@ class TabView : public QFrame {
     void focusLostToWindowControl();
     // The user changed the text in text mode.
     void textEdited();
+    // The text-mode caret or selection moved (by a key, a click, typing or an edit).
+    void textCursorMoved();
     // A paste in text mode turned that many box-drawing characters and arrow heads into ASCII
     // lines (tools/ascii_from_unicode.h); sent only when it did turn some.
     void asciiLinesPasted(int turned);

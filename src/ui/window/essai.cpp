@@ -34,6 +34,7 @@
 #include "ui/window/label_typing.h"
 #include "ui/window/picture_canvas.h"
 #include "ui/window/recent_files_and_drops.h"
+#include "ui/window/screen_reader_view.h"
 #include "ui/window/selection_actions.h"
 #include "ui/window/side_panel.h"
 #include "ui/window/text_drops.h"
@@ -259,6 +260,10 @@ void TForm1::composeParts() {
         this);
     // After the window's keys, so that it sees the canvas's keys first (keyboard_drawing.h).
     KeyDrawing = new KeyboardDrawing(Model, *Canvas, tab, this);
+    Speech = new ScreenReaderView(Model, *Canvas, tab, *KeyDrawing, StatusBar1, *Tools,
+                                  {boutdess, bouttext, butdroite, butcourbe, butrect, SpeedButton1,
+                                   SpeedButton2, SpeedButton3, ComboBox1, SpinEdit1, SpinEdit2},
+                                  this);
 
     // The drawing is then in the window alone: quitting asks to save it, through the dialog,
     // and the export is not taken for another program's change of the picture's file.

@@ -29,6 +29,7 @@ class LabelTyping;
 class PictureCanvas;
 class PictureDocument;
 class RecentFilesAndDrops;
+class ScreenReaderView;
 class SelectionActions;
 class TextDrops;
 class SidePanel;
@@ -111,6 +112,7 @@ class TForm1 : public QMainWindow {
     HeldDragGuard* DragGuard;
     AttachedLinesItem* AttachedLines;
     KeyboardDrawing* KeyDrawing;
+    ScreenReaderView* Speech;
 
     // The start once the window is shown: the offer of recovered pictures, then the file
     // named on the command line (if path is not empty) opened as Ouvrir opens it: over a

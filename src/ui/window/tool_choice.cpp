@@ -93,4 +93,11 @@ bool ToolChoice::takeKey(const QKeyEvent* key) {
     return true;
 }
 
+std::optional<Qt::Key> ToolChoice::keyOf(const QAbstractButton* button) const {
+    for (const ToolControl& tool : Tools) {
+        if (tool.Button == button) return tool.Key;
+    }
+    return std::nullopt;
+}
+
 }  // namespace viv::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <optional>
 #include <vector>
 
 #include "tools/editor.h"
@@ -39,6 +40,8 @@ class ToolChoice : public QObject {
     // The buttons and the items show the editor's mode and tool, which the editor holds (the
     // Sélection tool has no button: while it is chosen, no tool button is down).
     void showChoice();
+    // The key that chooses a button's tool on the canvas; none for a button of no tool.
+    std::optional<Qt::Key> keyOf(const QAbstractButton* button) const;
 
   private:
     // boutdessClick and bouttextClick; a tool button's click (butcourbeClick, butdroiteClick,
