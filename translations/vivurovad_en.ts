@@ -403,6 +403,13 @@
     </message>
 </context>
 <context>
+    <name>viv::ui::CanvasAsText</name>
+    <message>
+        <source>Dessin</source>
+        <translation>Drawing</translation>
+    </message>
+</context>
+<context>
     <name>viv::ui::CharacterTable</name>
     <message>
         <source>Table des caractères</source>
@@ -643,6 +650,58 @@
     <message>
         <source>Fichiers récents</source>
         <translation>Recent Files</translation>
+    </message>
+</context>
+<context>
+    <name>viv::ui::ScreenReaderView</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a tool&apos;s name and the key that chooses it</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Trait droit</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Courbe libre</source>
+        <translation>Freehand</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Cercle</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>Pavé</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>Remplissage</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>Mode dessin</source>
+        <translation>Draw Mode</translation>
+    </message>
+    <message>
+        <source>Mode texte</source>
+        <translation>Text Mode</translation>
+    </message>
+    <message>
+        <source>Pinceau</source>
+        <translation>Brush</translation>
+    </message>
+    <message>
+        <source>Colonnes</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>Lignes</source>
+        <translation>Rows</translation>
     </message>
 </context>
 <context>
