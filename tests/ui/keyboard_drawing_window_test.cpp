@@ -47,6 +47,7 @@ class KeyboardDrawingWindowTest : public QObject {
     void theSelectionAndTheLabelKeepTheirArrows();
     void shiftArrowsSelectFromTheCursor();
     void zoomedTheCanvasScrollsToTheCursor();
+    void arrowsLeaveThePointersFigureWhereThePointerHoldsIt();
 
   private:
     const viv::CanvasLines& lines() const { return Form->Model.Picture.Lines(); }
@@ -224,6 +225,23 @@ void KeyboardDrawingWindowTest::zoomedTheCanvasScrollsToTheCursor() {
     press(Qt::Key_Left, 40);
     press(Qt::Key_Up, 12);
     QCOMPARE(Form->tab->scrollOffset(), QPoint(0, 0));
+}
+
+// While the pointer's button holds a figure, the release draws it to the pointer's cell: an
+// arrow moving its preview and size elsewhere would show what is not drawn.
+void KeyboardDrawingWindowTest::arrowsLeaveThePointersFigureWhereThePointerHoldsIt() {
+    press(Qt::Key_R);
+    QTest::mousePress(Form->tab, Qt::RightButton, {}, support::cellPoint(Form->tab, 2, 2));
+    QTest::mouseMove(Form->tab, support::cellPoint(Form->tab, 6, 4));
+    QCOMPARE(Form->StatusBar1->currentMessage(), QStringLiteral("X: 6 Y: 4  (5 x 3)"));
+    press(Qt::Key_Right, 3);
+    press(Qt::Key_Down);
+    QCOMPARE(Form->StatusBar1->currentMessage(), QStringLiteral("X: 6 Y: 4  (5 x 3)"));
+    QCOMPARE(Form->tab->overlayGlyphAt(6, 4), int('='));
+    QCOMPARE(Form->tab->overlayGlyphAt(9, 5), -1);
+    QTest::mouseRelease(Form->tab, Qt::RightButton, {}, support::cellPoint(Form->tab, 6, 4));
+    QCOMPARE(QString::fromLatin1(lines().Get(4)), QStringLiteral("  ====="));
+    QCOMPARE(QString::fromLatin1(lines().Get(5)), QString());
 }
 
 QTEST_MAIN(KeyboardDrawingWindowTest)
