@@ -43,7 +43,8 @@ class KeyboardDrawingWindowTest : public QObject {
     void theOutlineShowsWhileTheCanvasHasTheKeysAndThePointerIsAway();
     void theCursorFollowsThePointerAndSaysWhenItMoves();
     void escapeCancelsTheKeysDragWithoutClearsQuestion();
-    void aModalBoxEndsTheKeysDragAsAPointersDrag();
+    void aModalBoxEndsTheKeysDragKeepingWhatItDrew();
+    void quittingWithTheKeysButtonHeldAsksToSaveTheirStroke();
     void theSelectionAndTheLabelKeepTheirArrows();
     void shiftArrowsSelectFromTheCursor();
     void zoomedTheCanvasScrollsToTheCursor();
@@ -157,7 +158,9 @@ void KeyboardDrawingWindowTest::escapeCancelsTheKeysDragWithoutClearsQuestion() 
     QCOMPARE(answerer.Boxes.size(), qsizetype(1));
 }
 
-void KeyboardDrawingWindowTest::aModalBoxEndsTheKeysDragAsAPointersDrag() {
+// No box takes the keys' release, as it takes a held pointer button's: the keys' drag ends as
+// the canvas losing the keyboard ends it, what it drew kept as one step.
+void KeyboardDrawingWindowTest::aModalBoxEndsTheKeysDragKeepingWhatItDrew() {
     press(Qt::Key_Space);
     press(Qt::Key_Right, 3);
     QCOMPARE(QString::fromLatin1(lines().Get(0)), QStringLiteral("===="));
@@ -166,9 +169,24 @@ void KeyboardDrawingWindowTest::aModalBoxEndsTheKeysDragAsAPointersDrag() {
         QMessageBox::information(Form.get(), QStringLiteral("Boîte"), QStringLiteral("?"));
     }
     QVERIFY(!Form->Model.ButtonHeld);
-    QCOMPARE(QString::fromLatin1(lines().Get(0)), QString());
+    QCOMPARE(QString::fromLatin1(lines().Get(0)), QStringLiteral("===="));
+    QCOMPARE(Form->History->Annuler1->text(), QStringLiteral("Annuler : Trait libre"));
     press(Qt::Key_Right);
-    QCOMPARE(QString::fromLatin1(lines().Get(0)), QString());
+    QCOMPARE(QString::fromLatin1(lines().Get(0)), QStringLiteral("===="));
+}
+
+// The stroke the keys drew shows on the canvas: Quitter (as Ouvrir, a recent file or a drop)
+// asks to save it rather than taking it back and finding nothing unsaved.
+void KeyboardDrawingWindowTest::quittingWithTheKeysButtonHeldAsksToSaveTheirStroke() {
+    QVERIFY(!Form->Model.Modified());
+    press(Qt::Key_Space);
+    press(Qt::Key_Right, 3);
+    MessageBoxAnswerer answerer(QStringLiteral("Annuler"));
+    QVERIFY(!Form->close());
+    QCOMPARE(answerer.Boxes.size(), qsizetype(1));
+    QCOMPARE(answerer.Boxes.constFirst().Text,
+             QStringLiteral("Le dessin a été modifié. Enregistrer les modifications ?"));
+    QCOMPARE(QString::fromLatin1(lines().Get(0)), QStringLiteral("===="));
 }
 
 void KeyboardDrawingWindowTest::theSelectionAndTheLabelKeepTheirArrows() {

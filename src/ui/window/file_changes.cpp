@@ -141,7 +141,7 @@ void FileChanges::askToReload() {
     ReloadPending = false;
     Asking = true;
     // A drag under way ends before anything is decided: the box would end it anyway.
-    Canvas.cancelDrag();
+    Canvas.endDragForABox();
     // A block still floating is unsaved work too: reloading would land it, then drop it.
     const bool unsaved = Model.Modified() || Model.Select.Floating.has_value();
     const bool reload = unsaved ? askToReplaceUnsavedChanges() : askToReloadSaved();
