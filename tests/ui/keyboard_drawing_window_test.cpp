@@ -137,6 +137,10 @@ void KeyboardDrawingWindowTest::theCursorFollowsThePointerAndSaysWhenItMoves() {
     QCOMPARE(keys()->cursorCell(), (viv::Cell{29, 12}));
     QCOMPARE(moved.size(), qsizetype(4));
     QCOMPARE(Form->tab->keyboardCursor(), std::optional(viv::Cell{29, 12}));
+    // It stays there when the grid grows again: no key or pointer took it back to column 40.
+    Form->SpinEdit1->stepBy(30);
+    QCOMPARE(keys()->cursorCell(), (viv::Cell{29, 12}));
+    QCOMPARE(moved.size(), qsizetype(4));
 }
 
 void KeyboardDrawingWindowTest::escapeCancelsTheKeysDragWithoutClearsQuestion() {

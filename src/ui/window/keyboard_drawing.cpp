@@ -119,6 +119,7 @@ void KeyboardDrawing::followPointer(int x, int y, bool pressed) {
 }
 
 void KeyboardDrawing::showCursor() {
+    Pen.KeepOnGrid();
     const Cell at = Pen.At();
     const bool shown = Pen.Works() && HasKeyboard && !PointerOver;
     Tab->setKeyboardCursor(shown ? std::optional(at) : std::nullopt);
