@@ -32,6 +32,9 @@ class KeyboardPen {
     // The pointer pressed or moved over the canvas at this cell: the cursor goes there (kept
     // on the grid). A pointer press takes any drag the pen held over.
     void FollowPointer(Cell cell, bool pressed);
+    // The grid changed size: the cursor stays on the cell At() shows, so that a grid grown
+    // again does not take it back to a cell it left.
+    void KeepOnGrid() { Cursor = At(); }
 
     // An arrow: the cursor goes one cell that way, never off the grid. While the pen is
     // down the editor gets a pointer move to the new cell (the freehand plots there, the

@@ -85,6 +85,7 @@ class FileChangesTest : public QObject {
     void enregistrerWritesARemovedFileBack();
     void enregistrerThroughALinkAsksOverAChangedFile();
     void aFloatingBlockCountsAsUnsavedForRecharger();
+    void theQuestionWaitsForTheKeysButtonToBeReleased();
 
   private:
     // What the other program does to the file; the bytes it leaves there.
@@ -374,6 +375,30 @@ void FileChangesTest::aFloatingBlockCountsAsUnsavedForRecharger() {
     letTheWatchSee();
     QVERIFY(Form->Model.Select.Floating.has_value());
     QCOMPARE(Form->Model.Picture.Lines().Get(0), std::string("ab"));
+}
+
+// The keyboard's drawing button held: the keys the user goes on pressing for the canvas
+// (Space, Enter, the arrows) would answer a box that came up meanwhile, unseen, and the box
+// would take back the stroke drawn so far. The question waits for the release, and then
+// counts the stroke as the unsaved change it is.
+void FileChangesTest::theQuestionWaitsForTheKeysButtonToBeReleased() {
+    MessageBoxAnswerer answerer(QStringLiteral("Ignorer"));
+    Form->tab->setFocus();
+    QTest::keyClick(Form->tab, Qt::Key_Space);
+    QTest::keyClick(Form->tab, Qt::Key_Down);
+    QVERIFY(Form->Model.ButtonHeld);
+    writeFile(Path, "xy\r\n");
+    letTheWatchSee();
+    QVERIFY(answerer.Boxes.isEmpty());
+    QVERIFY(Form->Model.ButtonHeld);
+
+    QTest::keyClick(Form->tab, Qt::Key_Space);
+    QTRY_COMPARE(answerer.Boxes.size(), qsizetype(1));
+    QCOMPARE(answerer.Boxes.constFirst().Text,
+             QStringLiteral("Le fichier « dessin.txt » a été modifié par un autre programme. Le "
+                            "recharger ? Vos modifications non enregistrées seront remplacées."));
+    QVERIFY(Form->Model.Modified());
+    QCOMPARE(Form->History->Annuler1->text(), QStringLiteral("Annuler : Trait libre"));
 }
 
 QTEST_MAIN(FileChangesTest)

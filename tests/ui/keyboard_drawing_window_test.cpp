@@ -43,10 +43,12 @@ class KeyboardDrawingWindowTest : public QObject {
     void theOutlineShowsWhileTheCanvasHasTheKeysAndThePointerIsAway();
     void theCursorFollowsThePointerAndSaysWhenItMoves();
     void escapeCancelsTheKeysDragWithoutClearsQuestion();
-    void aModalBoxEndsTheKeysDragAsAPointersDrag();
+    void aModalBoxEndsTheKeysDragKeepingWhatItDrew();
+    void quittingWithTheKeysButtonHeldAsksToSaveTheirStroke();
     void theSelectionAndTheLabelKeepTheirArrows();
     void shiftArrowsSelectFromTheCursor();
     void zoomedTheCanvasScrollsToTheCursor();
+    void arrowsLeaveThePointersFigureWhereThePointerHoldsIt();
 
   private:
     const viv::CanvasLines& lines() const { return Form->Model.Picture.Lines(); }
@@ -135,6 +137,10 @@ void KeyboardDrawingWindowTest::theCursorFollowsThePointerAndSaysWhenItMoves() {
     QCOMPARE(keys()->cursorCell(), (viv::Cell{29, 12}));
     QCOMPARE(moved.size(), qsizetype(4));
     QCOMPARE(Form->tab->keyboardCursor(), std::optional(viv::Cell{29, 12}));
+    // It stays there when the grid grows again: no key or pointer took it back to column 40.
+    Form->SpinEdit1->stepBy(30);
+    QCOMPARE(keys()->cursorCell(), (viv::Cell{29, 12}));
+    QCOMPARE(moved.size(), qsizetype(4));
 }
 
 void KeyboardDrawingWindowTest::escapeCancelsTheKeysDragWithoutClearsQuestion() {
@@ -156,7 +162,9 @@ void KeyboardDrawingWindowTest::escapeCancelsTheKeysDragWithoutClearsQuestion() 
     QCOMPARE(answerer.Boxes.size(), qsizetype(1));
 }
 
-void KeyboardDrawingWindowTest::aModalBoxEndsTheKeysDragAsAPointersDrag() {
+// No box takes the keys' release, as it takes a held pointer button's: the keys' drag ends as
+// the canvas losing the keyboard ends it, what it drew kept as one step.
+void KeyboardDrawingWindowTest::aModalBoxEndsTheKeysDragKeepingWhatItDrew() {
     press(Qt::Key_Space);
     press(Qt::Key_Right, 3);
     QCOMPARE(QString::fromLatin1(lines().Get(0)), QStringLiteral("===="));
@@ -165,9 +173,24 @@ void KeyboardDrawingWindowTest::aModalBoxEndsTheKeysDragAsAPointersDrag() {
         QMessageBox::information(Form.get(), QStringLiteral("Boîte"), QStringLiteral("?"));
     }
     QVERIFY(!Form->Model.ButtonHeld);
-    QCOMPARE(QString::fromLatin1(lines().Get(0)), QString());
+    QCOMPARE(QString::fromLatin1(lines().Get(0)), QStringLiteral("===="));
+    QCOMPARE(Form->History->Annuler1->text(), QStringLiteral("Annuler : Trait libre"));
     press(Qt::Key_Right);
-    QCOMPARE(QString::fromLatin1(lines().Get(0)), QString());
+    QCOMPARE(QString::fromLatin1(lines().Get(0)), QStringLiteral("===="));
+}
+
+// The stroke the keys drew shows on the canvas: Quitter (as Ouvrir, a recent file or a drop)
+// asks to save it rather than taking it back and finding nothing unsaved.
+void KeyboardDrawingWindowTest::quittingWithTheKeysButtonHeldAsksToSaveTheirStroke() {
+    QVERIFY(!Form->Model.Modified());
+    press(Qt::Key_Space);
+    press(Qt::Key_Right, 3);
+    MessageBoxAnswerer answerer(QStringLiteral("Annuler"));
+    QVERIFY(!Form->close());
+    QCOMPARE(answerer.Boxes.size(), qsizetype(1));
+    QCOMPARE(answerer.Boxes.constFirst().Text,
+             QStringLiteral("Le dessin a été modifié. Enregistrer les modifications ?"));
+    QCOMPARE(QString::fromLatin1(lines().Get(0)), QStringLiteral("===="));
 }
 
 void KeyboardDrawingWindowTest::theSelectionAndTheLabelKeepTheirArrows() {
@@ -224,6 +247,23 @@ void KeyboardDrawingWindowTest::zoomedTheCanvasScrollsToTheCursor() {
     press(Qt::Key_Left, 40);
     press(Qt::Key_Up, 12);
     QCOMPARE(Form->tab->scrollOffset(), QPoint(0, 0));
+}
+
+// While the pointer's button holds a figure, the release draws it to the pointer's cell: an
+// arrow moving its preview and size elsewhere would show what is not drawn.
+void KeyboardDrawingWindowTest::arrowsLeaveThePointersFigureWhereThePointerHoldsIt() {
+    press(Qt::Key_R);
+    QTest::mousePress(Form->tab, Qt::RightButton, {}, support::cellPoint(Form->tab, 2, 2));
+    QTest::mouseMove(Form->tab, support::cellPoint(Form->tab, 6, 4));
+    QCOMPARE(Form->StatusBar1->currentMessage(), QStringLiteral("X: 6 Y: 4  (5 x 3)"));
+    press(Qt::Key_Right, 3);
+    press(Qt::Key_Down);
+    QCOMPARE(Form->StatusBar1->currentMessage(), QStringLiteral("X: 6 Y: 4  (5 x 3)"));
+    QCOMPARE(Form->tab->overlayGlyphAt(6, 4), int('='));
+    QCOMPARE(Form->tab->overlayGlyphAt(9, 5), -1);
+    QTest::mouseRelease(Form->tab, Qt::RightButton, {}, support::cellPoint(Form->tab, 6, 4));
+    QCOMPARE(QString::fromLatin1(lines().Get(4)), QStringLiteral("  ====="));
+    QCOMPARE(QString::fromLatin1(lines().Get(5)), QString());
 }
 
 QTEST_MAIN(KeyboardDrawingWindowTest)

@@ -174,8 +174,9 @@ bool PictureDocument::mayClose() {
 }
 
 bool PictureDocument::maySaveBeforeQuitting() {
-    // A drag under way is taken back, not kept half drawn: the box would end it anyway.
-    Canvas.cancelDrag();
+    // A drag under way ends first: the box would end it anyway (taken back when the pointer
+    // holds it, kept when the keys do, so that what they drew counts as unsaved).
+    Canvas.endDragForABox();
     Model.EndStep();
     if (!Model.Modified()) return true;
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Vivurovad"),

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
@@ -38,6 +39,13 @@ bool ask(QWidget* window, const QString& text, const QString& yes, const QString
     return box.clickedButton() == yesButton;
 }
 
+// The keyboard's drawing button held (keyboard_drawing.h): a drag under way that no pointer
+// button holds. The keys the user goes on pressing for the canvas (Space, Enter, the arrows)
+// would answer a box that came up meanwhile unseen, and the box would take the stroke back.
+bool keysHoldADrag(const Editor& model) {
+    return model.DrawMode && model.ButtonHeld && QGuiApplication::mouseButtons() == Qt::NoButton;
+}
+
 }  // namespace
 
 FileChanges::FileChanges(Editor& model, PictureCanvas& canvas, PictureDocument& document,
@@ -55,6 +63,12 @@ FileChanges::FileChanges(Editor& model, PictureCanvas& canvas, PictureDocument& 
     connect(&Watcher, &QFileSystemWatcher::fileChanged, this, &FileChanges::lookAtTheFile);
     connect(&Watcher, &QFileSystemWatcher::directoryChanged, this, &FileChanges::lookAtTheFile);
     window->installEventFilter(this);
+    // The keys' release (or their drag's end) lets a question that waited for it come up.
+    connect(&canvas, &PictureCanvas::refreshed, this, [this] {
+        if (!WaitsForRelease || keysHoldADrag(Model)) return;
+        WaitsForRelease = false;
+        QTimer::singleShot(0, this, &FileChanges::askToReload);
+    });
 }
 
 void FileChanges::follow(const QString& path) {
@@ -120,10 +134,14 @@ bool FileChanges::eventFilter(QObject* watched, QEvent* event) {
 
 void FileChanges::askToReload() {
     if (!ReloadPending || Asking) return;
+    if (keysHoldADrag(Model)) {
+        WaitsForRelease = true;
+        return;
+    }
     ReloadPending = false;
     Asking = true;
     // A drag under way ends before anything is decided: the box would end it anyway.
-    Canvas.cancelDrag();
+    Canvas.endDragForABox();
     // A block still floating is unsaved work too: reloading would land it, then drop it.
     const bool unsaved = Model.Modified() || Model.Select.Floating.has_value();
     const bool reload = unsaved ? askToReplaceUnsavedChanges() : askToReloadSaved();

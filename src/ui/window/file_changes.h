@@ -18,9 +18,10 @@ class PictureDocument;
 // The picture's file changed by another program. The file's identity is remembered at every
 // open and save. Enregistrer over that file, once it changed since, asks before writing
 // ("L'écraser ?"), but writes a removed one back. While the program runs, the file is watched:
-// a change asks once, when the window is next active, whether to read it again (Recharger, one
-// undoable step); a removal only says so in the status bar and leaves the picture unsaved. The
-// program's own saves never set it off: what they write is the identity remembered.
+// a change asks once, when the window is next active (and the keyboard's drawing button is not
+// held), whether to read it again (Recharger, one undoable step); a removal only says so in the
+// status bar and leaves the picture unsaved. The program's own saves never set it off: what they
+// write is the identity remembered.
 class FileChanges : public QObject {
     Q_OBJECT
 
@@ -59,6 +60,7 @@ class FileChanges : public QObject {
     FileIdentity Known;          // as the program last read or wrote it
     FileIdentity Noticed;        // the last change the user was told of, or asked about
     bool ReloadPending = false;
+    bool WaitsForRelease = false;  // asked while the keyboard's drawing button was held
     bool Asking = false;
 };
 

@@ -22,7 +22,7 @@ bool HeldDragGuard::eventFilter(QObject* watched, QEvent* event) {
     const bool shownOrHidden = event->type() == QEvent::Show || event->type() == QEvent::Hide;
     if (shownOrHidden && watched->isWidgetType()) {
         const auto* widget = static_cast<const QWidget*>(watched);
-        if (widget->isWindow() && widget->isModal()) Canvas.cancelDrag();
+        if (widget->isWindow() && widget->isModal()) Canvas.endDragForABox();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -11,6 +11,7 @@ class PictureCanvas;
 // to the box, and the canvas would go on drawing at every move of the pointer, no button held.
 // So the drag under way ends as a cancelled one when any modal window of the program opens,
 // taking back what its press and moves wrote, and no button counts as held when one closes.
+// A drag the keyboard holds ends kept instead (PictureCanvas::endDragForABox).
 class HeldDragGuard : public QObject {
     Q_OBJECT
 

@@ -97,6 +97,9 @@ bool KeyboardDrawing::takeKey(const QKeyEvent* key) {
 // A selection's arrows stay the selection's: they move it, whatever the tool.
 bool KeyboardDrawing::takeArrow(Cell step, bool shift) {
     if (Pen.Down() || (Pen.Works() && Model.Select.Box.Empty())) {
+        // A drag the pointer holds is the pointer's: its release draws to the pointer's cell,
+        // so the arrows move neither the cursor nor the figure's preview and size away from it.
+        if (!Pen.Down() && Model.ButtonHeld) return true;
         // At the grid's edge the key is still taken: nothing else moves instead.
         if (const std::optional<std::string> text = Pen.Step(step.Col, step.Row)) {
             Tab->scrollCellIntoView(Pen.At());
@@ -116,6 +119,7 @@ void KeyboardDrawing::followPointer(int x, int y, bool pressed) {
 }
 
 void KeyboardDrawing::showCursor() {
+    Pen.KeepOnGrid();
     const Cell at = Pen.At();
     const bool shown = Pen.Works() && HasKeyboard && !PointerOver;
     Tab->setKeyboardCursor(shown ? std::optional(at) : std::nullopt);

@@ -38,6 +38,16 @@ bool PictureCanvas::cancelDrag() {
     return true;
 }
 
+void PictureCanvas::endDragForABox() {
+    const bool keysHoldIt = QGuiApplication::mouseButtons() == Qt::NoButton;
+    if (!Model.DrawMode || !Model.ButtonHeld || !keysHoldIt) {
+        cancelDrag();
+        return;
+    }
+    Model.FocusLost();
+    refresh();
+}
+
 void PictureCanvas::refuse(const QString& message) {
     QApplication::beep();
     Status->showMessage(message);

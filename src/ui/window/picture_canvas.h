@@ -28,6 +28,11 @@ class PictureCanvas : public QObject {
     void refresh();
     // Esc while a button is held: takes the drag back. False when none was under way.
     bool cancelDrag();
+    // A question or a dialog is coming, which would take a held pointer button's release: that
+    // drag is taken back (cancelDrag). A drag the keyboard holds (keyboard_drawing.h) has no
+    // release a box could take, and what its keys drew shows on the canvas: it ends as the
+    // canvas losing the keyboard ends it, kept as a step, so that the question counts it.
+    void endDragForABox();
     // A beep and the reason in the status bar.
     void refuse(const QString& message);
     // What a command did, in the status bar, without a beep.
