@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QStatusBar>
@@ -43,6 +44,7 @@ class AccessibilityWindowTest : public QObject {
     void canvasTextIsWhatTheCellsShow();
     void caretIsWhereTheUserIs_data();
     void caretIsWhereTheUserIs();
+    void aFloatingBlockIsInTheTextAsItShows();
     void changeIsTheStretchBetweenWhatTheTextsShare_data();
     void changeIsTheStretchBetweenWhatTheTextsShare();
     void statusBarTextIsItsName();
@@ -224,6 +226,25 @@ void AccessibilityWindowTest::caretIsWhereTheUserIs() {
         if (how == "text down") QTest::keyClick(Form->tab, Qt::Key_Down);
     }
     QCOMPARE(canvasText()->cursorPosition(), offset);
+}
+
+// A pasted block floats over the picture until it lands, and the canvas shows it there: the
+// text is what the canvas shows, as a save (which lands it first) would write it.
+void AccessibilityWindowTest::aFloatingBlockIsInTheTextAsItShows() {
+    openPicture({"", "  +--+"});
+    QApplication::clipboard()->setText(QStringLiteral("xy\r\nz\r\n"));
+    QTest::mouseMove(Form->tab, support::cellPoint(Form->tab, 3, 1));
+    QTest::keyClick(Form->tab, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(Form->Model.Select.Floating);
+    QCOMPARE(canvasText()->text(0, -1), QStringLiteral("\n  +xy+\n   z"));
+    QCOMPARE(canvasText()->characterCount(), 12);
+    QCOMPARE(canvas()->text(QAccessible::Value), QStringLiteral("\n  +xy+\n   z"));
+    // Moved by an arrow, it is read where it now floats.
+    QTest::keyClick(Form->tab, Qt::Key_Left);
+    QCOMPARE(canvasText()->text(0, -1), QStringLiteral("\n  xy-+\n  z"));
+    QTest::keyClick(Form->tab, Qt::Key_Escape);  // given up: the picture alone again
+    QVERIFY(!Form->Model.Select.Floating);
+    QCOMPARE(canvasText()->text(0, -1), QStringLiteral("\n  +--+"));
 }
 
 void AccessibilityWindowTest::changeIsTheStretchBetweenWhatTheTextsShare_data() {

@@ -25,15 +25,22 @@ QString CanvasAsText::name() const {
     return tr("Dessin");
 }
 
+// A floating block is over the picture, not in it: the canvas shows it and a save lands it
+// first, so it is in the text. It moves without a write, so no revision keeps that text.
+const std::vector<std::string>& CanvasAsText::lines() const {
+    return Model.ShownLines();
+}
+
 const QString& CanvasAsText::text() const {
-    if (TextRevision == Model.Picture.Revision()) return Text;
-    const CanvasLines& lines = Model.Picture.Lines();
+    const bool floating = Model.Select.Floating.has_value();
+    if (!floating && TextRevision == Model.Picture.Revision()) return Text;
+    const std::vector<std::string>& shown = lines();
     Text.clear();
-    for (int i = 0; i < lines.Count(); ++i) {
+    for (size_t i = 0; i < shown.size(); ++i) {
         if (i > 0) Text += u'\n';
-        Text += shownCharacters(lines.Get(i));
+        Text += shownCharacters(shown[i]);
     }
-    TextRevision = Model.Picture.Revision();
+    TextRevision = floating ? UINT64_MAX : Model.Picture.Revision();
     return Text;
 }
 
@@ -65,18 +72,18 @@ void CanvasAsText::selection(int* start, int* end) const {
 // Cost: one pass over the lines above; only an assistive tool's questions and the events
 // sent while one listens come here.
 int CanvasAsText::offsetOf(int line, int col) const {
-    const CanvasLines& lines = Model.Picture.Lines();
-    if (line >= lines.Count()) return static_cast<int>(text().size());
+    const std::vector<std::string>& shown = lines();
+    if (line >= static_cast<int>(shown.size())) return static_cast<int>(text().size());
     int offset = 0;
-    for (int i = 0; i < line; ++i) offset += static_cast<int>(lines.Get(i).size()) + 1;
-    return offset + std::clamp(col, 0, static_cast<int>(lines.Get(line).size()));
+    for (int i = 0; i < line; ++i) offset += static_cast<int>(shown[i].size()) + 1;
+    return offset + std::clamp(col, 0, static_cast<int>(shown[line].size()));
 }
 
 QRect CanvasAsText::characterRect(int offset) const {
-    const CanvasLines& lines = Model.Picture.Lines();
+    const std::vector<std::string>& shown = lines();
     if (offset < 0) return {};
-    for (int line = 0; line < lines.Count(); ++line) {
-        const int length = static_cast<int>(lines.Get(line).size());
+    for (int line = 0; line < static_cast<int>(shown.size()); ++line) {
+        const int length = static_cast<int>(shown[line].size());
         if (offset <= length) {
             const QRect box = Tab->cellBox({offset, line});
             return {Tab->mapToGlobal(box.topLeft()), box.size()};
@@ -88,9 +95,9 @@ QRect CanvasAsText::characterRect(int offset) const {
 
 int CanvasAsText::offsetAtPoint(QPoint screenPoint) const {
     const std::optional<Cell> cell = Tab->cellAtPoint(Tab->mapFromGlobal(screenPoint));
-    const CanvasLines& lines = Model.Picture.Lines();
-    if (!cell || cell->Row >= lines.Count()) return -1;
-    if (cell->Col >= static_cast<int>(lines.Get(cell->Row).size())) return -1;
+    const std::vector<std::string>& shown = lines();
+    if (!cell || cell->Row >= static_cast<int>(shown.size())) return -1;
+    if (cell->Col >= static_cast<int>(shown[cell->Row].size())) return -1;
     return offsetOf(cell->Row, cell->Col);
 }
 

@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QString>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "tools/editor.h"
 
@@ -24,7 +26,8 @@ struct TextChange {
 TextChange ChangeBetween(const QString& before, const QString& after);
 
 // The canvas `tab` as assistive technology reads it, in either mode: a text area named
-// "Dessin" whose text is the picture's lines, one line a row, "\n" between, each byte the
+// "Dessin" whose text is the picture's lines as the canvas shows them (a floating block in
+// them), one line a row, "\n" between, each byte the
 // character its cell shows; and whose caret is the cell the user is at (caretCell), or in text
 // mode the text caret. It tells assistive technology when the caret moves and when the text
 // changes, so that a screen reader says the character under the caret.
@@ -38,7 +41,8 @@ class CanvasAsText : public QObject {
     CanvasAsText(Editor& model, PictureCanvas& canvas, TabView* tab, const KeyboardDrawing& keys);
 
     QString name() const;
-    // The picture's lines joined by "\n". Kept until the picture's next write.
+    // The picture's lines as shown joined by "\n". Kept until the picture's next write, while
+    // no block floats.
     const QString& text() const;
     bool editable() const;
 
@@ -56,6 +60,8 @@ class CanvasAsText : public QObject {
     int offsetAtPoint(QPoint screenPoint) const;
 
   private:
+    // The picture as the canvas shows it, a floating block landed (EditorState::ShownLines).
+    const std::vector<std::string>& lines() const;
     // The offset of a place in the text, brought onto the text: a column past its line's end
     // is that line's end, a line past the last is the text's end.
     int offsetOf(int line, int col) const;
