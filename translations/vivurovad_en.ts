@@ -600,21 +600,33 @@
         <source>Fichier converti d&apos;UTF-8 en Windows-1252 : %1, %2</source>
         <translation>File converted from UTF-8 to Windows-1252: %1, %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 caractère de trait converti en ASCII</source>
-        <translation>%1 line character turned into ASCII</translation>
+        <translation>
+            <numerusform>%1 line character turned into ASCII</numerusform>
+            <numerusform>%1 line characters turned into ASCII</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 caractères de traits convertis en ASCII</source>
-        <translation>%1 line characters turned into ASCII</translation>
+        <translation>
+            <numerusform>%1 line character turned into ASCII</numerusform>
+            <numerusform>%1 line characters turned into ASCII</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 caractère remplacé par « ? »</source>
-        <translation>%1 character replaced with “?”</translation>
+        <translation>
+            <numerusform>%1 character replaced with “?”</numerusform>
+            <numerusform>%1 characters replaced with “?”</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 caractères remplacés par « ? »</source>
-        <translation>%1 characters replaced with “?”</translation>
+        <translation>
+            <numerusform>%1 character replaced with “?”</numerusform>
+            <numerusform>%1 characters replaced with “?”</numerusform>
+        </translation>
     </message>
     <message>
         <source>Fichier texte (*.txt)</source>

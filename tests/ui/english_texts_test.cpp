@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -18,6 +20,7 @@
 #include "ui/export/picture_export.h"
 #include "ui/export/text_file.h"
 #include "ui/widgets/export_dialog.h"
+#include "ui/window/document.h"
 #include "ui/window/essai.h"
 #include "ui/window/history_items.h"
 
@@ -61,6 +64,8 @@ class EnglishTextsTest : public QObject {
     void exporterListsAreEnglish();
     void stepNamesInTheEditMenuAreEnglish_data();
     void stepNamesInTheEditMenuAreEnglish();
+    void conversionCountsAreEnglish_data();
+    void conversionCountsAreEnglish();
     void everyTextHasItsEnglish();
 };
 
@@ -196,6 +201,50 @@ void EnglishTextsTest::stepNamesInTheEditMenuAreEnglish() {
     form.Model.MarkSaved();  // nothing left to ask about
 }
 
+// What a UTF-8 file's conversion did, counted: French takes the singular for none and one,
+// English for one alone ("0 characters").
+void EnglishTextsTest::conversionCountsAreEnglish_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("french");
+    QTest::newRow("none of either")
+        << QByteArray("caf\xC3\xA9")
+        << "0 line characters turned into ASCII, 0 characters replaced with “?”"
+        << "0 caractère de trait converti en ASCII, 0 caractère remplacé par « ? »";
+    QTest::newRow("one of each")
+        << QByteArray("\xE2\x94\x80\xE2\x9C\x93")  // ─✓
+        << "1 line character turned into ASCII, 1 character replaced with “?”"
+        << "1 caractère de trait converti en ASCII, 1 caractère remplacé par « ? »";
+    QTest::newRow("two of each")
+        << QByteArray("\xE2\x94\x80\xE2\x94\x80\xE2\x9C\x93\xE2\x9C\x93")  // ──✓✓
+        << "2 line characters turned into ASCII, 2 characters replaced with “?”"
+        << "2 caractères de traits convertis en ASCII, 2 caractères remplacés par « ? »";
+}
+
+void EnglishTextsTest::conversionCountsAreEnglish() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, english);
+    QFETCH(QString, french);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("utf8.txt"));
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(file);
+    out.close();
+    for (const bool inEnglish : {false, true}) {
+        std::unique_ptr<EnglishTexts> texts;
+        if (inEnglish) texts = std::make_unique<EnglishTexts>();
+        TForm1 form;
+        MessageBoxAnswerer answerer(inEnglish ? QStringLiteral("Convert")
+                                              : QStringLiteral("Convertir"));
+        form.Document->openPicture(path);
+        QCOMPARE(form.StatusBar1->currentMessage(),
+                 inEnglish ? "File converted from UTF-8 to Windows-1252: " + english
+                           : "Fichier converti d'UTF-8 en Windows-1252 : " + french);
+        form.Model.MarkSaved();  // nothing left to ask about
+    }
+}
+
 // lrelease leaves out an unfinished entry, so its French would show in an English window.
 void EnglishTextsTest::everyTextHasItsEnglish() {
     QFile ts(QStringLiteral(ENGLISH_TEXTS_TS));
@@ -203,14 +252,21 @@ void EnglishTextsTest::everyTextHasItsEnglish() {
     QXmlStreamReader xml(&ts);
     int messages = 0;
     QString source;
+    bool numerus = false;  // the translation is in plural forms, each to be there
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == u"message") {
+            numerus = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
+        }
         if (xml.name() == u"source") source = xml.readElementText();
+        if (xml.name() == u"numerusform") {
+            QVERIFY2(!xml.readElementText().isEmpty(), qPrintable(source));
+        }
         if (xml.name() != u"translation") continue;
         ++messages;
         const QString type = xml.attributes().value(QStringLiteral("type")).toString();
-        const QString english = xml.readElementText();
-        QVERIFY2(type.isEmpty() && !english.isEmpty(), qPrintable(source));
+        QVERIFY2(type.isEmpty(), qPrintable(source));
+        if (!numerus) QVERIFY2(!xml.readElementText().isEmpty(), qPrintable(source));
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QVERIFY(messages > 0);

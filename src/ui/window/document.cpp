@@ -50,24 +50,32 @@ bool mayConvertFromUtf8(QWidget* window, const QString& path) {
     return box.clickedButton() == convert;
 }
 
-// "1 caractère remplacé", "3 caractères remplacés": French takes the singular below two.
-QString counted(int count, const QString& singular, const QString& plural) {
-    return (count < 2 ? singular : plural).arg(count);
+// "1 caractère remplacé", "3 caractères remplacés": French takes the singular below two, English
+// for one alone ("0 characters"). The French rule chooses the source text, and the count also
+// goes to the translation, whose plural forms follow its own language's rule.
+QString turnedToAsciiText(int count) {
+    return (count < 2 ? QCoreApplication::translate("viv::ui::PictureDocument",
+                                                    "%1 caractère de trait converti en ASCII",
+                                                    nullptr, count)
+                      : QCoreApplication::translate("viv::ui::PictureDocument",
+                                                    "%1 caractères de traits convertis en ASCII",
+                                                    nullptr, count))
+        .arg(count);
+}
+
+QString replacedText(int count) {
+    return (count < 2
+                ? QCoreApplication::translate("viv::ui::PictureDocument",
+                                              "%1 caractère remplacé par « ? »", nullptr, count)
+                : QCoreApplication::translate("viv::ui::PictureDocument",
+                                              "%1 caractères remplacés par « ? »", nullptr, count))
+        .arg(count);
 }
 
 QString convertedFromUtf8Text(const Utf8Conversion& counts) {
     return QCoreApplication::translate("viv::ui::PictureDocument",
                                        "Fichier converti d'UTF-8 en Windows-1252 : %1, %2")
-        .arg(counted(counts.TurnedToAscii,
-                     QCoreApplication::translate("viv::ui::PictureDocument",
-                                                 "%1 caractère de trait converti en ASCII"),
-                     QCoreApplication::translate("viv::ui::PictureDocument",
-                                                 "%1 caractères de traits convertis en ASCII")),
-             counted(counts.Replaced,
-                     QCoreApplication::translate("viv::ui::PictureDocument",
-                                                 "%1 caractère remplacé par « ? »"),
-                     QCoreApplication::translate("viv::ui::PictureDocument",
-                                                 "%1 caractères remplacés par « ? »")));
+        .arg(turnedToAsciiText(counts.TurnedToAscii), replacedText(counts.Replaced));
 }
 
 }  // namespace
