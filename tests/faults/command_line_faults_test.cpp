@@ -91,7 +91,8 @@ void CommandLineFaultsTest::refusesBadInput_data() {
     row("htm is not html", {"--export", "%D/x.htm", picture}, 1,
         "vivurovad: Format inconnu pour le fichier %D/x.htm : son nom doit finir par .png, .svg, "
         ".html ou .txt.");
-    for (const char* scale : {"0", "5", "deux", "1.5", "-1", " 2", ""}) {
+    // "%2" is quoted as typed, not taken for a place of the message.
+    for (const char* scale : {"0", "5", "deux", "1.5", "-1", " 2", "", "%2"}) {
         const QByteArray name = "scale \"" + QByteArray(scale) + '"';
         const QByteArray message =
             "vivurovad: Échelle invalide : " + QByteArray(scale) + " (un nombre entier de 1 à 4).";

@@ -40,9 +40,9 @@ int runExport(const CommandLine& command) {
         printCommandLineError(
             QCoreApplication::translate("ExportCommand",
                                         "Échelle invalide : %1 (un nombre entier de %2 à %3).")
-                .arg(command.Scale)
-                .arg(kMinExportScale)
-                .arg(kMaxExportScale));
+                // In one call: the value as typed may hold a "%2" that a later call would fill.
+                .arg(command.Scale, QString::number(kMinExportScale),
+                     QString::number(kMaxExportScale)));
         return 1;
     }
     const std::optional<ExportFormat> format = exportFormatOfName(command.ExportTo);
