@@ -27,6 +27,8 @@ QString CanvasAsText::name() const {
 
 // A floating block is over the picture, not in it: the canvas shows it and a save lands it
 // first, so it is in the text. It moves without a write, so no revision keeps that text.
+// Cost: while a block floats, a copy of the picture at each call; only an assistive tool's
+// questions and the events sent while one listens come here.
 const std::vector<std::string>& CanvasAsText::lines() const {
     return Model.ShownLines();
 }
