@@ -10,7 +10,7 @@ import sys
 import time
 import unittest
 
-from x_session import XSession, cell_centre, saved_picture, wait_for_file
+from x_session import XSession, cell_centre, client_origin, saved_picture, wait_for_file
 
 PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "vivurovad"
 
@@ -27,9 +27,7 @@ class DrawingAidsWithRealEvents(unittest.TestCase):
         self.session = XSession(PROGRAM)
         self.addCleanup(self.session.close)
         self.grid = self.session.screenshot().find_white_area(400, 250)
-        # The window's client area: the canvas's cells start inside its 2-pixel frame,
-        # and the canvas sits at (80, 8).
-        self.client = (self.grid[0] - 82, self.grid[1] - 10)
+        self.client = client_origin(self.grid)
 
     def centre(self, col, row):
         return cell_centre(self.grid, col, row)

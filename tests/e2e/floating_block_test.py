@@ -13,7 +13,7 @@ import tempfile
 import time
 import unittest
 
-from x_session import XSession, cell_centre, saved_picture, wait_for_file
+from x_session import XSession, cell_centre, client_origin, saved_picture, wait_for_file
 
 PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "vivurovad"
 
@@ -27,7 +27,7 @@ class FloatingBlockWithRealEvents(unittest.TestCase):
         self.session = XSession(PROGRAM, env={"XDG_STATE_HOME": self.state})
         self.addCleanup(self.session.close)
         self.grid = self.session.screenshot().find_white_area(400, 250)
-        self.client = (self.grid[0] - 82, self.grid[1] - 10)
+        self.client = client_origin(self.grid)
 
     def centre(self, col, row):
         return cell_centre(self.grid, col, row)

@@ -11,7 +11,7 @@ import sys
 import time
 import unittest
 
-from x_session import CELL_HEIGHT, CELL_WIDTH, XSession, cell_centre, saved_picture
+from x_session import CELL_HEIGHT, CELL_WIDTH, XSession, cell_centre, client_origin, saved_picture
 
 PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "vivurovad"
 
@@ -21,7 +21,7 @@ class SelectionWithRealEvents(unittest.TestCase):
         self.session = XSession(PROGRAM)
         self.addCleanup(self.session.close)
         self.grid = self.session.screenshot().find_white_area(400, 250)
-        self.client = (self.grid[0] - 82, self.grid[1] - 10)
+        self.client = client_origin(self.grid)
 
     def centre(self, col, row):
         return cell_centre(self.grid, col, row)

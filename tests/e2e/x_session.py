@@ -19,6 +19,12 @@ def cell_centre(grid, col, row):
     return (grid[0] + col * CELL_WIDTH + CELL_WIDTH // 2, grid[1] + row * CELL_HEIGHT + 7)
 
 
+def client_origin(grid):
+    """The window's client area on screen, from the grid's first pixel: the canvas sits at
+    (80, 8) in the client area, and its cells start inside its 2-pixel frame."""
+    return (grid[0] - 82, grid[1] - 10)
+
+
 def wait_for_file(path, timeout=15.0):
     """The bytes of a file once a save has put it in place."""
     deadline = time.monotonic() + timeout

@@ -9,7 +9,7 @@ import sys
 import time
 import unittest
 
-from x_session import XSession, saved_picture
+from x_session import XSession, client_origin, saved_picture
 
 PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "vivurovad"
 WHEEL_UP = 4
@@ -19,10 +19,8 @@ class ZoomWithRealEvents(unittest.TestCase):
     def setUp(self):
         self.session = XSession(PROGRAM)
         self.addCleanup(self.session.close)
-        # The canvas's first cell, inside its 2-pixel frame; the canvas sits at (80, 8) in the
-        # window's client area.
         self.grid = self.session.screenshot().find_white_area(400, 250)
-        self.client = (self.grid[0] - 82, self.grid[1] - 10)
+        self.client = client_origin(self.grid)
 
     def centre(self, col, row, zoom=1):
         """The middle of a cell on screen, the canvas scrolled to its start."""
