@@ -168,14 +168,6 @@
         <translation>Convert</translation>
     </message>
     <message>
-        <source>Trait libre</source>
-        <translation>Freehand</translation>
-    </message>
-    <message>
-        <source>Ligne</source>
-        <translation>Line</translation>
-    </message>
-    <message>
         <source>Rectangle</source>
         <translation>Rectangle</translation>
     </message>
@@ -234,6 +226,14 @@
     <message>
         <source>Frappe</source>
         <translation>Typing</translation>
+    </message>
+    <message>
+        <source>Trait droit</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Courbe libre</source>
+        <translation>Freehand</translation>
     </message>
 </context>
 <context>
@@ -320,6 +320,21 @@
     <message>
         <source>&amp;Plus tard</source>
         <translation>&amp;Later</translation>
+    </message>
+</context>
+<context>
+    <name>ReplaceQuestion</name>
+    <message>
+        <source>&amp;Remplacer</source>
+        <translation>&amp;Replace</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Le fichier « %1 » existe déjà. Le remplacer ?</source>
+        <translation>The file “%1” already exists. Replace it?</translation>
     </message>
 </context>
 <context>
@@ -480,14 +495,6 @@
         <translation>UTF-8 Text</translation>
     </message>
     <message>
-        <source>&amp;Remplacer</source>
-        <translation>&amp;Replace</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>Exporter</source>
         <translation>Export</translation>
     </message>
@@ -506,10 +513,6 @@
     <message>
         <source>« %1 » est le fichier du dessin : l&apos;exporter ici remplacera le dessin enregistré par un export. Continuer ?</source>
         <translation>“%1” is the picture&apos;s own file: exporting here will replace the saved picture with an export. Continue?</translation>
-    </message>
-    <message>
-        <source>Le fichier « %1 » existe déjà. Le remplacer ?</source>
-        <translation>The file “%1” already exists. Replace it?</translation>
     </message>
 </context>
 <context>
@@ -670,30 +673,6 @@
         <source>%1 (%2)</source>
         <comment>a tool&apos;s name and the key that chooses it</comment>
         <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>Trait droit</source>
-        <translation>Line</translation>
-    </message>
-    <message>
-        <source>Courbe libre</source>
-        <translation>Freehand</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Rectangle</translation>
-    </message>
-    <message>
-        <source>Cercle</source>
-        <translation>Circle</translation>
-    </message>
-    <message>
-        <source>Pavé</source>
-        <translation>Block</translation>
-    </message>
-    <message>
-        <source>Remplissage</source>
-        <translation>Fill</translation>
     </message>
     <message>
         <source>Mode dessin</source>

@@ -16,7 +16,7 @@ class Change {
   public:
     explicit Change(std::string name = {}) : Name(std::move(name)) {}
 
-    // The step's French name, as the Édition menu shows it ("Ligne", "Blanchir").
+    // The step's French name, as the Édition menu shows it ("Trait droit", "Blanchir").
     std::string Name;
 
     bool Empty() const { return Parts.empty(); }

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "tools/selection_tool.h"
 #include "tools/translatable.h"
 
 namespace viv {
 
 void ClearPicture(Editor& editor) {
+    DropSelection(editor);
     editor.BeginStep(QT_TRANSLATE_NOOP("HistoryLabels", "Effacer"));
     editor.Picture.ResetCanvas(1);
     editor.EndStep();
@@ -28,7 +30,11 @@ void BlankGrid(Canvas& picture) {
 
 namespace {
 
+// The selection ends with the picture it was made on (a floating block lands there first, a
+// step of its own): left on, it would outline cells of the new picture that Ctrl+C or a drag
+// would then act on.
 void ReplacePicture(Editor& editor, std::vector<std::string> lines, std::string_view stepName) {
+    DropSelection(editor);
     editor.BeginStep(stepName);
     editor.Picture.ReplaceLines(std::move(lines));
     editor.EndStep();

@@ -9,7 +9,8 @@
 namespace viv {
 
 // The whole-picture commands. Each is one undoable step, named as the Édition menu shows
-// it; the window asks its questions first and then calls them.
+// it; the window asks its questions first and then calls them. Those that put another picture
+// in (Effacer, Ouvrir, Recharger) end the selection first.
 
 // CLEAR and Nouveau ("Effacer"): the empty grid, its last line holding one space.
 void ClearPicture(Editor& editor);

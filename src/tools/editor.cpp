@@ -4,7 +4,6 @@
 
 #include "tools/label_tool.h"
 #include "tools/selection_tool.h"
-#include "tools/shapes.h"
 #include "tools/translatable.h"
 
 namespace viv {
@@ -16,27 +15,6 @@ std::string StatusText(Cell cell) {
     text += " Y: ";
     text += std::to_string(cell.Row);
     return text;
-}
-
-const char* ToolName(Tool tool) {
-    struct Named {
-        Tool Which;
-        const char* Name;
-    };
-    static constexpr Named kNames[] = {
-        {FreehandTool, QT_TRANSLATE_NOOP("HistoryLabels", "Trait libre")},
-        {LineTool, QT_TRANSLATE_NOOP("HistoryLabels", "Ligne")},
-        {RectangleTool, QT_TRANSLATE_NOOP("HistoryLabels", "Rectangle")},
-        {BlockTool, QT_TRANSLATE_NOOP("HistoryLabels", "Pavé")},
-        {CircleTool, QT_TRANSLATE_NOOP("HistoryLabels", "Cercle")},
-        {FillTool, QT_TRANSLATE_NOOP("HistoryLabels", "Remplissage")},
-        {SelectionTool, QT_TRANSLATE_NOOP("HistoryLabels", "Sélection")},
-        {LabelTool, kLabelStepName},
-    };
-    for (const Named& named : kNames) {
-        if (named.Which == tool) return named.Name;
-    }
-    return "";
 }
 
 namespace {

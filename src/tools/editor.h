@@ -5,14 +5,12 @@
 #include "tools/cell_geometry.h"
 #include "tools/editor_state.h"
 #include "tools/freehand.h"
+// A tool's steps are named after it (ToolName).
+#include "tools/tool_table.h"
 // The window reaches the text-mode editing through this one header.
 #include "tools/text_mode.h"
 
 namespace viv {
-
-// The French name of a tool's steps ("Trait libre", "Ligne"...), "" for an unknown one; the
-// window translates it in the context "HistoryLabels", as every step's name.
-const char* ToolName(Tool tool);
 
 // The drawing state of one window and what drives it: the pointer over the canvas, the two
 // modes, undo and redo. The state and its steps are EditorState's; here is what hands over

@@ -40,7 +40,7 @@ class EditorState {
     bool DrawMode = true;
     bool ButtonHeld = false;
     bool DragCancelled = false;  // the rest of a cancelled drag is ignored
-    // An Editor starts with Trait libre; a bare state (a preview's scratch copy) has none.
+    // An Editor starts with Courbe libre; a bare state (a preview's scratch copy) has none.
     Tool ActiveTool = nullptr;
     Cell Anchor;
     // Neighbour k (1..4) is at column offset FillDirections[k], row offset

@@ -2,20 +2,11 @@
 
 #include <algorithm>
 
-#include "tools/freehand.h"
 #include "tools/selection_tool.h"
 #include "tools/shapes.h"
+#include "tools/tool_table.h"
 
 namespace viv {
-
-namespace {
-
-bool IsDrawingTool(Tool tool) {
-    return tool == FreehandTool || tool == LineTool || tool == RectangleTool || tool == BlockTool ||
-           tool == CircleTool || tool == FillTool;
-}
-
-}  // namespace
 
 Cell KeyboardPen::OnGrid(Cell cell) const {
     return {std::clamp(cell.Col, 0, std::max(0, Model.Picture.GridCols - 1)),
@@ -81,7 +72,10 @@ bool KeyboardPen::Cancel() {
 bool KeyboardPen::SelectStep(int colStep, int rowStep) {
     Selection& select = Model.Select;
     if (!Model.DrawMode || Model.ActiveTool != SelectionTool || Model.ButtonHeld) return false;
-    const bool ours = Selected && select.Box == *Selected && !select.Floating;
+    // Nothing selected is never theirs to go on from: a Shift+arrow that selected nothing (at
+    // the grid's edge) leaves no start behind for the next, which starts from the cursor.
+    const bool ours =
+        Selected && !select.Box.Empty() && select.Box == *Selected && !select.Floating;
     if (!select.Box.Empty() && !ours) return false;
     if (!ours) SelectFrom = At();
     const Cell to = OnGrid({At().Col + colStep, At().Row + rowStep});

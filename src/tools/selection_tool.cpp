@@ -185,6 +185,12 @@ bool CancelFloatingBlock(EditorState& editor) {
     return true;
 }
 
+bool EscapeFloatingBlock(EditorState& editor) {
+    const Selection& select = editor.Select;
+    if (select.Floating && select.Floating->Lifted) return LandFloatingBlock(editor);
+    return CancelFloatingBlock(editor);
+}
+
 std::optional<Block> CopySelection(const EditorState& editor) {
     const Selection& select = editor.Select;
     if (select.Floating) return select.Floating->Content;

@@ -42,6 +42,11 @@ bool LandFloatingBlock(EditorState& editor);
 // Esc with a block floating: a pasted block goes, a moved one is back where it was and
 // no step remains. False with none.
 bool CancelFloatingBlock(EditorState& editor);
+// Esc on the selection: a block the arrows or a released drag moved lands there (one step
+// "Déplacer" that Annuler takes back), since that move was the user's and is never thrown
+// away with no way back; a pasted block not yet landed is given up (the clipboard still holds
+// it). False with no block floating.
+bool EscapeFloatingBlock(EditorState& editor);
 
 // Ctrl+C: the floating block, else the selected cells; nothing when nothing is selected.
 std::optional<Block> CopySelection(const EditorState& editor);

@@ -101,11 +101,40 @@ class SaveAndOpenThroughTheRealDialogs(unittest.TestCase):
 
         self.file_menu_item(*ENREGISTRER)
         self.answer_dialog_with_path(picture)
+        self.session.answer_box("Vivurovad", "r")  # existe déjà : Remplacer
         saved = wait_for_change(picture, b"old")
 
         self.assertEqual(saved.split(b"\r\n")[1], b"  " + b"=" * 11)
         self.assertEqual(sorted(os.listdir(folder)),
                          sorted(["dessin.txt"] + [name for name, kept in left.items() if kept]))
+
+    def test_enregistrer_asks_before_replacing_another_file(self):
+        session = self.session
+        other = os.path.join(session.home, "autre.txt")
+        with open(other, "wb") as f:
+            f.write(b"old")
+        session.click(self.grid[0] - 80 + 24, self.grid[1] - 8 + 96)  # the line tool
+        session.drag(self.centre(2, 1), self.centre(12, 1), button=3)
+
+        self.file_menu_item(*ENREGISTRER)
+        self.answer_dialog_with_path(other)
+        session.answer_box("Vivurovad", "Return")  # Annuler, the default
+        time.sleep(0.5)
+        with open(other, "rb") as f:
+            self.assertEqual(f.read(), b"old")
+        # The dialog stayed open on the name chosen: Enter there asks again.
+        session.keys("Return")
+        session.answer_box("Vivurovad", "r")  # Remplacer
+        saved = wait_for_change(other, b"old")
+        self.assertEqual(saved.split(b"\r\n")[1], b"  " + b"=" * 11)
+
+        # Now the picture's own file: Enregistrer then Enter writes it with no question.
+        session.drag(self.centre(2, 3), self.centre(12, 3), button=3)
+        self.file_menu_item(*ENREGISTRER)
+        session.keys("Return")
+        saved_again = wait_for_change(other, saved)
+        self.assertEqual(saved_again.split(b"\r\n")[3], b"  " + b"=" * 11)
+        self.assertEqual(len(session.visible_windows("Vivurovad")), 1)
 
     def test_an_opened_file_fitted_to_the_grid_saves_as_twenty_lines_of_sixty(self):
         big = os.path.join(self.session.home, "grand.txt")

@@ -454,7 +454,7 @@ TEST_F(AsciiStrokes, ADragIsOneStepThatUndoesToTheExactBytes) {
     const std::string box = test::PictureOf(editor.Picture);
     Drag(LineTool, {5, 2}, {9, 2}, true);
     const std::string arrow = test::PictureOf(editor.Picture);
-    EXPECT_EQ(editor.Steps.UndoName(), "Ligne");
+    EXPECT_EQ(editor.Steps.UndoName(), "Trait droit");
     editor.Undo();
     EXPECT_EQ(test::PictureOf(editor.Picture), box);
     editor.Redo();

@@ -18,7 +18,7 @@ void PrintTo(const HistoryItem& item, std::ostream* out) {
 
 namespace {
 
-// A closed "Ligne" step: a drag from (1, 1) to (6, 1).
+// A closed "Trait droit" step: a drag from (1, 1) to (6, 1).
 void DrawALine(Editor& editor) {
     editor.ActiveTool = LineTool;
     editor.PointerDown(CellLeft(1), CellTop(1));
@@ -36,21 +36,21 @@ TEST(HistoryLabels, FollowTheHistoryTheOpenStepAndAFloatingBlock) {
     };
     const Case cases[] = {
         {"NothingToUndo", [](Editor&) {}, {}, {}},
-        {"AClosedStep", DrawALine, {true, "Ligne"}, {}},
+        {"AClosedStep", DrawALine, {true, "Trait droit"}, {}},
         {"AnOpenStepThatWrote",
          [](Editor& e) {
              DrawALine(e);
              e.ActiveTool = FreehandTool;
              e.PointerDown(CellLeft(3), CellTop(4));  // the button still held
          },
-         {true, "Trait libre"},
+         {true, "Courbe libre"},
          {}},
         {"AnOpenStepThatWroteNothing",
          [](Editor& e) {
              DrawALine(e);
              e.BeginStep("Frappe");
          },
-         {true, "Ligne"},
+         {true, "Trait droit"},
          {}},
         {"AFloatingPaste",
          [](Editor& e) {
@@ -80,7 +80,7 @@ TEST(HistoryLabels, FollowTheHistoryTheOpenStepAndAFloatingBlock) {
              e.Undo();
          },
          {},
-         {true, "Ligne"}},
+         {true, "Trait droit"}},
         {"RedoAfterUndoingTheLastOfTwo",
          [](Editor& e) {
              DrawALine(e);
@@ -89,8 +89,8 @@ TEST(HistoryLabels, FollowTheHistoryTheOpenStepAndAFloatingBlock) {
              e.PointerUp(CellLeft(3), CellTop(4));
              e.Undo();
          },
-         {true, "Ligne"},
-         {true, "Trait libre"}},
+         {true, "Trait droit"},
+         {true, "Courbe libre"}},
         {"RedoBlockedByAnOpenStep",
          [](Editor& e) {
              DrawALine(e);
@@ -98,7 +98,7 @@ TEST(HistoryLabels, FollowTheHistoryTheOpenStepAndAFloatingBlock) {
              e.ActiveTool = FreehandTool;
              e.PointerDown(CellLeft(3), CellTop(4));
          },
-         {true, "Trait libre"},
+         {true, "Courbe libre"},
          {}},
     };
     for (const Case& c : cases) {

@@ -305,6 +305,17 @@ TEST_F(KeyboardPenTest, ShiftArrowsSelectFromTheCursorWithNothingSelected) {
     EXPECT_EQ(editor.Select.Box, pointer.Select.Box);
 }
 
+// A Shift+arrow at the grid's edge selects nothing (a press and release in one cell); the next
+// ones, after the cursor went elsewhere, start from the cursor, not from that edge.
+TEST_F(KeyboardPenTest, ShiftArrowsAfterOneThatSelectedNothingStartFromTheCursor) {
+    editor.ChooseTool(SelectionTool);
+    EXPECT_TRUE(pen.SelectStep(-1, 0));
+    EXPECT_TRUE(editor.Select.Box.Empty());
+    pen.FollowPointer({5, 5}, false);
+    EXPECT_TRUE(pen.SelectStep(1, 0));
+    EXPECT_EQ(editor.Select.Box, (CellBox{5, 5, 6, 5}));
+}
+
 TEST_F(KeyboardPenTest, ShiftArrowsLeaveAnotherSelectionAlone) {
     editor.ChooseTool(SelectionTool);
     editor.PointerDown(MidX({1, 1}), MidY({1, 1}));

@@ -28,8 +28,10 @@ const Drag kDrags[] = {
     {"LeavesLeftBelow", {4, 15}, {-9, 30}}, {"WholeGrid", {0, 0}, {59, 19}},
 };
 
-const std::pair<Tool, const char*> kFigureTools[] = {
-    {LineTool, "Ligne"}, {RectangleTool, "Rectangle"}, {BlockTool, "Pavé"}, {CircleTool, "Cercle"}};
+const std::pair<Tool, const char*> kFigureTools[] = {{LineTool, "Trait droit"},
+                                                     {RectangleTool, "Rectangle"},
+                                                     {BlockTool, "Pavé"},
+                                                     {CircleTool, "Cercle"}};
 
 // A ragged picture, so that the release pads lines and writes past their ends.
 Editor RaggedEditor() {
@@ -96,8 +98,8 @@ TEST(FigureSizeText, GivesTheFigureSizeInCells) {
 // Esc during a drag: whatever the press and the moves wrote is taken back, no step stays,
 // and the release that follows draws nothing.
 TEST(CancelDrag, TakesBackTheWholeDragAndItsRelease) {
-    for (const auto& [tool, toolName] : {std::pair<Tool, const char*>{FreehandTool, "Trait libre"},
-                                         {LineTool, "Ligne"},
+    for (const auto& [tool, toolName] : {std::pair<Tool, const char*>{FreehandTool, "Courbe libre"},
+                                         {LineTool, "Trait droit"},
                                          {BlockTool, "Pavé"},
                                          {FillTool, "Remplissage"}}) {
         SCOPED_TRACE(toolName);

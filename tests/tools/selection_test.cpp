@@ -279,6 +279,71 @@ TEST_F(SelectionOnPicture, ArrowKeysKeepTheBlockOnTheGrid) {
     EXPECT_EQ(PictureOf(editor.Picture), Show({"b /cd", "x(y)", "", "1234567"}));
 }
 
+// Esc on a block the user moved (the arrows, or a drag whose button is released) lands the
+// move, one step that Annuler takes back: the move is never thrown away with no way back. A
+// pasted block not yet landed is given up.
+TEST_F(SelectionOnPicture, EscapeLandsAMoveAndGivesUpAPaste) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        Lines after;       // the picture once Esc was pressed
+        const char* step;  // the step Annuler then takes back, "" for none
+    };
+    const Block pasted = BlockOf({"PQ"});
+    const Case cases[] = {
+        {"moved by the arrows",
+         [&] {
+             Drag({0, 0}, {1, 0});
+             MoveSelection(editor, 0, 2);
+         },
+         {"  /cd", "x(y)", "ab", "1234567"},
+         "Déplacer"},
+        {"moved by the arrows, then dragged and released",
+         [&] {
+             Drag({0, 0}, {1, 0});
+             MoveSelection(editor, 1, 0);
+             Drag({1, 0}, {3, 2});
+         },
+         {"  /cd", "x(y)", "   ab", "1234567"},
+         "Déplacer"},
+        {"pasted",
+         [&] {
+             PasteBlock(editor, pasted, {5, 1});
+         },
+         kStart, ""},
+        {"pasted, then dragged and released",
+         [&] {
+             PasteBlock(editor, pasted, {5, 1});
+             Drag({5, 1}, {5, 2});
+         },
+         kStart, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        c.make();
+        ASSERT_TRUE(editor.Select.Floating);
+        ASSERT_TRUE(EscapeFloatingBlock(editor));
+        EXPECT_FALSE(editor.Select.Floating);
+        EXPECT_EQ(PictureOf(editor.Picture), Show(c.after));
+        if (*c.step == '\0') {
+            EXPECT_FALSE(editor.Steps.CanUndo());
+            EXPECT_FALSE(editor.Modified());
+            continue;
+        }
+        ExpectOneStep(c.step, c.after);
+    }
+    EXPECT_FALSE(EscapeFloatingBlock(editor)) << "nothing floats";
+}
+
+// Copying a box that starts past a short line's end: those cells hold nothing.
+TEST_F(SelectionOnPicture, CopyPastAShortLinesEnd) {
+    Drag({4, 1}, {6, 3});
+    const std::optional<Block> copied = CopySelection(editor);
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(Show(*copied), "~~~\n~~~\n567");
+}
+
 TEST_F(SelectionOnPicture, EscapeTakesBackAMoveExactly) {
     Drag({0, 0}, {2, 1});
     ASSERT_TRUE(MoveSelection(editor, 2, 2));

@@ -11,6 +11,7 @@
 #include "support/picture.h"
 #include "tools/commands.h"
 #include "tools/editor.h"
+#include "tools/selection_tool.h"
 #include "tools/shapes.h"
 #include "tools/text_mode.h"
 
@@ -88,8 +89,8 @@ TEST(Steps, EveryToolAgainstPlainCellWrites) {
         std::vector<Cell> cells;  // the press, the moves, the release
     };
     const Drag drags[] = {
-        {"Freehand", FreehandTool, "Trait libre", {{1, 0}, {2, 1}, {3, 1}, {7, 2}}},
-        {"LineLeavingTheGrid", LineTool, "Ligne", {{0, 0}, {9, 4}}},
+        {"Freehand", FreehandTool, "Courbe libre", {{1, 0}, {2, 1}, {3, 1}, {7, 2}}},
+        {"LineLeavingTheGrid", LineTool, "Trait droit", {{0, 0}, {9, 4}}},
         {"Rectangle", RectangleTool, "Rectangle", {{1, 0}, {4, 2}}},
         {"Block", BlockTool, "Pavé", {{1, 0}, {3, 3}}},
         {"Circle", CircleTool, "Cercle", {{3, 1}, {5, 1}}},
@@ -336,6 +337,61 @@ TEST(Steps, TypingBurstsAreOneStepUntilInterrupted) {
         EXPECT_EQ(undone, c.steps);
         EXPECT_EQ(PictureOf(editor.Picture), "ab\ncd");
         EXPECT_FALSE(editor.Modified());
+    }
+}
+
+// A picture put in by Effacer, Ouvrir or Recharger ends the selection made on the one before:
+// no outline, and nothing that Ctrl+C or a drag would act on over the new picture's cells. A
+// block still floating lands first, kept one Annuler away.
+TEST(Steps, CommandsThatPutAnotherPictureInEndTheSelection) {
+    const struct {
+        const char* name;
+        std::function<void(Editor&)> command;
+    } commands[] = {
+        {"Effacer", ClearPicture},
+        {"Ouvrir",
+         [](Editor& editor) {
+             OpenPicture(editor, {"nouveau", "dessin"});
+         }},
+        {"Recharger",
+         [](Editor& editor) {
+             ReloadPicture(editor, {"nouveau", "dessin"});
+         }},
+    };
+    const struct {
+        const char* name;
+        std::function<void(Editor&)> select;
+        const char* landed;  // the picture under the command's step, "" for the one opened
+    } selections[] = {
+        {"a box", [](Editor& editor) { SelectWholeGrid(editor); }, ""},
+        {"a pasted block",
+         [](Editor& editor) {
+             PasteBlock(editor, Block{2, 1, "PQ", {1, 1}}, {1, 0});
+         },
+         "aPQ"},
+        {"a moved block",
+         [](Editor& editor) {
+             SelectWholeGrid(editor);
+             MoveSelection(editor, 1, 0);
+         },
+         " abc"},
+    };
+    for (const auto& command : commands) {
+        for (const auto& selection : selections) {
+            SCOPED_TRACE(std::string(command.name) + ", " + selection.name);
+            Editor editor;
+            OpenPicture(editor, {"abc"});
+            selection.select(editor);
+            command.command(editor);
+            EXPECT_TRUE(editor.Select.Box.Empty());
+            EXPECT_FALSE(editor.Select.Floating);
+            EXPECT_FALSE(CopySelection(editor));
+            EXPECT_EQ(editor.Steps.UndoName(), command.name);
+            editor.Undo();
+            if (*selection.landed != '\0') {
+                EXPECT_EQ(editor.Picture.Lines().Get(0), selection.landed);
+            }
+        }
     }
 }
 

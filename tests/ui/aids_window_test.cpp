@@ -184,7 +184,7 @@ void AidsWindowTest::strokesFollowTheStyleAndUndoExactly() {
                                                  "   |\n"
                                                  "   |\n"
                                                  "   |"));
-    QCOMPARE(Form->History->Annuler1->text(), QStringLiteral("Annuler : Ligne"));
+    QCOMPARE(Form->History->Annuler1->text(), QStringLiteral("Annuler : Trait droit"));
     Form->History->Annuler1->trigger();
     Form->History->Annuler1->trigger();
     QCOMPARE(line(3), QStringLiteral(" |   |"));

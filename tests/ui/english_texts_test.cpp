@@ -166,7 +166,7 @@ void EnglishTextsTest::stepNamesInTheEditMenuAreEnglish_data() {
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("french");
     QTest::newRow("line tool") << QList<QKeyCombination>{} << "Line"
-                               << "Ligne";
+                               << "Trait droit";
     QTest::newRow("Delete") << QList<QKeyCombination>{Qt::Key_S, Qt::CTRL | Qt::Key_A,
                                                       Qt::Key_Delete}
                             << "Delete"

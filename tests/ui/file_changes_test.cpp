@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "support/canvas_pointer.h"
@@ -85,7 +86,10 @@ class FileChangesTest : public QObject {
     void enregistrerWritesARemovedFileBack();
     void enregistrerThroughALinkAsksOverAChangedFile();
     void aFloatingBlockCountsAsUnsavedForRecharger();
-    void theQuestionWaitsForTheKeysButtonToBeReleased();
+    void theQuestionWaitsForTheDragsRelease_data();
+    void theQuestionWaitsForTheDragsRelease();
+    void theQuestionWaitsForOuvrirsDialogToClose();
+    void aBoxKeepsTheKeysStrokeWhateverThePointersButton();
 
   private:
     // What the other program does to the file; the bytes it leaves there.
@@ -377,28 +381,154 @@ void FileChangesTest::aFloatingBlockCountsAsUnsavedForRecharger() {
     QCOMPARE(Form->Model.Picture.Lines().Get(0), std::string("ab"));
 }
 
-// The keyboard's drawing button held: the keys the user goes on pressing for the canvas
-// (Space, Enter, the arrows) would answer a box that came up meanwhile, unseen, and the box
-// would take back the stroke drawn so far. The question waits for the release, and then
-// counts the stroke as the unsaved change it is.
-void FileChangesTest::theQuestionWaitsForTheKeysButtonToBeReleased() {
+void FileChangesTest::theQuestionWaitsForTheDragsRelease_data() {
+    QTest::addColumn<QString>("drag");
+    QTest::addColumn<QString>("stepName");
+    QTest::addColumn<bool>("buttonHeld");
+    QTest::addColumn<QStringList>("rows");
+    const QStringList moved = {"  ", "", "   ab"};
+    QTest::newRow("pointer, freehand") << "pointer, freehand"
+                                       << "Courbe libre" << true << QStringList{"ab   =", "     ="};
+    QTest::newRow("pointer, line") << "pointer, line"
+                                   << "Trait droit" << true << QStringList{"ab", "  ====="};
+    QTest::newRow("pointer, moved selection") << "pointer, moved selection"
+                                              << "Déplacer" << true << moved;
+    QTest::newRow("keys, freehand") << "keys, freehand"
+                                    << "Courbe libre" << true << QStringList{"=b", "="};
+    QTest::newRow("keys, line") << "keys, line"
+                                << "Trait droit" << true << QStringList{"ab", "====="};
+    // The arrows move a selection with no button held: the question comes at once, and must
+    // not take the move back.
+    QTest::newRow("keys, moved selection") << "keys, moved selection"
+                                           << "Déplacer" << false << moved;
+}
+
+// A box that came up mid-drag would take the stroke back (the pointer's release goes to it), or
+// be answered unseen by the keys meant for the canvas. The question waits for the release, then
+// counts the stroke, kept whole as one step.
+void FileChangesTest::theQuestionWaitsForTheDragsRelease() {
+    QFETCH(QString, drag);
+    QFETCH(QString, stepName);
+    QFETCH(bool, buttonHeld);
+    QFETCH(QStringList, rows);
+    viv::ui::TabView* canvas = Form->tab;
+    canvas->setFocus();
+    const auto at = [canvas](int col, int row) { return support::cellPoint(canvas, col, row); };
+    const auto key = [canvas](Qt::Key which, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(canvas, which, modifiers);
+    };
+    const bool selection = drag.endsWith("moved selection");
+    if (selection) {
+        key(Qt::Key_S);
+        if (drag.startsWith("pointer")) support::rightDrag(canvas, {0, 0}, {1, 0});
+    }
+    if (drag.startsWith("keys") && drag.endsWith("line")) key(Qt::Key_L);
+    if (drag == "pointer, line") key(Qt::Key_L);
+
+    // The drag, up to its release.
+    std::function<void()> release;
+    if (drag == "pointer, freehand") {
+        QTest::mousePress(canvas, Qt::RightButton, {}, at(5, 0));
+        QTest::mouseMove(canvas, at(5, 1));
+        release = [=] { QTest::mouseRelease(canvas, Qt::RightButton, {}, at(5, 1)); };
+    } else if (drag == "pointer, line") {
+        QTest::mousePress(canvas, Qt::RightButton, {}, at(2, 1));
+        QTest::mouseMove(canvas, at(6, 1));
+        release = [=] { QTest::mouseRelease(canvas, Qt::RightButton, {}, at(6, 1)); };
+    } else if (drag == "pointer, moved selection") {
+        QTest::mousePress(canvas, Qt::RightButton, {}, at(0, 0));
+        QTest::mouseMove(canvas, at(3, 2));
+        release = [=] { QTest::mouseRelease(canvas, Qt::RightButton, {}, at(3, 2)); };
+    } else if (drag == "keys, freehand") {
+        key(Qt::Key_Space);
+        key(Qt::Key_Down);
+        release = [=] { key(Qt::Key_Space); };
+    } else if (drag == "keys, line") {
+        key(Qt::Key_Down);
+        key(Qt::Key_Space);
+        for (int i = 0; i < 4; ++i) key(Qt::Key_Right);
+        release = [=] { key(Qt::Key_Space); };
+    } else {
+        key(Qt::Key_Right, Qt::ShiftModifier);
+        for (Qt::Key step :
+             {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}) {
+            key(step);
+        }
+        release = [=] { key(Qt::Key_Return); };  // lands the block
+    }
+    QCOMPARE(Form->Model.ButtonHeld, buttonHeld);
+
     MessageBoxAnswerer answerer(QStringLiteral("Ignorer"));
+    writeFile(Path, "xy\r\n");
+    letTheWatchSee();
+    if (buttonHeld) {
+        QVERIFY(answerer.Boxes.isEmpty());
+        QVERIFY(Form->Model.ButtonHeld);
+    }
+    release();
+    QTRY_COMPARE(answerer.Boxes.size(), qsizetype(1));
+    QVERIFY(answerer.Boxes.constFirst().Text.endsWith(
+        QStringLiteral("Vos modifications non enregistrées seront remplacées.")));
+    QCOMPARE(Form->History->Annuler1->text(), QStringLiteral("Annuler : ") + stepName);
+
+    // Saved whole, over the other program's change.
+    MessageBoxAnswerer overwrite(QStringLiteral("Écraser"));
+    QVERIFY(Form->Document->savePicture(Path));
+    const QStringList saved =
+        QString::fromLatin1(QByteArray::fromStdString(support::fileBytes(Path)))
+            .split(QStringLiteral("\r\n"));
+    QCOMPARE(saved.mid(0, rows.size()), rows);
+    // One step: a single Annuler gives the picture as it was opened.
+    Form->History->Annuler1->trigger();
+    QCOMPARE(Form->Model.Picture.Lines().Get(0), std::string("ab"));
+    QCOMPARE(Form->Model.Picture.Lines().Get(1), std::string());
+    QCOMPARE(Form->Model.Picture.Lines().Get(2), std::string());
+}
+
+// Another box of the program is open: the question does not come up on top of it, and asks
+// once it has closed.
+void FileChangesTest::theQuestionWaitsForOuvrirsDialogToClose() {
+    MessageBoxAnswerer answerer(QStringLiteral("Ignorer"));
+    qsizetype boxesWhileOpen = -1;
+    QElapsedTimer sinceTheChange;
+    FileDialogWatcher dialogs([&](QFileDialog&) {
+        if (!sinceTheChange.isValid()) {
+            writeFile(Path, "xy\r\n");
+            sinceTheChange.start();
+        }
+        if (!sinceTheChange.hasExpired(500)) return false;
+        boxesWhileOpen = answerer.Boxes.size();
+        return true;  // cancelled
+    });
+    Form->Ouvrir1->trigger();
+    QCOMPARE(dialogs.Dialogs, 1);
+    QCOMPARE(boxesWhileOpen, qsizetype(0));
+    QTRY_COMPARE(answerer.Boxes.size(), qsizetype(1));
+    QCOMPARE(answerer.Boxes.constFirst().Text,
+             QStringLiteral("Le fichier « dessin.txt » a été modifié par un autre programme. Le "
+                            "recharger ?"));
+    letTheWatchSee();
+    QCOMPARE(answerer.Boxes.size(), qsizetype(1));
+}
+
+// Whether the keys hold the drag is the keyboard's pen's to say: a pointer button held
+// elsewhere in the window meanwhile does not make the drag the pointer's, which a box would
+// take back. Here the quit question counts the keys' stroke as unsaved.
+void FileChangesTest::aBoxKeepsTheKeysStrokeWhateverThePointersButton() {
+    Form->Changes->findChild<QFileSystemWatcher*>()->blockSignals(true);
     Form->tab->setFocus();
     QTest::keyClick(Form->tab, Qt::Key_Space);
     QTest::keyClick(Form->tab, Qt::Key_Down);
     QVERIFY(Form->Model.ButtonHeld);
-    writeFile(Path, "xy\r\n");
-    letTheWatchSee();
-    QVERIFY(answerer.Boxes.isEmpty());
-    QVERIFY(Form->Model.ButtonHeld);
-
-    QTest::keyClick(Form->tab, Qt::Key_Space);
-    QTRY_COMPARE(answerer.Boxes.size(), qsizetype(1));
-    QCOMPARE(answerer.Boxes.constFirst().Text,
-             QStringLiteral("Le fichier « dessin.txt » a été modifié par un autre programme. Le "
-                            "recharger ? Vos modifications non enregistrées seront remplacées."));
+    QTest::mousePress(Form->StatusBar1, Qt::LeftButton);
+    MessageBoxAnswerer answerer(QStringLiteral("Annuler"));
+    const bool mayQuit = Form->Document->maySaveBeforeQuitting();
+    QTest::mouseRelease(Form->StatusBar1, Qt::LeftButton);
+    QVERIFY(!mayQuit);
+    QCOMPARE(answerer.Boxes.size(), qsizetype(1));
     QVERIFY(Form->Model.Modified());
-    QCOMPARE(Form->History->Annuler1->text(), QStringLiteral("Annuler : Trait libre"));
+    QCOMPARE(Form->Model.Picture.Lines().Get(1), std::string("="));
+    QCOMPARE(Form->History->Annuler1->text(), QStringLiteral("Annuler : Courbe libre"));
 }
 
 QTEST_MAIN(FileChangesTest)

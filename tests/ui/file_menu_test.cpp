@@ -10,6 +10,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -129,6 +130,10 @@ class FileMenuTest : public QObject {
     void exporterAsksBeforeReplacingAFile_data();
     void exporterAsksBeforeReplacingAFile();
     void exporterRefusesACommentFormThatCannotCarryThePicture();
+    void enregistrerAsksBeforeReplacingAnotherFile_data();
+    void enregistrerAsksBeforeReplacingAnotherFile();
+    void afterNouveauOrClearEnregistrerOffersOnlyTheFolder_data();
+    void afterNouveauOrClearEnregistrerOffersOnlyTheFolder();
     void openedAndSavedFilesAreListedNewestFirst();
     void theListKeepsTheEightNewest();
     void aRecentFileOpensAsOuvrirOpens();
@@ -588,6 +593,127 @@ void FileMenuTest::exporterRefusesACommentFormThatCannotCarryThePicture() {
                             "qui finit par \\ et lui joindrait la ligne suivante : la forme "
                             "markdown (```) le peut."));
     QVERIFY(!QFile::exists(slashes));
+}
+
+void FileMenuTest::enregistrerAsksBeforeReplacingAnotherFile_data() {
+    QTest::addColumn<QString>("typed");   // in the dialog
+    QTest::addColumn<QString>("answer");  // to the question, if one comes
+    QTest::addColumn<bool>("asks");
+    QTest::addColumn<QString>("target");  // the file the save goes to, through any link
+    QTest::addColumn<bool>("written");
+    QTest::newRow("a new file") << "nouveau.txt"
+                                << "Annuler" << false << "nouveau.txt" << true;
+    QTest::newRow("another file, kept") << "ancien.txt"
+                                        << "Annuler" << true << "ancien.txt" << false;
+    QTest::newRow("another file named without its suffix, kept")
+        << "ancien"
+        << "Annuler" << true << "ancien.txt" << false;
+    QTest::newRow("another file, replaced") << "ancien.txt"
+                                            << "Remplacer" << true << "ancien.txt" << true;
+    QTest::newRow("the picture's own file") << "dessin.txt"
+                                            << "Annuler" << false << "dessin.txt" << true;
+    QTest::newRow("the picture's own file by a hard link")
+        << "lien-dur.txt"
+        << "Annuler" << false << "lien-dur.txt" << true;
+    QTest::newRow("the picture's own file by a symbolic link")
+        << "lien.txt"
+        << "Annuler" << false << "dessin.txt" << true;
+}
+
+// Enregistrer's dialog replaces another file that exists only if the user agrees, Annuler (the
+// default) leaving the dialog open with the name chosen; the picture's own file, whatever name
+// or link leads to it, is written without a question, so that Enregistrer then Enter asks
+// nothing.
+void FileMenuTest::enregistrerAsksBeforeReplacingAnotherFile() {
+    QFETCH(QString, typed);
+    QFETCH(QString, answer);
+    QFETCH(bool, asks);
+    QFETCH(QString, target);
+    QFETCH(bool, written);
+    const QString picture = Folder.filePath(QStringLiteral("dessin.txt"));
+    QVERIFY(putFile(picture, "avant\r\n"));
+    {
+        MessageBoxAnswerer noFit(QMessageBox::Cancel);
+        Form->Document->openPicture(picture);
+    }
+    viv::OpenPicture(Form->Model, {"neuf"});
+    QVERIFY(putFile(Folder.filePath(QStringLiteral("ancien.txt")), "ancien\n"));
+    QVERIFY(QFile::link(QStringLiteral("dessin.txt"), Folder.filePath(QStringLiteral("lien.txt"))));
+    QCOMPARE(::link(QFile::encodeName(picture).constData(),
+                    QFile::encodeName(Folder.filePath(QStringLiteral("lien-dur.txt"))).constData()),
+             0);
+    const QByteArray before = contentOf(Folder.filePath(target));
+
+    QString nameAfterTheQuestion;
+    int round = 0;
+    FileDialogWatcher watcher([&](QFileDialog& dialog) {
+        if (round++ > 0) {
+            nameAfterTheQuestion = QFileInfo(dialog.selectedFiles().value(0)).fileName();
+            return true;  // cancelled
+        }
+        dialog.setDirectory(Folder.path());
+        dialog.selectFile(typed);
+        QMetaObject::invokeMethod(&dialog, "accept");
+        return false;
+    });
+    MessageBoxAnswerer answerer(answer);
+    const bool saved = Form->Document->saveThroughDialog();
+
+    QCOMPARE(watcher.Dialogs, 1);
+    QCOMPARE(answerer.Boxes.size(), qsizetype(asks ? 1 : 0));
+    if (asks) {
+        const MessageBoxAnswerer::Box& box = answerer.Boxes[0];
+        QCOMPARE(box.Title, QStringLiteral("Vivurovad"));
+        QCOMPARE(box.Text, QStringLiteral("Le fichier « ancien.txt » existe déjà. Le remplacer ?"));
+        QCOMPARE(box.Buttons, (QStringList{"Remplacer", "Annuler"}));
+        QCOMPARE(box.Default, QStringLiteral("Annuler"));
+    }
+    QCOMPARE(saved, written);
+    // Kept: the dialog stayed open on the name chosen.
+    QCOMPARE(nameAfterTheQuestion, written ? QString() : target);
+    QCOMPARE(contentOf(Folder.filePath(target)), written ? QByteArray("neuf") : before);
+    QCOMPARE(Form->Model.Modified(), !written);
+}
+
+void FileMenuTest::afterNouveauOrClearEnregistrerOffersOnlyTheFolder_data() {
+    QTest::addColumn<bool>("byNouveau");
+    QTest::newRow("Nouveau") << true;
+    QTest::newRow("CLEAR") << false;
+}
+
+// The name the dialog kept belonged to the picture that is gone: offered again, Enter would
+// write the new picture over that file. The dialog starts in its folder, with no name.
+void FileMenuTest::afterNouveauOrClearEnregistrerOffersOnlyTheFolder() {
+    QFETCH(bool, byNouveau);
+    const QString first = Folder.filePath(QStringLiteral("premier.txt"));
+    {
+        FileDialogWatcher saveFirst([&](QFileDialog& dialog) {
+            dialog.selectFile(first);
+            QMetaObject::invokeMethod(&dialog, "accept");
+            return false;
+        });
+        QVERIFY(Form->Document->saveThroughDialog());
+    }
+    {
+        MessageBoxAnswerer yes(QMessageBox::Ok);
+        if (byNouveau) {
+            Form->Nouveau1->trigger();
+        } else {
+            Form->BitBtn1->click();
+        }
+    }
+    QStringList offered;
+    QString folder;
+    FileDialogWatcher look([&](QFileDialog& dialog) {
+        offered = dialog.selectedFiles();
+        folder = dialog.directory().absolutePath();
+        return true;  // cancelled
+    });
+    QVERIFY(!Form->Document->saveThroughDialog());
+    QCOMPARE(look.Dialogs, 1);
+    QCOMPARE(folder, QDir(Folder.path()).absolutePath());
+    // Qt gives the folder itself as the selection when no name is typed.
+    for (const QString& file : offered) QVERIFY2(!file.endsWith("premier.txt"), qPrintable(file));
 }
 
 void FileMenuTest::openedAndSavedFilesAreListedNewestFirst() {

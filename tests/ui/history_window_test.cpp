@@ -145,9 +145,9 @@ void HistoryWindowTest::eachStepIsNamedInTheMenu_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("name");
     QTest::newRow("freehand") << "butcourbe"
-                              << "Trait libre";
+                              << "Courbe libre";
     QTest::newRow("line") << "butdroite"
-                          << "Ligne";
+                          << "Trait droit";
     QTest::newRow("rectangle") << "butrect"
                                << "Rectangle";
     QTest::newRow("circle") << "SpeedButton1"

@@ -174,7 +174,7 @@ void KeyboardDrawingWindowTest::aModalBoxEndsTheKeysDragKeepingWhatItDrew() {
     }
     QVERIFY(!Form->Model.ButtonHeld);
     QCOMPARE(QString::fromLatin1(lines().Get(0)), QStringLiteral("===="));
-    QCOMPARE(Form->History->Annuler1->text(), QStringLiteral("Annuler : Trait libre"));
+    QCOMPARE(Form->History->Annuler1->text(), QStringLiteral("Annuler : Courbe libre"));
     press(Qt::Key_Right);
     QCOMPARE(QString::fromLatin1(lines().Get(0)), QStringLiteral("===="));
 }

@@ -84,9 +84,9 @@ void PreviewWindowTest::toolKeysChooseTheTool_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("step");
     QTest::newRow("P") << int(Qt::Key_P) << "butcourbe"
-                       << "Trait libre";
+                       << "Courbe libre";
     QTest::newRow("L") << int(Qt::Key_L) << "butdroite"
-                       << "Ligne";
+                       << "Trait droit";
     QTest::newRow("R") << int(Qt::Key_R) << "butrect"
                        << "Rectangle";
     QTest::newRow("B") << int(Qt::Key_B) << "SpeedButton2"

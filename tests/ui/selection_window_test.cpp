@@ -58,7 +58,7 @@ class SelectionWindowTest : public QObject {
     void pastedUnicodeLinesComeInAsAsciiLines_data();
     void pastedUnicodeLinesComeInAsAsciiLines();
     void pasteOfABlockTooLargeIsRefused();
-    void arrowsMoveEscapeCancelsDeleteBlanks();
+    void arrowsMoveEscapeLandsDeleteBlanks();
     void turnKeysAndARefusedTurn();
     void escapeWithoutABlockIsStillClear();
     void clipboardItemsFollowRetablir();
@@ -262,7 +262,9 @@ void SelectionWindowTest::pasteOfABlockTooLargeIsRefused() {
     QCOMPARE(line(0), QByteArray("ab/cd"));
 }
 
-void SelectionWindowTest::arrowsMoveEscapeCancelsDeleteBlanks() {
+// Esc after the arrows moved the selection lands the move, one step that Annuler takes back:
+// the move the user made is not thrown away.
+void SelectionWindowTest::arrowsMoveEscapeLandsDeleteBlanks() {
     QTest::keyClick(Form->tab, Qt::Key_S);
     support::rightDrag(Form->tab, {0, 0}, {1, 1});
     QTest::keyClick(Form->tab, Qt::Key_Right);
@@ -271,13 +273,22 @@ void SelectionWindowTest::arrowsMoveEscapeCancelsDeleteBlanks() {
     QCOMPARE(Form->tab->overlayGlyphAt(1, 1), int('a'));
     QCOMPARE(line(0), QByteArray("  /cd"));
     QTest::keyClick(Form->tab, Qt::Key_Escape);
-    QCOMPARE(line(0), QByteArray("ab/cd"));
-    QCOMPARE(Form->tab->selectionOutline(), QRect(0, 0, 2, 2));
-    QCOMPARE(Form->History->Annuler1->text(), QStringLiteral("Annuler : Ouvrir"));
-
-    QTest::keyClick(Form->tab, Qt::Key_Delete);
+    QVERIFY(!Form->Model.Select.Floating);
     QCOMPARE(line(0), QByteArray("  /cd"));
-    QCOMPARE(line(1), QByteArray("  y)"));
+    QCOMPARE(line(1), QByteArray(" ab)"));
+    QCOMPARE(line(2), QByteArray(" x("));
+    QCOMPARE(Form->tab->selectionOutline(), QRect(1, 1, 2, 2));
+    QCOMPARE(Form->History->Annuler1->text(), QStringLiteral("Annuler : Déplacer"));
+    Form->History->Annuler1->trigger();
+    QCOMPARE(line(0), QByteArray("ab/cd"));
+    QCOMPARE(line(1), QByteArray("x(y)"));
+    Form->History->Retablir1->trigger();
+    QCOMPARE(line(1), QByteArray(" ab)"));
+
+    support::rightDrag(Form->tab, {1, 1}, {2, 2});
+    QTest::keyClick(Form->tab, Qt::Key_Delete);
+    QCOMPARE(line(1), QByteArray("   )"));
+    QCOMPARE(line(2), QByteArray("   "));
     QCOMPARE(Form->History->Annuler1->text(), QStringLiteral("Annuler : Supprimer"));
 
     QTest::keyClick(Form->tab, Qt::Key_X, Qt::ControlModifier);

@@ -178,7 +178,7 @@ void ZoomWindowTest::zoomIsNoPartOfThePictureNorOfItsHistory() {
     Form->Model.MarkSaved();
     const uint64_t revision = Form->Model.Picture.Revision();
     const QString undo = Form->History->Annuler1->text();
-    QCOMPARE(undo, QStringLiteral("Annuler : Ligne"));
+    QCOMPARE(undo, QStringLiteral("Annuler : Trait droit"));
 
     key(Qt::Key_Equal);
     key(Qt::Key_Equal);

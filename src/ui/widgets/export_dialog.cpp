@@ -5,14 +5,13 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QSpinBox>
 #include <array>
 #include <string>
 #include <utility>
 
 #include "ui/widgets/app_title.h"
+#include "ui/widgets/replace_question.h"
 
 namespace viv::ui {
 
@@ -37,21 +36,6 @@ QString nameOf(const ExportType& type) {
 
 QString filterOf(const ExportType& type) {
     return QStringLiteral("%1 (*.%2)").arg(nameOf(type), suffixOf(type.Format));
-}
-
-// Remplacer or Annuler, Annuler for Enter and Esc: a file is not lost to a key pressed by habit.
-bool agreeToReplace(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Vivurovad"), text, QMessageBox::NoButton,
-                    parent);
-    QPushButton* replace =
-        box.addButton(QCoreApplication::translate("viv::ui::ExportDialog", "&Remplacer"),
-                      QMessageBox::AcceptRole);
-    QPushButton* cancel = box.addButton(
-        QCoreApplication::translate("viv::ui::ExportDialog", "Annuler"), QMessageBox::RejectRole);
-    box.setDefaultButton(cancel);
-    box.setEscapeButton(cancel);
-    box.exec();
-    return box.clickedButton() == replace;
 }
 
 }  // namespace
@@ -207,8 +191,7 @@ bool ExportDialog::mayReplace(const QString& path) {
                                  "dessin enregistré par un export. Continuer ?")
                                   .arg(file.fileName()));
     }
-    return agreeToReplace(this,
-                          tr("Le fichier « %1 » existe déjà. Le remplacer ?").arg(file.fileName()));
+    return agreeToReplaceExistingFile(this, path);
 }
 
 void ExportDialog::typeChosen() {

@@ -14,6 +14,7 @@
 #include "ui/widgets/app_title.h"
 #include "ui/widgets/confirm_box.h"
 #include "ui/widgets/file_dialog_place.h"
+#include "ui/widgets/save_dialog.h"
 #include "ui/window/picture_canvas.h"
 
 namespace viv::ui {
@@ -148,13 +149,13 @@ void PictureDocument::readPicture(const QString& path,
 }
 
 bool PictureDocument::saveThroughDialog() {
-    QFileDialog dialog(Window);
-    useQtDialog(dialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (!SaveFileName.isEmpty()) dialog.selectFile(SaveFileName);
+    SaveDialog dialog(Window);
+    dialog.setPictureFile(PictureFile);
+    if (!SaveFileName.isEmpty()) {
+        dialog.selectFile(SaveFileName);
+    } else if (!SaveFolder.isEmpty()) {
+        dialog.setDirectory(SaveFolder);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     SaveFileName = dialog.selectedFiles().constFirst();
     return savePicture(SaveFileName);
@@ -214,7 +215,12 @@ void PictureDocument::takeRecoveredPicture(const QString& sourceName) {
     emit fileLeft();
 }
 
+// The name the save dialog kept belonged to the picture that is gone: offered to this one, a
+// slip of Enter would write over that picture's file. Its folder stays.
 void PictureDocument::leaveFile() {
+    const QString lastName = SaveFileName.isEmpty() ? PictureFile : SaveFileName;
+    if (!lastName.isEmpty()) SaveFolder = QFileInfo(lastName).absolutePath();
+    SaveFileName.clear();
     PictureFile.clear();
     emit fileLeft();
 }

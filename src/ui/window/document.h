@@ -38,7 +38,8 @@ class PictureDocument : public QObject {
     // step "Recharger": changes not saved stay one Annuler away.
     void reloadPicture();
     // Enregistrer's dialog, then the save (Enregistrer1Click); true when the picture reached
-    // the file.
+    // the file. The dialog asks before it closes on an existing file other than the picture's
+    // own (save_dialog.h).
     bool saveThroughDialog();
     // True when the picture, as the canvas shows it, reached the file.
     bool savePicture(const QString& path);
@@ -58,8 +59,8 @@ class PictureDocument : public QObject {
     // file it came from.
     void takeRecoveredPicture(const QString& sourceName);
     // Nouveau and CLEAR: the picture now belongs to no file. Saving it goes through the
-    // dialog (which starts from the last name chosen there), never silently over the file it
-    // had, and that file is no longer followed.
+    // dialog, which offers no name (only the folder of the last one), never silently over the
+    // file it had, and that file is no longer followed.
     void leaveFile();
     // The file the picture was last opened from or saved to; empty for a new picture.
     const QString& pictureFile() const { return PictureFile; }
@@ -90,6 +91,7 @@ class PictureDocument : public QObject {
     // The file names chosen last time in each dialog, where the next one starts.
     QString OpenFileName;
     QString SaveFileName;
+    QString SaveFolder;  // where the save dialog starts when it offers no name
     QString PictureFile;
     FileIdentity PictureFileIdentity;
     // The user let the desktop session end without saving: the windows then close without

@@ -232,14 +232,14 @@ void TForm1::composeParts() {
     Labels =
         new LabelTyping(Model, *Canvas, tab, menuBar(), History->Edition1, Selection->Selection1);
     Tools = new ToolChoice(Model, *Canvas, tab, boutdess, bouttext, ToolButtons,
-                           {{FreehandTool, butcourbe, nullptr, Qt::Key_P},
-                            {LineTool, butdroite, nullptr, Qt::Key_L},
-                            {RectangleTool, butrect, nullptr, Qt::Key_R},
-                            {BlockTool, SpeedButton2, nullptr, Qt::Key_B},
-                            {CircleTool, SpeedButton1, nullptr, Qt::Key_C},
-                            {FillTool, SpeedButton3, nullptr, Qt::Key_G},
-                            {SelectionTool, nullptr, Selection->Selection1, Qt::Key_S},
-                            {LabelTool, nullptr, Labels->Etiquette1, Qt::Key_E}},
+                           {{LineTool, butdroite, nullptr},
+                            {FreehandTool, butcourbe, nullptr},
+                            {RectangleTool, butrect, nullptr},
+                            {CircleTool, SpeedButton1, nullptr},
+                            {BlockTool, SpeedButton2, nullptr},
+                            {FillTool, SpeedButton3, nullptr},
+                            {SelectionTool, nullptr, Selection->Selection1},
+                            {LabelTool, nullptr, Labels->Etiquette1}},
                            this);
     Side = new SidePanel(Model, *Canvas, tab, this,
                          {ComboBox1, SpinEdit1, SpinEdit2, BitBtn1, BitBtn2, Nouveau1});
@@ -261,9 +261,7 @@ void TForm1::composeParts() {
     // After the window's keys, so that it sees the canvas's keys first (keyboard_drawing.h).
     KeyDrawing = new KeyboardDrawing(Model, *Canvas, tab, this);
     Speech = new ScreenReaderView(Model, *Canvas, tab, *KeyDrawing, StatusBar1, *Tools,
-                                  {boutdess, bouttext, butdroite, butcourbe, butrect, SpeedButton1,
-                                   SpeedButton2, SpeedButton3, ComboBox1, SpinEdit1, SpinEdit2},
-                                  this);
+                                  {boutdess, bouttext, ComboBox1, SpinEdit1, SpinEdit2}, this);
 
     // The drawing is then in the window alone: quitting asks to save it, through the dialog,
     // and the export is not taken for another program's change of the picture's file.

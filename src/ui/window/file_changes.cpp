@@ -1,9 +1,9 @@
 #include "ui/window/file_changes.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
@@ -39,13 +39,6 @@ bool ask(QWidget* window, const QString& text, const QString& yes, const QString
     return box.clickedButton() == yesButton;
 }
 
-// The keyboard's drawing button held (keyboard_drawing.h): a drag under way that no pointer
-// button holds. The keys the user goes on pressing for the canvas (Space, Enter, the arrows)
-// would answer a box that came up meanwhile unseen, and the box would take the stroke back.
-bool keysHoldADrag(const Editor& model) {
-    return model.DrawMode && model.ButtonHeld && QGuiApplication::mouseButtons() == Qt::NoButton;
-}
-
 }  // namespace
 
 FileChanges::FileChanges(Editor& model, PictureCanvas& canvas, PictureDocument& document,
@@ -62,12 +55,11 @@ FileChanges::FileChanges(Editor& model, PictureCanvas& canvas, PictureDocument& 
     document.setWriteCheck([this](const QString& path) { return mayWriteOver(path); });
     connect(&Watcher, &QFileSystemWatcher::fileChanged, this, &FileChanges::lookAtTheFile);
     connect(&Watcher, &QFileSystemWatcher::directoryChanged, this, &FileChanges::lookAtTheFile);
-    window->installEventFilter(this);
-    // The keys' release (or their drag's end) lets a question that waited for it come up.
+    // The window's activation, and what ends a wait: a release, a box closed.
+    qApp->installEventFilter(this);
+    // The keys' release (or their drag's end) shows on the canvas.
     connect(&canvas, &PictureCanvas::refreshed, this, [this] {
-        if (!WaitsForRelease || keysHoldADrag(Model)) return;
-        WaitsForRelease = false;
-        QTimer::singleShot(0, this, &FileChanges::askToReload);
+        if (Waiting) tryAgainSoon();
     });
 }
 
@@ -122,26 +114,50 @@ void FileChanges::lookAtTheFile() {
         return;
     }
     ReloadPending = true;
-    if (Window->isActiveWindow()) QTimer::singleShot(0, this, &FileChanges::askToReload);
+    // While one of the program's boxes is open the window is not the active one, yet the user
+    // is at it: the question comes once that box has closed.
+    if (Window->isActiveWindow() || mustWait()) tryAgainSoon();
 }
 
 bool FileChanges::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && ReloadPending) {
-        QTimer::singleShot(0, this, &FileChanges::askToReload);
+    switch (event->type()) {
+        case QEvent::WindowActivate:
+            if (watched == Window && ReloadPending) tryAgainSoon();
+            break;
+        case QEvent::MouseButtonRelease:
+            if (Waiting) tryAgainSoon();
+            break;
+        case QEvent::Hide:
+            if (Waiting && watched->isWidgetType() &&
+                static_cast<const QWidget*>(watched)->isModal()) {
+                tryAgainSoon();
+            }
+            break;
+        default:
+            break;
     }
     return QObject::eventFilter(watched, event);
 }
 
+bool FileChanges::mustWait() const {
+    return Canvas.dragUnderWay() || QApplication::activeModalWidget() != nullptr;
+}
+
+// Queued: a box that is hiding is still the active modal one, and a release reaches the canvas
+// after this filter sees it.
+void FileChanges::tryAgainSoon() {
+    QTimer::singleShot(0, this, &FileChanges::askToReload);
+}
+
 void FileChanges::askToReload() {
     if (!ReloadPending || Asking) return;
-    if (keysHoldADrag(Model)) {
-        WaitsForRelease = true;
-        return;
-    }
+    Waiting = mustWait();
+    if (Waiting) return;
     ReloadPending = false;
     Asking = true;
-    // A drag under way ends before anything is decided: the box would end it anyway.
-    Canvas.endDragForABox();
+    // No button is held (mustWait): a drag the editor still counts lost its release elsewhere,
+    // and what it drew is kept, one step that the question counts as unsaved.
+    Canvas.endDragKept();
     // A block still floating is unsaved work too: reloading would land it, then drop it.
     const bool unsaved = Model.Modified() || Model.Select.Floating.has_value();
     const bool reload = unsaved ? askToReplaceUnsavedChanges() : askToReloadSaved();

@@ -18,10 +18,14 @@ class PictureDocument;
 // The picture's file changed by another program. The file's identity is remembered at every
 // open and save. Enregistrer over that file, once it changed since, asks before writing
 // ("L'écraser ?"), but writes a removed one back. While the program runs, the file is watched:
-// a change asks once, when the window is next active (and the keyboard's drawing button is not
-// held), whether to read it again (Recharger, one undoable step); a removal only says so in the
-// status bar and leaves the picture unsaved. The program's own saves never set it off: what they
-// write is the identity remembered.
+// a change asks once, when the window is next active, whether to read it again (Recharger, one
+// undoable step); a removal only says so in the status bar and leaves the picture unsaved. The
+// program's own saves never set it off: what they write is the identity remembered.
+//
+// The question waits while a drag is under way, the pointer's or the keys': the box would take
+// the release, or the keys meant for the canvas would answer it unseen, and the stroke would be
+// taken back. It waits too while another box of the program is open (a save question, a file
+// dialog, Exporter), rather than coming up on top of it; it asks once the way is clear.
 class FileChanges : public QObject {
     Q_OBJECT
 
@@ -43,6 +47,10 @@ class FileChanges : public QObject {
     void stopWatching();
     void lookAtTheFile();
     void askToReload();
+    // A drag under way or another of the program's boxes open: the question waits.
+    bool mustWait() const;
+    // Tries the question again once whatever made it wait may have ended.
+    void tryAgainSoon();
     // The reload question, true for Recharger: as it is when nothing is unsaved, and with
     // Ignorer as its default when changes not saved would be replaced.
     bool askToReloadSaved() const;
@@ -60,7 +68,7 @@ class FileChanges : public QObject {
     FileIdentity Known;          // as the program last read or wrote it
     FileIdentity Noticed;        // the last change the user was told of, or asked about
     bool ReloadPending = false;
-    bool WaitsForRelease = false;  // asked while the keyboard's drawing button was held
+    bool Waiting = false;  // the question came while it had to wait (mustWait)
     bool Asking = false;
 };
 

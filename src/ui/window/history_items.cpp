@@ -38,7 +38,7 @@ class HistoryKeysToWindow : public QObject {
     }
 };
 
-// "Annuler : Ligne", or the bare verb for a step without a name.
+// "Annuler : Trait droit", or the bare verb for a step without a name.
 QString withStepName(const QString& verb, const std::string& name) {
     if (name.empty()) return verb;
     //: An Édition item and the name of the step it would undo or redo: "Annuler : Ligne".

@@ -14,7 +14,7 @@ namespace viv::ui {
 class PictureCanvas;
 
 // Édition > Annuler and Rétablir: their keys wherever the focus is, and their labels with the
-// name of the step they would undo or redo ("Annuler : Ligne").
+// name of the step they would undo or redo ("Annuler : Trait droit").
 class HistoryItems : public QObject {
     Q_OBJECT
 

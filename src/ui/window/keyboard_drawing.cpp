@@ -15,7 +15,7 @@ KeyboardDrawing::KeyboardDrawing(Editor& model, PictureCanvas& canvas, TabView* 
       Model(model),
       Canvas(canvas),
       Tab(tab),
-      Pen(model),
+      Pen(canvas.keyboardPen()),
       HasKeyboard(tab->hasFocus()),
       PointerOver(tab->underMouse()),
       ToldCell(Pen.At()) {

@@ -53,7 +53,7 @@ class KeyboardDrawing : public QObject {
     Editor& Model;
     PictureCanvas& Canvas;
     TabView* Tab;
-    KeyboardPen Pen;
+    KeyboardPen& Pen;  // the canvas's, which also tells whether the keys hold the drag
     bool HasKeyboard;
     bool PointerOver;
     Cell ToldCell;

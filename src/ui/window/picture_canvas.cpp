@@ -13,7 +13,7 @@
 namespace viv::ui {
 
 PictureCanvas::PictureCanvas(Editor& model, TabView* tab, QStatusBar* status, QObject* parent)
-    : QObject(parent), Model(model), Tab(tab), Status(status) {
+    : QObject(parent), Model(model), Tab(tab), Status(status), Pen(model) {
     connect(tab, &TabView::pointerPressed, this, &PictureCanvas::pointerDown);
     connect(tab, &TabView::pointerMoved, this, &PictureCanvas::pointerMove);
     connect(tab, &TabView::pointerReleased, this, &PictureCanvas::pointerUp);
@@ -39,13 +39,23 @@ bool PictureCanvas::cancelDrag() {
 }
 
 void PictureCanvas::endDragForABox() {
-    const bool keysHoldIt = QGuiApplication::mouseButtons() == Qt::NoButton;
-    if (!Model.DrawMode || !Model.ButtonHeld || !keysHoldIt) {
+    if (Pen.Down()) {
+        endDragKept();
+    } else {
         cancelDrag();
-        return;
     }
+}
+
+void PictureCanvas::endDragKept() {
+    if (!Model.DrawMode || !Model.ButtonHeld) return;
     Model.FocusLost();
     refresh();
+}
+
+bool PictureCanvas::dragUnderWay() const {
+    const bool pointerHoldsIt =
+        Model.DrawMode && Model.ButtonHeld && QGuiApplication::mouseButtons() != Qt::NoButton;
+    return Pen.Down() || pointerHoldsIt;
 }
 
 void PictureCanvas::refuse(const QString& message) {

@@ -7,6 +7,7 @@
 
 #include "tools/cell_geometry.h"
 #include "tools/editor.h"
+#include "tools/keyboard_pen.h"
 
 class QStatusBar;
 
@@ -33,6 +34,17 @@ class PictureCanvas : public QObject {
     // release a box could take, and what its keys drew shows on the canvas: it ends as the
     // canvas losing the keyboard ends it, kept as a step, so that the question counts it.
     void endDragForABox();
+    // Ends a drag keeping what it drew, as one step, as the canvas losing the keyboard ends it.
+    void endDragKept();
+    // Whether a drag is under way on the canvas: the keyboard's drawing button holds it, or a
+    // pointer button does. The pointer's is asked of the button itself too, since the editor
+    // still counts it held when its release landed outside the canvas.
+    bool dragUnderWay() const;
+
+    // The keyboard's drawing button and cursor (keyboard_drawing.h drives them): the one place
+    // that knows whether the keys, rather than the pointer, hold the drag.
+    KeyboardPen& keyboardPen() { return Pen; }
+    const KeyboardPen& keyboardPen() const { return Pen; }
     // A beep and the reason in the status bar.
     void refuse(const QString& message);
     // What a command did, in the status bar, without a beep.
@@ -63,6 +75,7 @@ class PictureCanvas : public QObject {
     Editor& Model;
     TabView* Tab;
     QStatusBar* Status;
+    KeyboardPen Pen;
     uint64_t SeenRevision = 0;
 };
 

@@ -27,21 +27,17 @@ ScreenReaderView::ScreenReaderView(Editor& model, PictureCanvas& canvas, TabView
     : QObject(parent) {
     new CanvasAsText(model, canvas, tab, keys);
 
-    // A tool button's tooltip shows the key that the tool table gives it, so the two agree.
-    const auto tool = [&tools](QAbstractButton* button, const QString& text) {
+    // The tool's name and key from the tool table, so that the button, its tooltip and the
+    // undo menu's step name say the same.
+    for (QAbstractButton* button : tools.buttons()) {
+        const Tool tool = *tools.toolOf(button);
+        const QString text = ToolChoice::nameOf(tool);
         button->setAccessibleName(text);
-        const std::optional<Qt::Key> key = tools.keyOf(button);
         button->setToolTip(
-            !key ? text
-                 : tr("%1 (%2)", "a tool's name and the key that chooses it")
-                       .arg(text, QKeySequence(*key).toString(QKeySequence::NativeText)));
-    };
-    tool(controls.Line, tr("Trait droit"));
-    tool(controls.Freehand, tr("Courbe libre"));
-    tool(controls.Rectangle, tr("Rectangle"));
-    tool(controls.Circle, tr("Cercle"));
-    tool(controls.Block, tr("Pavé"));
-    tool(controls.Fill, tr("Remplissage"));
+            tr("%1 (%2)", "a tool's name and the key that chooses it")
+                .arg(text,
+                     QKeySequence(ToolChoice::keyOf(tool)).toString(QKeySequence::NativeText)));
+    }
     name(controls.DrawMode, tr("Mode dessin"));
     name(controls.TextMode, tr("Mode texte"));
     installAccessibleBrushBox(controls.Brush);

@@ -16,10 +16,10 @@ class PictureCanvas;
 class TabView;
 class ToolChoice;
 
-// What a screen reader finds in the window: every control named, with a tooltip that gives
-// the key choosing it where one does; the canvas as a text (canvas_as_text.h); and the status
-// bar's text as its accessible name, so that it can be read out (Qt paints a status message
-// without telling assistive technology of it).
+// What a screen reader finds in the window: every control named, the tool buttons by the tool
+// table (tools/tool_table.h) with a tooltip that gives the key choosing the tool; the canvas as a
+// text (canvas_as_text.h); and the status bar's text as its accessible name, so that it can be read
+// out (Qt paints a status message without telling assistive technology of it).
 class ScreenReaderView : public QObject {
     Q_OBJECT
 
@@ -27,12 +27,6 @@ class ScreenReaderView : public QObject {
     struct Controls {
         QAbstractButton* DrawMode;
         QAbstractButton* TextMode;
-        QAbstractButton* Line;
-        QAbstractButton* Freehand;
-        QAbstractButton* Rectangle;
-        QAbstractButton* Circle;
-        QAbstractButton* Block;
-        QAbstractButton* Fill;
         BrushBox* Brush;
         QWidget* Cols;
         QWidget* Rows;

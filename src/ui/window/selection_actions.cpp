@@ -88,7 +88,7 @@ bool SelectionActions::takeKey(const QKeyEvent* key) {
     } else if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         LandFloatingBlock(Model);
     } else if (key->key() == Qt::Key_Escape) {
-        taken = CancelFloatingBlock(Model);
+        taken = EscapeFloatingBlock(Model);
     } else {
         static constexpr struct {
             Qt::Key Key;

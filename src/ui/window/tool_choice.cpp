@@ -3,9 +3,11 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <algorithm>
 
+#include "tools/tool_table.h"
 #include "ui/widgets/tab_view.h"
 #include "ui/window/picture_canvas.h"
 
@@ -32,7 +34,7 @@ ToolChoice::ToolChoice(Editor& model, PictureCanvas& canvas, TabView* tab,
         if (tool.Item) {
             // A letter alone types everywhere else, so the key belongs to the canvas alone;
             // in text mode the canvas takes typed keys before any shortcut.
-            tool.Item->setShortcut(QKeySequence(tool.Key));
+            tool.Item->setShortcut(QKeySequence(keyOf(which)));
             tool.Item->setShortcutContext(Qt::WidgetShortcut);
             tab->addAction(tool.Item);
             connect(tool.Item, &QAction::triggered, this, [this, which] { choose(which); });
@@ -85,7 +87,7 @@ bool ToolChoice::takeKey(const QKeyEvent* key) {
     if (!Model.DrawMode || key->type() != QEvent::KeyPress) return false;
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     const auto tool = std::find_if(Tools.begin(), Tools.end(), [key](const ToolControl& t) {
-        return t.Button && t.Key == key->key();
+        return t.Button && keyOf(t.Which) == key->key();
     });
     if (tool == Tools.end()) return false;
     // As a click: the button goes down and its handler runs.
@@ -93,11 +95,28 @@ bool ToolChoice::takeKey(const QKeyEvent* key) {
     return true;
 }
 
-std::optional<Qt::Key> ToolChoice::keyOf(const QAbstractButton* button) const {
+std::vector<QAbstractButton*> ToolChoice::buttons() const {
+    std::vector<QAbstractButton*> shown;
     for (const ToolControl& tool : Tools) {
-        if (tool.Button == button) return tool.Key;
+        if (tool.Button) shown.push_back(tool.Button);
+    }
+    return shown;
+}
+
+std::optional<Tool> ToolChoice::toolOf(const QAbstractButton* button) const {
+    for (const ToolControl& tool : Tools) {
+        if (tool.Button == button) return tool.Which;
     }
     return std::nullopt;
+}
+
+Qt::Key ToolChoice::keyOf(Tool tool) {
+    const ToolEntry* entry = EntryOf(tool);
+    return entry ? Qt::Key(entry->Key) : Qt::Key_unknown;
+}
+
+QString ToolChoice::nameOf(Tool tool) {
+    return QCoreApplication::translate("HistoryLabels", ToolName(tool));
 }
 
 }  // namespace viv::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <optional>
 #include <vector>
 
@@ -17,8 +18,9 @@ class TabView;
 
 class PictureCanvas;
 
-// The two modes and the seven tools: one table of each tool with its button or menu item and
-// its key, serving the buttons, the keys on the canvas, the check marks and the editor.
+// The two modes and the eight tools: one table of each tool with its button or menu item,
+// serving the buttons, the keys on the canvas, the check marks and the editor. A tool's name and
+// key are the core's tool table's (tools/tool_table.h).
 class ToolChoice : public QObject {
     Q_OBJECT
 
@@ -27,7 +29,6 @@ class ToolChoice : public QObject {
         Tool Which;
         QAbstractButton* Button;  // the side panel's button, or none
         QAction* Item;            // the Édition menu's item, or none
-        Qt::Key Key;              // chooses the tool on the canvas in draw mode
     };
 
     ToolChoice(Editor& model, PictureCanvas& canvas, TabView* tab, QAbstractButton* drawMode,
@@ -40,8 +41,14 @@ class ToolChoice : public QObject {
     // The buttons and the items show the editor's mode and tool, which the editor holds (the
     // Sélection tool has no button: while it is chosen, no tool button is down).
     void showChoice();
-    // The key that chooses a button's tool on the canvas; none for a button of no tool.
-    std::optional<Qt::Key> keyOf(const QAbstractButton* button) const;
+    // The side panel's tool buttons, in the table's order.
+    std::vector<QAbstractButton*> buttons() const;
+    // A button's tool; none for a button of no tool.
+    std::optional<Tool> toolOf(const QAbstractButton* button) const;
+    // The key that chooses a tool on the canvas in draw mode.
+    static Qt::Key keyOf(Tool tool);
+    // A tool's name in the user's language.
+    static QString nameOf(Tool tool);
 
   private:
     // boutdessClick and bouttextClick; a tool button's click (butcourbeClick, butdroiteClick,
