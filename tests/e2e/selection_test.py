@@ -57,9 +57,11 @@ class SelectionWithRealEvents(unittest.TestCase):
         self.drag((1, 1), (6, 4))
         self.keys_over((40, 15), "ctrl+c")
 
-        # Esc takes back a move: the arrow lifts the block, Esc puts it back.
+        # Esc lands a move: the arrow lifts the block, Esc lands it a row down, one step that
+        # Annuler takes back exactly (the saved picture below has it where it was).
         self.keys_over((40, 15), "Down", "Escape")
         self.assertEqual(self.overlay_ink(1, 1, 6, 5), 0, "Esc left the moved block floating")
+        self.keys_over((40, 15), "ctrl+z")
 
         self.keys_over((20, 2), "ctrl+v")
         self.assertGreater(self.overlay_ink(20, 2, 6, 4), 0, "the pasted block does not show")
