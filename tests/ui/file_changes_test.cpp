@@ -90,6 +90,7 @@ class FileChangesTest : public QObject {
     void theQuestionWaitsForTheDragsRelease();
     void theQuestionWaitsForOuvrirsDialogToClose();
     void aBoxKeepsTheKeysStrokeWhateverThePointersButton();
+    void aBoxKeepsAStrokeWhoseReleaseTheCanvasMissed();
 
   private:
     // What the other program does to the file; the bytes it leaves there.
@@ -528,6 +529,21 @@ void FileChangesTest::aBoxKeepsTheKeysStrokeWhateverThePointersButton() {
     QCOMPARE(answerer.Boxes.size(), qsizetype(1));
     QVERIFY(Form->Model.Modified());
     QCOMPARE(Form->Model.Picture.Lines().Get(1), std::string("="));
+    QCOMPARE(Form->History->Annuler1->text(), QStringLiteral("Annuler : Courbe libre"));
+}
+
+// The pointer's release landed where the canvas did not see it (a menu took it): no button is
+// held, the stroke shows, and the quit question must count it rather than take it back.
+void FileChangesTest::aBoxKeepsAStrokeWhoseReleaseTheCanvasMissed() {
+    Form->Changes->findChild<QFileSystemWatcher*>()->blockSignals(true);
+    QTest::mousePress(Form->tab, Qt::RightButton, {}, support::cellPoint(Form->tab, 5, 1));
+    QTest::mouseMove(Form->tab, support::cellPoint(Form->tab, 5, 2));
+    QTest::mouseRelease(Form->StatusBar1, Qt::RightButton);
+    QVERIFY(Form->Model.ButtonHeld);
+    MessageBoxAnswerer answerer(QStringLiteral("Annuler"));
+    QVERIFY(!Form->Document->maySaveBeforeQuitting());
+    QCOMPARE(answerer.Boxes.size(), qsizetype(1));
+    QCOMPARE(Form->Model.Picture.Lines().Get(2), std::string("     ="));
     QCOMPARE(Form->History->Annuler1->text(), QStringLiteral("Annuler : Courbe libre"));
 }
 

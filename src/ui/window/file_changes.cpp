@@ -69,13 +69,13 @@ void FileChanges::follow(const QString& path) {
     // What the program read or wrote, not the file a moment later, which another program may
     // have changed already.
     Known = Noticed = Document.pictureFileIdentity();
-    ReloadPending = false;
+    ReloadPending = Waiting = false;
     watchAgain();
 }
 
 void FileChanges::leave() {
     Path.clear();
-    ReloadPending = false;
+    ReloadPending = Waiting = false;
     stopWatching();
 }
 
@@ -107,7 +107,7 @@ void FileChanges::lookAtTheFile() {
     if (now == Known || now == Noticed) return;
     Noticed = now;
     if (!now.Exists) {
-        ReloadPending = false;
+        ReloadPending = Waiting = false;
         Model.MarkUnsaved();
         Canvas.refresh();
         Status->showMessage(tr("Le fichier « %1 » n'existe plus.").arg(fileName()));
@@ -150,7 +150,8 @@ void FileChanges::tryAgainSoon() {
 }
 
 void FileChanges::askToReload() {
-    if (!ReloadPending || Asking) return;
+    // A window closed meanwhile (Quitter's question answered) is asked nothing.
+    if (!ReloadPending || Asking || !Window->isVisible()) return;
     Waiting = mustWait();
     if (Waiting) return;
     ReloadPending = false;

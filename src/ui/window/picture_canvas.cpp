@@ -38,8 +38,10 @@ bool PictureCanvas::cancelDrag() {
     return true;
 }
 
+// A drag whose release the canvas never got (a menu took it) holds no button any more, and
+// what it drew shows: kept, as the keys' is.
 void PictureCanvas::endDragForABox() {
-    if (Pen.Down()) {
+    if (Pen.Down() || QGuiApplication::mouseButtons() == Qt::NoButton) {
         endDragKept();
     } else {
         cancelDrag();
@@ -68,6 +70,8 @@ void PictureCanvas::tell(const QString& message) {
 }
 
 void PictureCanvas::pointerDown(int x, int y) {
+    // The pointer takes over any drag the keys held, before the editor hears of its press.
+    Pen.FollowPointer(PixelToCell(x, y), true);
     Model.PointerDown(x, y);
     showPress(PixelToCell(x, y));
 }

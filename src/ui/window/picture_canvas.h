@@ -30,9 +30,10 @@ class PictureCanvas : public QObject {
     // Esc while a button is held: takes the drag back. False when none was under way.
     bool cancelDrag();
     // A question or a dialog is coming, which would take a held pointer button's release: that
-    // drag is taken back (cancelDrag). A drag the keyboard holds (keyboard_drawing.h) has no
-    // release a box could take, and what its keys drew shows on the canvas: it ends as the
-    // canvas losing the keyboard ends it, kept as a step, so that the question counts it.
+    // drag is taken back (cancelDrag). A drag the keyboard holds (keyboard_drawing.h), or one
+    // whose pointer button was released where the canvas did not see it, has no release a box
+    // could take, and what it drew shows on the canvas: it ends as the canvas losing the
+    // keyboard ends it, kept as a step, so that the question counts it.
     void endDragForABox();
     // Ends a drag keeping what it drew, as one step, as the canvas losing the keyboard ends it.
     void endDragKept();
