@@ -95,7 +95,7 @@ void writeBenchmark(benchmark::State& state, const Lines& picture) {
     for (auto _ : state) {
         const RecoveryWriteResult result =
             writeRecoveryFile(names, QStringLiteral("/home/u/dessin.txt"),
-                              QDateTime::currentDateTimeUtc(), text, never);
+                              QDateTime::currentDateTimeUtc(), {100, 50}, text, never);
         if (result.Result != RecoveryWriteResult::Outcome::Written)
             state.SkipWithError("cannot write the recovery file");
     }

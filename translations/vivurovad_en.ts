@@ -386,6 +386,10 @@
         <source>Ne peut créer le fichier %1</source>
         <translation>Cannot create the file %1</translation>
     </message>
+    <message>
+        <source>L&apos;export « %1 » est écrit, mais pourrait ne pas survivre à une coupure de courant : le dossier n&apos;a pas pu être synchronisé</source>
+        <translation>The export “%1” is written, but it might not survive a power cut: its folder could not be synced</translation>
+    </message>
 </context>
 <context>
     <name>UnicodeLines</name>

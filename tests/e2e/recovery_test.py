@@ -1,6 +1,7 @@
 """Crash recovery in the real program under Xvfb, with real X events: a picture drawn and
-never saved survives a kill -9 and is offered back at the next start; each answer to the
-question does what it says. The state folder is a fresh one for each test."""
+never saved survives a kill -9 and is offered back at the next start, on the grid it was drawn
+on; each answer to the question does what it says. The state folder is a fresh one for each
+test."""
 
 import glob
 import os
@@ -11,7 +12,7 @@ import time
 import unittest
 
 from recovery_format import recovery_file
-from x_session import CELL_HEIGHT, CELL_WIDTH, XSession, line_cells
+from x_session import CELL_HEIGHT, CELL_WIDTH, XSession, client_origin, line_cells
 
 PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "vivurovad"
 
@@ -28,11 +29,23 @@ class CrashRecovery(unittest.TestCase):
     def recovery_files(self):
         return glob.glob(os.path.join(self.folder, "*.vivurovad"))
 
-    def start(self):
+    def start(self, screen="1024x768x24"):
         # The state folder outlives each session: the next one finds what the last one left.
-        session = XSession(PROGRAM, env={"XDG_STATE_HOME": self.state})
+        session = XSession(PROGRAM, env={"XDG_STATE_HOME": self.state}, screen=screen)
         self.addCleanup(session.close)
         return session
+
+    @staticmethod
+    def show_the_whole_canvas(session):
+        """Moves and sizes the window so that a 100 x 50 grid shows whole (from 75 columns and 34
+        rows on, the window keeps its size and cuts the canvas off); returns the grid's first
+        pixel on screen."""
+        session.xdotool("windowmove", session.window, 0, 0)
+        session.xdotool("windowsize", session.window, 960, 880)
+        session.wait_until(lambda: session.geometry(session.window)[:4] == (0, 0, 960, 880),
+                           "the window was not moved and sized")
+        time.sleep(0.5)  # let the new paint land
+        return session.screenshot().find_white_area(400, 250)
 
     def focus_question(self, session):
         """Waits for the question box (named like the main window, and smaller) and gives it
@@ -89,6 +102,46 @@ class CrashRecovery(unittest.TestCase):
         # Saved: nothing left to ask about, and the recovery file went with the save.
         self.assertEqual(session.quit_through_menu(), 0)
         self.assertEqual(self.recovery_files(), [])
+
+    def test_a_picture_comes_back_on_the_grid_it_was_drawn_on(self):
+        session = self.start(screen="1280x1024x24")
+        origin = client_origin(session.screenshot().find_white_area(400, 250))
+        # The column box with its Up key, 40 steps to 100; the rows typed into their box.
+        session.click(origin[0] + 30, origin[1] + 205)
+        session.keys(*["Up"] * 40)
+        session.click(origin[0] + 30, origin[1] + 237)
+        session.keys("ctrl+a")
+        session.type_text("50")
+        grid = self.show_the_whole_canvas(session)
+
+        def centre(col, row):
+            return grid[0] + col * CELL_WIDTH + CELL_WIDTH // 2, grid[1] + row * CELL_HEIGHT + 7
+
+        origin = client_origin(grid)
+        session.click(origin[0] + 24, origin[1] + 96)  # the line tool
+        start, end = (3, 2), (90, 45)
+        session.drag(centre(*start), centre(*end), button=3)
+        outside = [(col, row) for col, row in [start] + line_cells(*start, *end)
+                   if col >= 60 or row >= 20]
+        self.assertGreater(len(outside), 40)
+        session.wait_until(lambda: self.recovery_files(), "no recovery file was written", 25.0)
+        session.program.kill()
+        session.program.wait(10)
+        session.close()
+
+        session = self.start(screen="1280x1024x24")
+        self.focus_question(session)
+        session.keys("Return")  # Récupérer
+        session.wait_until(lambda: len(session.visible_windows("Vivurovad")) == 1,
+                           "the question stayed")
+        grid = self.show_the_whole_canvas(session)
+        shot = session.screenshot()
+        hidden = [cell for cell in outside
+                  if shot.dark_pixels_in(grid[0] + cell[0] * CELL_WIDTH,
+                                         grid[1] + cell[1] * CELL_HEIGHT,
+                                         CELL_WIDTH, CELL_HEIGHT) == 0]
+        self.assertEqual(hidden, [], "cells of the line past column 60 or row 20 not shown")
+        self.assertEqual(session.quit_through_menu(unsaved=True), 0)
 
     def test_plus_tard_keeps_it_and_supprimer_removes_it(self):
         os.makedirs(self.folder, 0o700)

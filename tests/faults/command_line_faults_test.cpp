@@ -2,7 +2,8 @@
 // output that is the picture itself, or a comment form that cannot carry the picture; 2 for a
 // malformed command line), its one French line on stderr, nothing on stdout, and the folder
 // exactly as it was: no output file, no leftover of the atomic write, an existing output and the
-// picture untouched, whatever its name.
+// picture untouched, whatever its name. Then an output written on a folder that cannot be
+// synced: exit code 1 and its line, the output in place.
 #include <unistd.h>
 
 #include <QDir>
@@ -54,6 +55,8 @@ class CommandLineFaultsTest : public QObject {
   private slots:
     void refusesBadInput_data();
     void refusesBadInput();
+    void writtenOnAFolderThatCannotBeSynced_data();
+    void writtenOnAFolderThatCannotBeSynced();
 };
 
 void CommandLineFaultsTest::refusesBadInput_data() {
@@ -285,6 +288,52 @@ void CommandLineFaultsTest::refusesBadInput() {
     QCOMPARE(entries(folder.path()), before);
     QCOMPARE(contentOf(folder.filePath(QStringLiteral("garde.png"))), kKept);
     QCOMPARE(contentsOf(folder.path()), contentsBefore);
+}
+
+// A folder whose sync fails after the rename (file_events): SORTIE is written, but might not
+// survive a power cut, which a build script must hear of through the exit code.
+void CommandLineFaultsTest::writtenOnAFolderThatCannotBeSynced_data() {
+    QTest::addColumn<QString>("output");  // SORTIE's name in the case's folder
+    QTest::newRow("new text") << "x.txt";
+    QTest::newRow("PNG over an earlier output") << "garde.png";
+}
+
+void CommandLineFaultsTest::writtenOnAFolderThatCannotBeSynced() {
+    QFETCH(QString, output);
+    QTemporaryDir folder;
+    QTemporaryDir elsewhere;
+    QVERIFY(folder.isValid() && elsewhere.isValid());
+    const QByteArray picture = "  ====\r\n  =  = \xe9t\xe9\r\n  ====\r\n";
+    const QString file = folder.filePath(QStringLiteral("dessin.txt"));
+    QVERIFY(putFile(file, picture));
+    QVERIFY(putFile(folder.filePath(QStringLiteral("garde.png")), kKept));
+    QStringList after = entries(folder.path()) << output;
+    after.removeDuplicates();
+    after.sort();
+
+    // What the same export writes where the folder syncs.
+    const QString expected = elsewhere.filePath(output);
+    const ProgramRun synced = runProgram(QStringLiteral(VIVUROVAD_PROGRAM),
+                                         {"--export", expected, file}, elsewhere.path());
+    QCOMPARE(synced.ExitCode, 0);
+
+    const QString sortie = folder.filePath(output);
+    const QStringList preloaded = {
+        "env", "LD_PRELOAD=" FILE_EVENTS, "FILE_EVENTS=fail-folder-sync",
+        // A sanitizer's runtime checks that it is the first library loaded; the preload is.
+        "ASAN_OPTIONS=" + qEnvironmentVariable("ASAN_OPTIONS") + ":verify_asan_link_order=0"};
+    const ProgramRun run = runProgram(QStringLiteral(VIVUROVAD_PROGRAM), {"--export", sortie, file},
+                                      folder.path(), preloaded);
+
+    QCOMPARE(QString::fromUtf8(run.Err),
+             "vivurovad: L'export « " + sortie +
+                 " » est écrit, mais pourrait ne pas survivre à une coupure de courant : le "
+                 "dossier n'a pas pu être synchronisé.\n");
+    QCOMPARE(run.Out, QByteArray());
+    QCOMPARE(run.ExitCode, 1);
+    QCOMPARE(contentOf(sortie), contentOf(expected));
+    QCOMPARE(entries(folder.path()), after);
+    QCOMPARE(contentOf(file), picture);
 }
 
 QTEST_GUILESS_MAIN(CommandLineFaultsTest)

@@ -404,11 +404,15 @@ void WindowFaultsTest::inAProcessOfItsOwn() {
 // What the program takes for its own write or read is what it wrote or read, never the file as
 // it is a moment later: another program's change right after the save's rename or the read must
 // show at the next Enregistrer, and a save whose folder could not be synced is still the
-// program's own. file_events changes or fails the file at that exact moment.
+// program's own. An export over the picture's own file whose folder could not be synced has
+// replaced the file all the same: the picture is then saved nowhere, as after any export over
+// it. file_events changes or fails the file at that exact moment.
 void WindowFaultsTest::ownWritesAndOtherProgramsChanges_data() {
     QTest::addColumn<QString>("event");  // FILE_EVENTS
     QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QStringList>("boxes");  // "fit", "overwrite" and "unsynced" stand for theirs
+    // "fit", "overwrite", "unsynced" and "exportUnsynced" stand for their boxes, "left" for a
+    // picture unsaved and without a file after an export.
+    QTest::addColumn<QStringList>("boxes");
 
     QTest::newRow("changedRightAfterTheSave")
         << "change-after-rename" << QStringList{"save", "3", "save"} << QStringList{"overwrite"};
@@ -416,6 +420,9 @@ void WindowFaultsTest::ownWritesAndOtherProgramsChanges_data() {
         << "change-after-read" << QStringList{"open", "save"} << QStringList{"fit", "overwrite"};
     QTest::newRow("folderSyncFails") << "fail-folder-sync" << QStringList{"open", "save", "save"}
                                      << QStringList{"fit", "unsynced", "unsynced"};
+    QTest::newRow("folderSyncFailsAtAnExportOverThePicture")
+        << "fail-folder-sync" << QStringList{"open", "export", "save"}
+        << QStringList{"fit", "exportUnsynced", "left", "unsynced"};
 }
 
 void WindowFaultsTest::ownWritesAndOtherProgramsChanges() {
@@ -454,6 +461,12 @@ void WindowFaultsTest::ownWritesAndOtherProgramsChanges() {
             wanted << "Vivurovad|" + QString::number(QMessageBox::Question) +
                           "|Le fichier « dessin.txt » a été modifié par un autre programme "
                           "depuis son ouverture. L'écraser ?";
+        } else if (box == "exportUnsynced") {
+            wanted << title + "|" + QString::number(QMessageBox::Critical) + "|L'export « " + path +
+                          " » est écrit, mais pourrait ne pas survivre à une coupure de courant : "
+                          "le dossier n'a pas pu être synchronisé.";
+        } else if (box == "left") {
+            wanted << "after the export: unsaved, no file";
         } else {
             wanted << title + "|" + QString::number(QMessageBox::Critical) +
                           "|Le dessin a été enregistré dans « " + path +

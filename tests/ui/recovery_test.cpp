@@ -32,6 +32,7 @@
 #include "recovery_probe_picture.h"
 #include "support/folder_files.h"
 #include "support/message_box_answerer.h"
+#include "support/recovery_bytes.h"
 #include "ui/recovery/recovery_file.h"
 #include "ui/recovery/recovery_finder.h"
 #include "ui/recovery/recovery_keeper.h"
@@ -44,6 +45,12 @@ using namespace viv::ui;
 void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
+
+namespace viv::ui {
+void PrintTo(const RecoveryGrid& grid, std::ostream* out) {
+    *out << grid.Cols << " x " << grid.Rows;
+}
+}  // namespace viv::ui
 
 namespace {
 
@@ -83,14 +90,16 @@ Lines bigPicture() {
 // A recovery file as a program leaves it when it dies: written, with its lock released.
 RecoveryFileNames leaveDeadRecovery(const QString& folder, const Lines& lines,
                                     const QString& sourceName = QStringLiteral("dessin.txt"),
-                                    const QDateTime& written = QDateTime::currentDateTime()) {
+                                    const QDateTime& written = QDateTime::currentDateTime(),
+                                    RecoveryGrid grid = {60, 20}) {
     const RecoveryFileNames names = RecoveryFileNames::fresh(folder);
     EXPECT_TRUE(makeRecoveryFolder(folder));
     EXPECT_TRUE(RecoveryLock::create(names.Lock).has_value());
     std::string text(pictureTextSize(lines), '\0');
     copyPictureText(lines, text.data());
     const std::atomic<bool> never = false;
-    const RecoveryWriteResult result = writeRecoveryFile(names, sourceName, written, text, never);
+    const RecoveryWriteResult result =
+        writeRecoveryFile(names, sourceName, written, grid, text, never);
     EXPECT_EQ(result.Result, RecoveryWriteResult::Outcome::Written) << result.Error.toStdString();
     return names;
 }
@@ -114,6 +123,7 @@ class RecoveryKeeperTest : public RecoveryTest {
             AskTimes.push_back(Clock::now());
             return &Picture;
         });
+        Keeper->setGridSource([this] { return Grid; });
         QObject::connect(Keeper.get(), &RecoveryKeeper::recoveryWritten, [this] {
             if (std::optional<RecoveryContent> content = kept()) Writes.push_back(*content);
         });
@@ -141,6 +151,7 @@ class RecoveryKeeperTest : public RecoveryTest {
     }
 
     Lines Picture{"  ====", "  =  =", "  ===="};
+    RecoveryGrid Grid{73, 41};
     std::vector<Clock::time_point> AskTimes;
     std::vector<RecoveryContent> Writes;
     std::unique_ptr<RecoveryKeeper> Keeper;
@@ -163,6 +174,7 @@ TEST_F(RecoveryKeeperTest, WritesOneIntervalAfterAChangeAndNotBefore) {
     ASSERT_EQ(Writes.size(), 1u);
     EXPECT_EQ(Writes[0].Text, "  ====\r\n  =  =\r\n  ====");
     EXPECT_EQ(Writes[0].SourceName, QStringLiteral("/home/u/dessin.txt"));
+    EXPECT_EQ(Writes[0].Grid, RecoveryGrid(73, 41));
     EXPECT_GE(Writes[0].Written, before.addMSecs(kInterval.count() - 2));
     EXPECT_LE(Writes[0].Written, QDateTime::currentDateTime());
     EXPECT_EQ(Failed->count(), 0);
@@ -173,12 +185,14 @@ TEST_F(RecoveryKeeperTest, ChangesWhileWaitingJoinOneWriteOfTheLatestPicture) {
     Picture[0] = "  ==X=";
     Keeper->pictureChanged();
     Picture[1] = "  =XX=";
+    Grid = {100, 50};
     Keeper->pictureChanged();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Written->count() == 1; }, kPatienceMs));
     QTest::qWait(3 * kInterval.count());
     EXPECT_EQ(Written->count(), 1);
     ASSERT_EQ(Writes.size(), 1u);
     EXPECT_EQ(Writes[0].Text, "  ==X=\r\n  =XX=\r\n  ====");
+    EXPECT_EQ(Writes[0].Grid, RecoveryGrid(100, 50));
 }
 
 TEST_F(RecoveryKeeperTest, WritesNoCloserThanTheInterval) {
@@ -328,6 +342,7 @@ struct RoundTripCase {
     const char* Name;
     Lines Picture;
     QString SourceName;
+    RecoveryGrid Grid{60, 20};
 };
 
 Lines everyByteButBreaks() {
@@ -339,24 +354,29 @@ Lines everyByteButBreaks() {
 
 TEST_F(RecoveryTest, PictureAndHeaderComeBackExactly) {
     const RoundTripCase cases[] = {
-        {"empty picture", {""}, QString()},
-        {"every byte 1 to 255 but CR and LF", everyByteButBreaks(), QStringLiteral("a.txt")},
-        {"empty lines around", {"", "", "  =", "", ""}, QStringLiteral("/tmp/x")},
+        {"empty picture", {""}, QString(), {20, 20}},
+        {"every byte 1 to 255 but CR and LF",
+         everyByteButBreaks(),
+         QStringLiteral("a.txt"),
+         {100, 50}},
+        {"empty lines around", {"", "", "  =", "", ""}, QStringLiteral("/tmp/x"), {73, 41}},
         {"one 5 MB line", {std::string(5000000, '#')}, QStringLiteral("/long/one.txt")},
         {"spaces kept at the ends", {"   ", " = ", "=   "}, QStringLiteral("espaces.txt")},
         {"a name with a line break, a header word and accents",
          {"="},
-         QStringLiteral("/home/u/a\nsource 3\nbé\u00a0«dessin».txt")},
+         QStringLiteral("/home/u/a\ngrid 3 4\nsource 3\nbé\u00a0«dessin».txt"),
+         {21, 49}},
     };
     for (const RoundTripCase& c : cases) {
         SCOPED_TRACE(c.Name);
         QTemporaryDir dir;
         const QDateTime written(QDate(2026, 12, 16), QTime(14, 5, 42, 123));
-        leaveDeadRecovery(dir.path(), c.Picture, c.SourceName, written);
+        leaveDeadRecovery(dir.path(), c.Picture, c.SourceName, written, c.Grid);
         const QList<FoundRecovery> found = findOrphanedRecoveries(dir.path());
         ASSERT_EQ(found.size(), 1);
         EXPECT_EQ(found[0].SourceName, c.SourceName);
         EXPECT_EQ(found[0].Written, written);
+        EXPECT_EQ(found[0].Grid, c.Grid);
         const std::optional<Lines> lines = readRecoveredLines(found[0]);
         ASSERT_TRUE(lines.has_value());
         EXPECT_EQ(*lines, c.Picture);
@@ -388,7 +408,9 @@ TEST_F(RecoveryTest, DamagedFileIsSkippedAndKept) {
              return d;
          }},
         {"another version",
-         [](const std::string& b) { return replaced(b, "recovery 1", "recovery 2"); }},
+         [](const std::string& b) { return replaced(b, "recovery 2", "recovery 3"); }},
+        {"a digit of the grid changed",
+         [](const std::string& b) { return replaced(b, "grid 60 20\n", "grid 61 20\n"); }},
         {"a source name longer than the file",
          [](const std::string& b) { return replaced(b, "source 10\n", "source 99999999999\n"); }},
         {"a picture length past the end",
@@ -427,6 +449,67 @@ TEST_F(RecoveryTest, DamagedFileIsSkippedAndKept) {
         ASSERT_EQ(found.size(), 1);
         EXPECT_EQ(found[0].Path, good.Recovery);
         EXPECT_EQ(fileBytes(damaged.Recovery), bad);
+    }
+}
+
+// A file of the first version, written before the grid was kept: read as it always was, with
+// no grid, so that the picture comes back on the grid of the moment.
+TEST_F(RecoveryTest, OlderFileWithoutItsGridIsStillRead) {
+    ASSERT_TRUE(makeRecoveryFolder(folder()));
+    const QString path =
+        QDir(folder()).filePath(QStringLiteral("recovery-4242-0123456789abcdef.vivurovad"));
+    putBytes(path, support::recoveryFileBytes({.Version = 1, .Source = "/home/u/vieux.txt"},
+                                              "  ====\r\n\r\n  \xe9t\xe9"));
+    const QList<FoundRecovery> found = findOrphanedRecoveries(folder());
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found[0].SourceName, QStringLiteral("/home/u/vieux.txt"));
+    EXPECT_EQ(found[0].Written, QDateTime::fromMSecsSinceEpoch(1797430000123));
+    EXPECT_EQ(found[0].Grid, std::nullopt);
+    EXPECT_EQ(readRecoveredLines(found[0]), Lines({"  ====", "", "  \xe9t\xe9"}));
+}
+
+// A grid no program of ours writes, with the file's check right: a size out of the range never
+// makes a grid larger or smaller than the size boxes allow, and a grid line that is not two plain
+// numbers refuses the file as any damage does.
+TEST_F(RecoveryTest, GridOutsideTheRangeIsBroughtIntoIt) {
+    const struct {
+        const char* Name;
+        int Version;
+        std::optional<std::string> Grid;   // after "grid "; none for no grid line
+        std::optional<RecoveryGrid> Read;  // none for a file refused
+    } cases[] = {
+        {"the largest grid", 2, "100 50", RecoveryGrid{100, 50}},
+        {"the smallest grid", 2, "20 20", RecoveryGrid{20, 20}},
+        {"too small", 2, "5 3", RecoveryGrid{20, 20}},
+        {"nothing", 2, "0 0", RecoveryGrid{20, 20}},
+        {"one past the largest", 2, "101 51", RecoveryGrid{100, 50}},
+        {"huge", 2, "9999999999999999999 9999999999999999999", RecoveryGrid{100, 50}},
+        {"columns too many, rows too few", 2, "400 1", RecoveryGrid{100, 20}},
+        {"past 64 bits", 2, "18446744073709551616 50", std::nullopt},
+        {"a negative size", 2, "-60 20", std::nullopt},
+        {"a leading zero", 2, "060 20", std::nullopt},
+        {"one number", 2, "60", std::nullopt},
+        {"three numbers", 2, "60 20 7", std::nullopt},
+        {"two spaces", 2, "60  20", std::nullopt},
+        {"empty", 2, "", std::nullopt},
+        {"no grid line in version 2", 2, std::nullopt, std::nullopt},
+        {"a grid line in version 1", 1, "60 20", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QTemporaryDir dir;
+        const QString path =
+            QDir(dir.path()).filePath(QStringLiteral("recovery-4242-0123456789abcdef.vivurovad"));
+        putBytes(path,
+                 support::recoveryFileBytes({.Version = c.Version, .Grid = c.Grid}, "  ===="));
+        const QList<FoundRecovery> found = findOrphanedRecoveries(dir.path());
+        if (!c.Read) {
+            EXPECT_TRUE(found.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1);
+        EXPECT_EQ(found[0].Grid, c.Read);
+        EXPECT_EQ(readRecoveredLines(found[0]), Lines{"  ===="});
     }
 }
 
@@ -653,7 +736,7 @@ TEST(RecoveryFolder, FollowsXdgStateHome) {
 
 FoundRecovery foundAt(const QDateTime& written) {
     return {QStringLiteral("/nowhere/recovery-1-0123456789abcdef.vivurovad"),
-            QStringLiteral("dessin.txt"), written, nullptr};
+            QStringLiteral("dessin.txt"), written, std::nullopt, nullptr};
 }
 
 TEST(RecoveryPrompt, AsksInFrenchWithTheThreeAnswers) {

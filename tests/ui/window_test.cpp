@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -26,9 +27,11 @@
 #include <string>
 #include <vector>
 
+#include "canvas/canvas_lines.h"
 #include "support/canvas_pointer.h"
 #include "support/file_dialog_watcher.h"
 #include "support/message_box_answerer.h"
+#include "support/recovery_bytes.h"
 #include "ui/widgets/app_title.h"
 #include "ui/widgets/apropos.h"
 #include "ui/widgets/brush_box.h"
@@ -36,6 +39,7 @@
 #include "ui/widgets/tab_view.h"
 #include "ui/window/document.h"
 #include "ui/window/essai.h"
+#include "ui/window/picture_canvas.h"
 
 using namespace viv::ui;
 
@@ -134,6 +138,8 @@ class WindowTest : public QObject {
     void sizeBoxesResizeCanvasAndWindow_data();
     void sizeBoxesResizeCanvasAndWindow();
     void rowBoxIgnoresHalfTypedSizes();
+    void recoveredPictureComesBackOnItsGrid_data();
+    void recoveredPictureComesBackOnItsGrid();
 
     void openAsksToFit_data();
     void openAsksToFit();
@@ -504,6 +510,82 @@ void WindowTest::rowBoxIgnoresHalfTypedSizes() {
     Form->BitBtn2->setFocus(Qt::TabFocusReason);
     QCOMPARE(Form->SpinEdit2->text(), QStringLiteral("50"));
     QCOMPARE(picture().GridRows, 50);
+}
+
+// A picture left by a crash, in a recovery file made from its documented format: it comes back
+// on the grid it was drawn on, set through the size boxes, so that the canvas shows every cell
+// of it; an older file without its grid leaves the grid as it is, and a size out of the range is
+// brought into it.
+void WindowTest::recoveredPictureComesBackOnItsGrid_data() {
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("grid");  // the file's grid line after "grid "
+    QTest::addColumn<QSize>("comesBackOn");
+    QTest::newRow("drawnOn100x50") << 2 << "100 50" << QSize(100, 50);
+    QTest::newRow("drawnOn73x41") << 2 << "73 41" << QSize(73, 41);
+    QTest::newRow("olderFileWithoutItsGrid") << 1 << QString() << QSize(60, 20);
+    QTest::newRow("sizesPastTheRange") << 2 << "400 0" << QSize(100, 20);
+}
+
+void WindowTest::recoveredPictureComesBackOnItsGrid() {
+    QFETCH(int, version);
+    QFETCH(QString, grid);
+    QFETCH(QSize, comesBackOn);
+    QTemporaryDir state;
+    const QByteArray oldState = qgetenv("XDG_STATE_HOME");
+    const auto restore = qScopeGuard([&] { qputenv("XDG_STATE_HOME", oldState); });
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
+    QVERIFY(QDir(state.path()).mkpath(QStringLiteral("vivurovad")));
+    // Cells past column 60 and row 20, and one inside every grid.
+    const QList<QPoint> cells = {{3, 2}, {75, 10}, {40, 33}, {99, 49}};
+    std::vector<std::string> lines(50);
+    for (const QPoint& cell : cells) {
+        std::string& line = lines[static_cast<size_t>(cell.y())];
+        line.resize(static_cast<size_t>(cell.x()), ' ');
+        line += '#';
+    }
+    support::RecoveryHeader header{.Version = version};
+    if (version > 1) header.Grid = grid.toStdString();
+    QFile file(
+        state.filePath(QStringLiteral("vivurovad/recovery-4242-0123456789abcdef.vivurovad")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const std::string recovery = support::recoveryFileBytes(header, viv::JoinLines(lines));
+    QCOMPARE(file.write(recovery.data(), qint64(recovery.size())), qint64(recovery.size()));
+    file.close();
+
+    Form = std::make_unique<TForm1>();
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    {
+        MessageBoxAnswerer answerer(QStringLiteral("Récupérer"));
+        Form->start(QString());
+        QCOMPARE(answerer.Boxes.size(), qsizetype(1));
+    }
+    QCOMPARE(bytes(picture().Lines().Text()), bytes(viv::JoinLines(lines)));
+    QCOMPARE(QSize(picture().GridCols, picture().GridRows), comesBackOn);
+    QCOMPARE(Form->SpinEdit1->text(), QString::number(comesBackOn.width()));
+    QCOMPARE(Form->SpinEdit2->text(), QString::number(comesBackOn.height()));
+    QCOMPARE(Form->tab->size(), QSize((comesBackOn.width() + 1) * viv::kCellWidth,
+                                      (comesBackOn.height() + 1) * viv::kCellHeight));
+    const QImage shown = Form->tab->grab().toImage();
+    for (const QPoint& cell : cells) {
+        const QRect area(Form->tab->contentsRect().topLeft() +
+                             QPoint(viv::CellLeft(cell.x()), viv::CellTop(cell.y())),
+                         QSize(viv::kCellWidth, viv::kCellHeight));
+        int ink = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (shown.rect().contains(x, y) && qGray(shown.pixel(x, y)) < 128) ++ink;
+        const bool inGrid = cell.x() < comesBackOn.width() && cell.y() < comesBackOn.height();
+        QVERIFY2((ink > 0) == inGrid, qPrintable(QStringLiteral("cell %1, %2: %3 dark pixels")
+                                                     .arg(cell.x())
+                                                     .arg(cell.y())
+                                                     .arg(ink)));
+    }
+    // Annuler takes the picture back, not the grid, as after a size the user chose.
+    Form->Model.Undo();
+    Form->Canvas->refresh();
+    QCOMPARE(QSize(picture().GridCols, picture().GridRows), comesBackOn);
+    QCOMPARE(Form->SpinEdit1->text(), QString::number(comesBackOn.width()));
 }
 
 void WindowTest::openAsksToFit_data() {

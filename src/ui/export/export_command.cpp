@@ -75,10 +75,12 @@ int runExport(const CommandLine& command) {
             return 1;
         }
     }
-    const QString error = exportPicture(picture.Lines, command.ExportTo, *format, *scale,
-                                        command.Comment, command.Lines);
-    if (!error.isEmpty()) {
-        printCommandLineError(namingTheFile(error, command.ExportTo) + u'.');
+    // A SORTIE written on a folder that could not be synced stays: it holds the export, which a
+    // power cut might yet lose, and the exit code says so.
+    const ExportWrite written = exportPicture(picture.Lines, command.ExportTo, *format, *scale,
+                                              command.Comment, command.Lines);
+    if (!written.Error.isEmpty()) {
+        printCommandLineError(namingTheFile(written.Error, command.ExportTo) + u'.');
         return 1;
     }
     return 0;

@@ -14,8 +14,9 @@ struct CommandLine;
 // that names the file or the value at fault (FICHIER unreadable, SORTIE not writable, an unknown
 // suffix, a scale other than 1 to 4, SORTIE that is FICHIER itself by any path or link:
 // "SORTIE est le fichier FICHIER lui-même : il ne sera pas remplacé.", a comment form that
-// cannot carry the picture: commentRefusal's sentence), SORTIE then left as it was. A PNG needs
-// a QGuiApplication (fonts), the other formats a QCoreApplication.
+// cannot carry the picture: commentRefusal's sentence), SORTIE then left as it was; or 1 with
+// SORTIE written, on a folder that could not be synced after it (writeExportFile's message).
+// A PNG needs a QGuiApplication (fonts), the other formats a QCoreApplication.
 int runExport(const CommandLine& command);
 
 // Prints "vivurovad: " and the message on stderr, on one line.

@@ -86,9 +86,9 @@ QString suffixOf(ExportFormat format) {
     return QStringLiteral("txt");
 }
 
-QString exportPicture(const std::vector<std::string>& lines, const QString& path,
-                      ExportFormat format, int scale, viv::CommentForm comment,
-                      viv::LineStyle style) {
+ExportWrite exportPicture(const std::vector<std::string>& lines, const QString& path,
+                          ExportFormat format, int scale, viv::CommentForm comment,
+                          viv::LineStyle style) {
     std::optional<std::string> bytes;
     switch (format) {
         case ExportFormat::Png:
@@ -103,13 +103,13 @@ QString exportPicture(const std::vector<std::string>& lines, const QString& path
             break;
         case ExportFormat::Text: {
             viv::CommentedText text = viv::PictureAsComment(lines, comment, style);
-            if (text.Refusal) return refusalSentence(comment, *text.Refusal);
+            if (text.Refusal) return {refusalSentence(comment, *text.Refusal), false};
             bytes = std::move(text.Text);
             break;
         }
     }
-    if (!bytes) return cannotCreateFileMessage(path);
-    return writePictureFile(path, *bytes);
+    if (!bytes) return {cannotCreateFileMessage(path), false};
+    return writeExportFile(path, *bytes);
 }
 
 }  // namespace viv::ui

@@ -7,6 +7,7 @@
 
 #include "tools/text_comments.h"
 #include "tools/unicode_lines.h"
+#include "ui/export/text_file.h"
 
 namespace viv::ui {
 
@@ -48,14 +49,15 @@ QString commentFormShown(viv::CommentForm form);
 // kMaxExportScale) setting the size of a PNG and comment the form of UTF-8 text (the other
 // formats have no comment form: they ignore it); every format draws the picture's lines in
 // style (tools/unicode_lines.h): the text ones as the style's characters, a PNG by geometry. The
-// bytes go through writePictureFile, as a save does: the file is replaced atomically, and a failure
-// returns the save's own message without a final "." ("Ne peut créer le fichier " + path, also for
-// an image too large to be made, or "Erreur à l'enregistrement de flux", or the message of a file
-// written whose folder could not be synced); "" on success. A comment form that cannot carry the
-// picture writes nothing and returns commentRefusal's sentence. A PNG needs a QGuiApplication.
-[[nodiscard]] QString exportPicture(const std::vector<std::string>& lines, const QString& path,
-                                    ExportFormat format, int scale = kMinExportScale,
-                                    viv::CommentForm comment = viv::CommentForm::None,
-                                    viv::LineStyle style = viv::LineStyle::Ascii);
+// bytes go through writeExportFile, as a save's go through writePictureFile: the file is replaced
+// atomically, and a failure gives the save's own message without a final "." ("Ne peut créer le
+// fichier " + path, also for an image too large to be made, or "Erreur à l'enregistrement de
+// flux") and leaves the file as it was. A folder that could not be synced gives the export's own
+// message with the file written (writeExportFile). A comment form that cannot carry the picture
+// writes nothing and gives commentRefusal's sentence. A PNG needs a QGuiApplication.
+[[nodiscard]] ExportWrite exportPicture(const std::vector<std::string>& lines, const QString& path,
+                                        ExportFormat format, int scale = kMinExportScale,
+                                        viv::CommentForm comment = viv::CommentForm::None,
+                                        viv::LineStyle style = viv::LineStyle::Ascii);
 
 }  // namespace viv::ui

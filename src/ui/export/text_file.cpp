@@ -30,6 +30,18 @@ QString unsyncedFolder(const QString& path) {
                "pu être synchronisé")
         .arg(path);
 }
+QString unsyncedExportFolder(const QString& path) {
+    return QCoreApplication::translate(
+               "TextFile",
+               "L'export « %1 » est écrit, mais pourrait ne pas survivre à une coupure de "
+               "courant : le dossier n'a pas pu être synchronisé")
+        .arg(path);
+}
+
+// The message of a replacement that left the file as it was.
+QString notReplaced(ReplaceOutcome outcome, const QString& path) {
+    return outcome == ReplaceOutcome::WriteFailed ? streamError() : cannotCreateFileMessage(path);
+}
 
 }  // namespace
 
@@ -65,11 +77,25 @@ QString writePictureFile(const QString& path, const std::string& text, FileIdent
         case ReplaceOutcome::ReplacedUnsynced:
             return unsyncedFolder(path);
         case ReplaceOutcome::CannotCreate:
-            return cannotCreateFileMessage(path);
         case ReplaceOutcome::WriteFailed:
             break;
     }
-    return streamError();
+    return notReplaced(replacement.Outcome, path);
+}
+
+ExportWrite writeExportFile(const QString& path, std::string_view bytes) {
+    const Replacement replacement =
+        replaceFileAtomically(QFile::encodeName(path).toStdString(), bytes);
+    switch (replacement.Outcome) {
+        case ReplaceOutcome::Replaced:
+            return {{}, true};
+        case ReplaceOutcome::ReplacedUnsynced:
+            return {unsyncedExportFolder(path), true};
+        case ReplaceOutcome::CannotCreate:
+        case ReplaceOutcome::WriteFailed:
+            break;
+    }
+    return {notReplaced(replacement.Outcome, path), false};
 }
 
 QString cannotCreateFileMessage(const QString& path) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/files/file_identity.h"
@@ -44,6 +45,19 @@ LoadedPicture readPictureFile(const QString& path);
 // another program makes after it shows as one. Else a missing file's identity.
 QString writePictureFile(const QString& path, const std::string& text,
                          FileIdentity* written = nullptr);
+
+// A file written for other programs (an export): what to tell, and whether it holds the bytes.
+struct ExportWrite {
+    QString Error;         // "" when written and lasting; else the message without a final "."
+    bool Written = false;  // the file holds the bytes: with no error, or the unsynced folder's
+};
+
+// Writes an export's bytes to path as writePictureFile writes a picture, with the same messages
+// but for a folder that cannot be synced after the replacement, where the file holds the export
+// all the same:
+//   "L'export « " + path + " » est écrit, mais pourrait ne pas survivre à une coupure de
+//   courant : le dossier n'a pas pu être synchronisé"
+[[nodiscard]] ExportWrite writeExportFile(const QString& path, std::string_view bytes);
 
 // "Ne peut créer le fichier " + path: the message of a file that cannot be created, for writers of
 // other formats that fail before they reach writePictureFile.

@@ -18,13 +18,17 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "canvas/canvas.h"
 #include "ui/files/file_io.h"
 
 namespace viv::ui {
 
 namespace {
 
-constexpr std::string_view kMagic = "vivurovad-recovery 1\n";
+constexpr std::string_view kMagic = "vivurovad-recovery ";
+// The version written; 1 is read too, a file without the grid.
+constexpr std::string_view kVersion = "2\n";
+constexpr std::string_view kVersionWithoutGrid = "1\n";
 // Longer than any path; a header that claims more is damage, not a name.
 constexpr size_t kMaxSourceName = 64 * 1024;
 // Far more than any picture the window can hold; stops a damaged length from asking for memory
@@ -51,11 +55,14 @@ std::string hex16(uint64_t value) {
     return {digits, 16};
 }
 
-std::string headerFor(const QByteArray& source, qint64 writtenMs, std::string_view picture) {
+std::string headerFor(const QByteArray& source, qint64 writtenMs, RecoveryGrid grid,
+                      std::string_view picture) {
     std::string header(kMagic);
+    header += kVersion;
     header += "source " + std::to_string(source.size()) + "\n";
     header.append(source.constData(), static_cast<size_t>(source.size()));
     header += "\nwritten " + std::to_string(writtenMs) + "\n";
+    header += "grid " + std::to_string(grid.Cols) + " " + std::to_string(grid.Rows) + "\n";
     header += "picture " + std::to_string(picture.size()) + "\n";
     return header + "check " + hex16(fnv1a64(picture, fnv1a64(header))) + "\n";
 }
@@ -122,16 +129,35 @@ class HeaderReader {
     std::string_view Rest;
 };
 
+// A size from outside (a file no program of ours wrote) as the size boxes would take it.
+int withinRange(uint64_t size, int minimum, int maximum) {
+    return static_cast<int>(
+        std::clamp<uint64_t>(size, static_cast<uint64_t>(minimum), static_cast<uint64_t>(maximum)));
+}
+
 std::optional<RecoveryContent> parse(std::string& bytes) {
     HeaderReader header(bytes);
-    if (!header.literal(kMagic) || !header.literal("source ")) return std::nullopt;
+    if (!header.literal(kMagic)) return std::nullopt;
+    const bool withGrid = header.literal(kVersion);
+    if (!withGrid && !header.literal(kVersionWithoutGrid)) return std::nullopt;
+    if (!header.literal("source ")) return std::nullopt;
     const std::optional<uint64_t> sourceSize = header.number();
     if (!sourceSize || *sourceSize > kMaxSourceName || !header.literal("\n")) return std::nullopt;
     const std::optional<std::string_view> source = header.bytes(*sourceSize);
     if (!source || !header.literal("\nwritten ")) return std::nullopt;
     const std::optional<uint64_t> writtenMs = header.number();
-    if (!writtenMs || *writtenMs > kLastTimeMs || !header.literal("\npicture "))
-        return std::nullopt;
+    if (!writtenMs || *writtenMs > kLastTimeMs) return std::nullopt;
+    std::optional<RecoveryGrid> grid;
+    if (withGrid) {
+        if (!header.literal("\ngrid ")) return std::nullopt;
+        const std::optional<uint64_t> cols = header.number();
+        if (!cols || !header.literal(" ")) return std::nullopt;
+        const std::optional<uint64_t> rows = header.number();
+        if (!rows) return std::nullopt;
+        grid = RecoveryGrid{withinRange(*cols, viv::Canvas::kMinCols, viv::Canvas::kMaxCols),
+                            withinRange(*rows, viv::Canvas::kMinRows, viv::Canvas::kMaxRows)};
+    }
+    if (!header.literal("\npicture ")) return std::nullopt;
     const std::optional<uint64_t> pictureSize = header.number();
     if (!pictureSize || !header.literal("\n")) return std::nullopt;
     const std::string_view checked(bytes.data(), bytes.size() - header.rest().size());
@@ -147,6 +173,7 @@ std::optional<RecoveryContent> parse(std::string& bytes) {
     RecoveryContent content;
     content.SourceName = QString::fromUtf8(source->data(), static_cast<qsizetype>(source->size()));
     content.Written = written;
+    content.Grid = grid;
     bytes.erase(0, bytes.size() - picture.size());
     content.Text = std::move(bytes);
     return content;
@@ -210,9 +237,10 @@ void copyPictureText(const std::vector<std::string>& lines, char* into) {
 }
 
 RecoveryWriteResult writeRecoveryFile(const RecoveryFileNames& names, const QString& sourceName,
-                                      const QDateTime& written, std::string_view text,
-                                      const std::atomic<bool>& cancel) {
-    const std::string header = headerFor(sourceName.toUtf8(), written.toMSecsSinceEpoch(), text);
+                                      const QDateTime& written, RecoveryGrid grid,
+                                      std::string_view text, const std::atomic<bool>& cancel) {
+    const std::string header =
+        headerFor(sourceName.toUtf8(), written.toMSecsSinceEpoch(), grid, text);
     const QByteArray temporary = QFile::encodeName(names.Temporary);
     // A temporary file left by an earlier write of ours that failed half-way is ours to replace.
     ::unlink(temporary.constData());

@@ -49,7 +49,7 @@ QList<FoundRecovery> findOrphanedRecoveries(const QString& folder) {
         }
         std::optional<RecoveryContent> content = readRecoveryFile(files.Recovery);
         if (!content) continue;
-        found.append({files.Recovery, content->SourceName, content->Written,
+        found.append({files.Recovery, content->SourceName, content->Written, content->Grid,
                       std::make_shared<const RecoveryLock>(std::move(*claim))});
     }
     std::stable_sort(

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/recovery/recovery_file.h"
+
 namespace viv::ui {
 
 class RecoveryLock;
@@ -17,6 +19,8 @@ struct FoundRecovery {
     QString Path;        // the recovery file
     QString SourceName;  // the file the picture came from, "" when it had none
     QDateTime Written;   // when the picture was copied, in local time
+    // The grid the picture was drawn on; none in an older file (recovery_file.h).
+    std::optional<RecoveryGrid> Grid;
     // The dead program's lock, taken by this process for as long as a copy of this lives, so
     // that a second program starting meanwhile does not offer the same picture.
     std::shared_ptr<const RecoveryLock> Claim;

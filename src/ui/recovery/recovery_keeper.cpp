@@ -14,6 +14,7 @@
 #include <system_error>
 #include <utility>
 
+#include "canvas/canvas.h"
 #include "ui/recovery/recovery_finder.h"
 
 namespace viv::ui {
@@ -74,6 +75,10 @@ void RecoveryKeeper::setPictureSource(
     CurrentLines = std::move(currentLines);
 }
 
+void RecoveryKeeper::setGridSource(std::function<RecoveryGrid()> currentGrid) {
+    CurrentGrid = std::move(currentGrid);
+}
+
 void RecoveryKeeper::setSourceName(const QString& path) {
     SourceName = path;
 }
@@ -120,7 +125,9 @@ void RecoveryKeeper::startWrite() {
         return;
     }
     copyPictureText(*lines, Text.Bytes.get());
-    writeCopiedText(size);
+    writeCopiedText(size, CurrentGrid
+                              ? CurrentGrid()
+                              : RecoveryGrid{viv::Canvas::kStartCols, viv::Canvas::kStartRows});
 }
 
 void RecoveryKeeper::prepareBuffer(size_t capacity) {
@@ -140,14 +147,14 @@ void RecoveryKeeper::prepareBuffer(size_t capacity) {
     });
 }
 
-void RecoveryKeeper::writeCopiedText(size_t size) {
+void RecoveryKeeper::writeCopiedText(size_t size, RecoveryGrid grid) {
     Unwritten = false;
     const QDateTime written = QDateTime::currentDateTimeUtc();
-    launch([this, size, source = SourceName, written] {
+    launch([this, size, grid, source = SourceName, written] {
         if (QString error = prepareFolder(); !error.isEmpty())
             Outcome = failed(std::move(error));
         else
-            Outcome = writeRecoveryFile(Files, source, written,
+            Outcome = writeRecoveryFile(Files, source, written, grid,
                                         std::string_view(Text.Bytes.get(), size), CancelWork);
         // Up to 20 MB and more, freed here rather than on the UI thread.
         Text = {};

@@ -49,6 +49,9 @@ class RecoveryKeeper : public QObject {
     // Where the picture's lines are: asked on the UI thread when a write is due, and read there
     // at once, never kept. nullptr when there is no picture to write.
     void setPictureSource(std::function<const std::vector<std::string>*()> currentLines);
+    // The grid the picture is drawn on, asked when its lines are; until given, the grid the
+    // program starts with.
+    void setGridSource(std::function<RecoveryGrid()> currentGrid);
     // The file the picture came from, "" when none; stored with the next write.
     void setSourceName(const QString& path);
 
@@ -86,7 +89,7 @@ class RecoveryKeeper : public QObject {
 
     void startWrite();
     void prepareBuffer(size_t capacity);
-    void writeCopiedText(size_t size);
+    void writeCopiedText(size_t size, RecoveryGrid grid);
     // Runs job on a new worker thread, then the method it names on the UI thread. What it
     // throws, or a thread that cannot start, becomes a failed write.
     void launch(std::function<const char*()> job);
@@ -103,6 +106,7 @@ class RecoveryKeeper : public QObject {
     const std::chrono::milliseconds Interval;
     const RecoveryFileNames Files;
     std::function<const std::vector<std::string>*()> CurrentLines;
+    std::function<RecoveryGrid()> CurrentGrid;
     QString SourceName;
     QTimer WriteTimer;
 

@@ -10,6 +10,7 @@ class QWidget;
 namespace viv::ui {
 
 class RecoveryKeeper;
+class SizeBox;
 
 class PictureCanvas;
 class PictureDocument;
@@ -21,7 +22,9 @@ class CrashRecovery : public QObject {
     Q_OBJECT
 
   public:
-    CrashRecovery(Editor& model, PictureCanvas& canvas, PictureDocument& document, QWidget* window);
+    // The size boxes set the grid of a recovered picture, as the user would.
+    CrashRecovery(Editor& model, PictureCanvas& canvas, PictureDocument& document, QWidget* window,
+                  SizeBox* cols, SizeBox* rows);
 
     // Newest first; the window holds one picture, so once one is recovered the others wait
     // for a later start.
@@ -37,6 +40,8 @@ class CrashRecovery : public QObject {
     PictureCanvas& Canvas;
     PictureDocument& Document;
     QWidget* Window;
+    SizeBox* Cols;
+    SizeBox* Rows;
     RecoveryKeeper* Keeper;
     bool Due = false;  // the keeper was last told of unsaved changes
 };

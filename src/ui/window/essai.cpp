@@ -221,7 +221,7 @@ void TForm1::composeParts() {
     Changes = new FileChanges(Model, *Canvas, *Document, StatusBar1, this);
     Recent = new RecentFilesAndDrops(*Document, this, Fichier1, Enregistrer1);
     Output = new ExportAndPrint(Model, *Document, this, Fichier1, N1, Imprimer1);
-    Recovery = new CrashRecovery(Model, *Canvas, *Document, this);
+    Recovery = new CrashRecovery(Model, *Canvas, *Document, this, SpinEdit1, SpinEdit2);
     QList<QWidget*> sideControls = centralWidget()->findChildren<QWidget*>();
     sideControls.removeAll(tab);
     History = new HistoryItems(Model, *Canvas, menuBar(), Aide1, sideControls);

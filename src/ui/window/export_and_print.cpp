@@ -51,13 +51,13 @@ void ExportAndPrint::exportThroughDialog() {
 bool ExportAndPrint::exportPictureTo(const QString& path, ExportFormat format, int scale,
                                      viv::CommentForm comment, viv::LineStyle lines) {
     const bool ontoThePicture = replacesThePicture(path, Document.pictureFile());
-    const QString error = exportPicture(Model.ShownLines(), path, format, scale, comment, lines);
-    if (!error.isEmpty()) {
-        showApplicationError(Window, error);
-        return false;
-    }
-    if (ontoThePicture) emit pictureFileReplaced();
-    return true;
+    const ExportWrite written =
+        exportPicture(Model.ShownLines(), path, format, scale, comment, lines);
+    // Replaced even where the folder could not be synced. Said before the error box, whose
+    // event loop would let the file's watch take the export for another program's change.
+    if (written.Written && ontoThePicture) emit pictureFileReplaced();
+    if (!written.Error.isEmpty()) showApplicationError(Window, written.Error);
+    return written.Written;
 }
 
 }  // namespace viv::ui

@@ -32,8 +32,9 @@ class ExportAndPrint : public QObject {
     // cannot carry the picture), then the export.
     void exportThroughDialog();
     // Exporter's work once the dialog has given a path, a format, a PNG scale and a comment
-    // form for text; true when the file was written, else the save's error box was shown (or
-    // the comment form's refusal).
+    // form for text; true when the file holds the export (an error box still says so when its
+    // folder could not be synced), else the save's error box was shown (or the comment form's
+    // refusal) and the file is as it was.
     bool exportPictureTo(const QString& path, ExportFormat format, int scale,
                          viv::CommentForm comment = viv::CommentForm::None,
                          viv::LineStyle lines = viv::LineStyle::Ascii);
@@ -42,7 +43,8 @@ class ExportAndPrint : public QObject {
     viv::LineStyle lastLines() const { return ExportLines; }
 
   signals:
-    // An export, agreed to, replaced the picture's own file: the picture is saved nowhere now.
+    // An export, agreed to, replaced the picture's own file (its folder synced or not): the
+    // picture is saved nowhere now.
     void pictureFileReplaced();
     // Exporter's dialog was accepted with a style of lines (the same one perhaps).
     void linesChosen(viv::LineStyle style);
