@@ -41,6 +41,9 @@ Block CopyCells(const Canvas& picture, const CellBox& box) {
     for (int r = 0; r < block.Rows; ++r) {
         const std::string& line = picture.Lines().Get(box.Top + r);
         const int held = std::clamp(static_cast<int>(line.size()) - box.Left, 0, block.Cols);
+        // A line that ends before the box's left column holds none of its cells, and that
+        // column may lie past the line's end, where no iterator of the line may point.
+        if (held == 0) continue;
         const size_t first = block.Index(0, r);
         std::copy_n(line.begin() + box.Left, held, block.Bytes.begin() + static_cast<long>(first));
         std::fill_n(block.Held.begin() + static_cast<long>(first), held, 1);

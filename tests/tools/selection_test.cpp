@@ -313,6 +313,15 @@ TEST_F(SelectionOnPicture, DeleteAndCutLeaveSpaces) {
     }
 }
 
+// A box that starts past a line's end copies nothing of that line: its cells hold nothing, as
+// they do in the picture, and the rows that reach the box keep their bytes.
+TEST_F(SelectionOnPicture, ACopyStartingPastShortLinesHoldsNothingOfThem) {
+    Drag({5, 0}, {7, 3});  // rows 0 and 1 end before column 5, row 2 is empty
+    const std::optional<Block> copied = CopySelection(editor);
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(Show(*copied), "~~~\n~~~\n~~~\n67~");
+}
+
 TEST_F(SelectionOnPicture, DeletingAMovedBlockVacatesOnlyWhereItCameFrom) {
     Drag({0, 0}, {1, 0});
     ASSERT_TRUE(MoveSelection(editor, 0, 3));
