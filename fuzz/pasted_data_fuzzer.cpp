@@ -2,14 +2,15 @@
 // the block's own type (application/x-vivurovad-cells), as UTF-8 text, as Latin-1 text (what
 // an X client offering STRING gives) or as a URI list, read by the same functions the window
 // calls (ui/window/pasted_data.h), then pasted in draw mode (the floating block, landed or
-// given up) or in text mode (as TabView::paste does it: the Unicode lines made ASCII, the
-// rest converted to Windows-1252, a NUL or lone CR refused, then PasteBytes).
+// given up) or in text mode (as TabView::paste does it: converted by the rule of every paste,
+// tools/cp1252_from_unicode.h, a NUL or lone CR refused, then PasteBytes).
 //
 // After each input: a refused paste changes nothing; a pasted block floats on the grid with
 // its exact bytes, lands within the grid and nowhere else, and undo gives back the picture
 // and redo the pasted one; a text-mode paste makes no line longer than the grid unless one
-// was already; a picture a paste wrote saves and reopens to the same cells; a dropped file is
-// an absolute path with no NUL in it, which a file call would otherwise cut short.
+// was already; text is refused for a NUL or a lone CR in both modes or in neither, and
+// converted alike; a picture a paste wrote saves and reopens to the same cells; a dropped file
+// is an absolute path with no NUL in it, which a file call would otherwise cut short.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <QByteArray>
@@ -20,12 +21,10 @@
 #include <vector>
 
 #include "canvas/canvas_lines.h"
-#include "canvas/cp1252.h"
 #include "fuzz_support.h"
-#include "tools/ascii_from_unicode.h"
+#include "tools/cp1252_from_unicode.h"
 #include "tools/editor.h"
 #include "tools/selection_tool.h"
-#include "tools/unkept_bytes.h"
 #include "ui/window/pasted_data.h"
 
 namespace {
@@ -221,12 +220,26 @@ class Session {
         First = Now();
         const QString text = data.hasText() ? data.text() : QString();
         if (text.isEmpty()) return;
-        const std::optional<std::string> bytes =
-            viv::Utf32ToCp1252(viv::AsciiFromUnicode(text.toStdU32String()).Text);
-        if (!bytes) return;  // a beep: the code page lacks a character
-        if (viv::FirstUnkeptByte(*bytes) != viv::UnkeptByte::None) return;  // a beep too
+        const std::u32string unicode = text.toStdU32String();
+        const viv::Cp1252Text converted = viv::Cp1252FromUnicode(unicode);
+        // Draw mode decides over the same text by the same rule: it refuses what text mode
+        // refuses, for the same reason, converts what it takes alike, and refuses nothing else
+        // but a block too large to make.
+        const viv::ui::BlockPaste drawn = viv::ui::textToPaste(text);
+        if (!converted.Pastable()) {
+            Expect(drawn.Refusal == viv::ui::unkeptRefusalText(converted.Unkept),
+                   "draw mode does not refuse a text as text mode does");
+            return;  // the status bar says why
+        }
+        if (drawn.Refusal.isEmpty()) {
+            Expect(drawn.Converted == converted.Converted,
+                   "draw mode converts a text otherwise than text mode");
+        } else {
+            Expect(viv::BlockFromText(unicode).Oversize(),
+                   "draw mode refuses a text that text mode takes, and not for its size");
+        }
         const int maxLength = Model.Picture.GridCols;
-        const viv::EditStatus status = viv::PasteBytes(Model, *bytes, maxLength);
+        const viv::EditStatus status = viv::PasteBytes(Model, converted.Bytes, maxLength);
         if (status != viv::EditStatus::Done) {
             Expect(Now() == First, "a refused paste wrote");
             return;

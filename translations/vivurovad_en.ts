@@ -251,18 +251,6 @@
         <translation>Cannot paste: block too large (%1 × %2 cells)</translation>
     </message>
     <message>
-        <source>1 caractère refusé</source>
-        <translation>1 character refused</translation>
-    </message>
-    <message>
-        <source>%1 caractères refusés</source>
-        <translation>%1 characters refused</translation>
-    </message>
-    <message>
-        <source>Collage impossible : %1 ; %2</source>
-        <translation>Cannot paste: %1; %2</translation>
-    </message>
-    <message>
         <source>1 caractère de trait converti en ASCII</source>
         <translation>1 line character turned into ASCII</translation>
     </message>
@@ -280,8 +268,16 @@
     </message>
     <message>
         <source>%1 ; %2</source>
-        <extracomment>What the paste did, then how many characters it turned into ASCII lines.</extracomment>
+        <extracomment>What the paste did, then what its conversion changed, one count at a time.</extracomment>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>1 caractère remplacé par ?</source>
+        <translation>1 character replaced with ?</translation>
+    </message>
+    <message>
+        <source>%1 caractères remplacés par ?</source>
+        <translation>%1 characters replaced with ?</translation>
     </message>
 </context>
 <context>

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <optional>
 
 #include "canvas/cp1252.h"
 #include "canvas/utf8.h"
-#include "tools/ascii_from_unicode.h"
 
 namespace viv {
 
@@ -352,26 +350,20 @@ PastedBlock BlockFromBytes(std::string_view bytes) {
 }
 
 PastedBlock BlockFromText(std::u32string_view text) {
-    PastedBlock pasted;
-    const AsciiLines lines = AsciiFromUnicode(text);
-    std::string bytes;
-    bytes.reserve(lines.Text.size());
-    for (const char32_t ch : lines.Text) {
-        const std::optional<unsigned char> byte = UnicodeToCp1252(ch);
-        if (!byte) {
-            if (pasted.RefusedCount++ == 0) pasted.Refused = ch;
-            continue;
-        }
-        bytes += static_cast<char>(*byte);
+    Cp1252Text converted = Cp1252FromUnicode(text);
+    if (!converted.Pastable()) {
+        PastedBlock refused;
+        refused.Unkept = converted.Unkept;
+        return refused;
     }
-    if (!pasted.Accepted()) return pasted;
     // A final line break, LF or CR LF, adds no row.
+    std::string& bytes = converted.Bytes;
     if (bytes.ends_with('\n')) {
         bytes.pop_back();
         if (bytes.ends_with('\r')) bytes.pop_back();
     }
-    pasted = BlockFromBytes(bytes);
-    pasted.TurnedToAscii = lines.Turned;
+    PastedBlock pasted = BlockFromBytes(bytes);
+    pasted.Converted = converted.Converted;
     return pasted;
 }
 

@@ -7,6 +7,7 @@
 
 #include "canvas/canvas.h"
 #include "tools/cell_geometry.h"
+#include "tools/cp1252_from_unicode.h"
 #include "tools/unkept_bytes.h"
 
 namespace viv {
@@ -100,31 +101,26 @@ inline constexpr size_t kMaxPastedCells = size_t{1} << 24;
 // A block read from another program's clipboard data, or why none is made.
 struct PastedBlock {
     Block Content;
-    // Characters with no byte in Windows-1252 (text only): the first, and how many.
-    char32_t Refused = 0;
-    int RefusedCount = 0;
     // The columns and rows of a block that would have more than kMaxPastedCells cells
     // (an empty row counting as one cell): none is made.
     size_t OversizeCols = 0;
     size_t OversizeRows = 0;
     // The first NUL or lone CR, which the picture's file could not give back: none is made.
     UnkeptByte Unkept = UnkeptByte::None;
-    // Box-drawing characters and arrow heads (text only) turned into ASCII lines
-    // (tools/ascii_from_unicode.h).
-    int TurnedToAscii = 0;
+    // What text's conversion changed (tools/cp1252_from_unicode.h); bytes change nothing.
+    Cp1252Conversion Converted;
     bool Oversize() const { return OversizeRows != 0; }
-    bool Accepted() const { return RefusedCount == 0 && !Oversize() && Unkept == UnkeptByte::None; }
+    bool Accepted() const { return !Oversize() && Unkept == UnkeptByte::None; }
 };
 
 // The block of bytes split at each LF or CR LF (the exact form above has LF alone): as wide
 // as its longest row, the cells past a shorter row's end holding nothing.
 PastedBlock BlockFromBytes(std::string_view bytes);
 
-// Text pasted from another program, as a block: its box-drawing characters and arrow heads
-// turned into ASCII lines, then each character converted to Windows-1252; CR LF and LF end a
-// row, and a final line break adds none.
-// When some characters have no byte, nothing is converted: the first such character and
-// how many there are.
+// Text pasted from another program, as a block: converted to Windows-1252 by the rule of every
+// paste (tools/cp1252_from_unicode.h), its Unicode lines made ASCII and each character the code
+// page lacks a "?", and refused for a NUL or a lone CR; CR LF and LF end a row, and a final
+// line break adds none.
 PastedBlock BlockFromText(std::u32string_view text);
 
 }  // namespace viv

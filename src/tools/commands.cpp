@@ -56,7 +56,7 @@ void FitPicture(Editor& editor) {
     editor.EndStep();
 }
 
-Utf8Conversion ConvertFromUtf8(Editor& editor) {
+Cp1252Conversion ConvertFromUtf8(Editor& editor) {
     PictureFromUtf8 converted = LinesFromUtf8(editor.Picture.Lines().All());
     editor.BeginStep(QT_TRANSLATE_NOOP("HistoryLabels", "Convertir"));
     editor.Picture.ReplaceLines(std::move(converted.Lines));

@@ -28,6 +28,6 @@ void ReloadPicture(Editor& editor, std::vector<std::string> lines);
 void FitPicture(Editor& editor);
 // A picture opened from a file written in UTF-8, taken into Windows-1252 ("Convertir") as
 // LinesFromUtf8 does (tools/utf8_picture.h): what it turned and replaced, counted.
-Utf8Conversion ConvertFromUtf8(Editor& editor);
+Cp1252Conversion ConvertFromUtf8(Editor& editor);
 
 }  // namespace viv

@@ -2,9 +2,7 @@
 
 #include <optional>
 
-#include "canvas/cp1252.h"
 #include "canvas/utf8.h"
-#include "tools/ascii_from_unicode.h"
 
 namespace viv {
 
@@ -18,16 +16,11 @@ PictureFromUtf8 LinesFromUtf8(const std::vector<std::string>& lines) {
             continue;
         }
         if (i == 0 && text->starts_with(U'\uFEFF')) text->erase(0, 1);
-        const AsciiLines ascii = AsciiFromUnicode(*text);
-        picture.Counts.TurnedToAscii += ascii.Turned;
-        std::string bytes;
-        bytes.reserve(ascii.Text.size());
-        for (const char32_t ch : ascii.Text) {
-            const std::optional<unsigned char> byte = UnicodeToCp1252(ch);
-            if (!byte) ++picture.Counts.Replaced;
-            bytes.push_back(byte ? static_cast<char>(*byte) : '?');
-        }
-        picture.Lines.push_back(std::move(bytes));
+        // A line read from a file holds no line break, and the file's reader has dropped its
+        // NULs: what would refuse a paste is not there.
+        Cp1252Text line = Cp1252FromUnicode(*text);
+        picture.Counts += line.Converted;
+        picture.Lines.push_back(std::move(line.Bytes));
     }
     return picture;
 }

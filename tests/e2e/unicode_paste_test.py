@@ -1,6 +1,7 @@
 """A diagram drawn with Unicode's box-drawing characters, copied in another program and pasted
 into the real program under Xvfb with real X events, or dropped on its canvas by an XDND source
-(xdnd_source.py): it lands as the picture's ASCII lines and saves as Windows-1252 bytes."""
+(xdnd_source.py): it lands as the picture's ASCII lines and saves as Windows-1252 bytes, each
+character the code page lacks as "?"."""
 
 import os
 import sys
@@ -18,6 +19,9 @@ LANDED = ["   +------+", "   | caf\u00e9 |-->", "   +------+"]
 # The diagram as a comment in another program's source, indented, with Windows line breaks.
 COMMENT = "    // ╭──╮\r\n    //\r\n    // │ →\r\n"
 UNCOMMENTED = ["+--+", "", "| >"]
+# A diagram with characters Windows-1252 lacks (日, Ā) beside one it holds (€).
+LACKING = "╭─日─╮\n│Ā €│\n"
+LACKING_LANDED = ["+-?-+", "|? \u20ac|"]
 
 
 class UnicodePasteWithRealEvents(unittest.TestCase):
@@ -73,6 +77,26 @@ class UnicodePasteWithRealEvents(unittest.TestCase):
         saved = session.save_as(os.path.join(session.home, "commentaire.txt"))
         landed = ["", "  +--+", "", "  | >", "", ""] + UNCOMMENTED  # in draw, then in text mode
         self.assertEqual(saved.split(b"\r\n")[:9], [row.encode("cp1252") for row in landed])
+
+    def test_characters_windows_1252_lacks_come_in_as_question_marks_in_either_mode(self):
+        owner = ClipboardOwner(self.session.display, LACKING)
+        self.addCleanup(owner.close)
+        session = self.session
+        session.move(*cell_centre(self.grid, 1, 1))
+        time.sleep(0.3)
+        session.keys("ctrl+v")
+        time.sleep(0.5)
+        session.keys("Return")  # lands the floating block
+        time.sleep(0.3)
+        session.click(self.grid[0] - 80 + 56, self.grid[1] - 8 + 20)  # text mode
+        time.sleep(0.3)
+        session.click(*cell_centre(self.grid, 0, 4))  # the caret
+        time.sleep(0.3)
+        session.keys("ctrl+v")
+        time.sleep(0.5)
+        saved = session.save_as(os.path.join(session.home, "remplaces.txt"))
+        landed = [""] + [" " + row for row in LACKING_LANDED] + [""] + LACKING_LANDED
+        self.assertEqual(saved.split(b"\r\n")[:6], [row.encode("cp1252") for row in landed])
 
 
 if __name__ == "__main__":

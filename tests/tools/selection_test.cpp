@@ -117,29 +117,29 @@ TEST(BlockClipboard, TextFromOtherPrograms) {
     EXPECT_EQ(BlockFromText(U"ab\rc\n").Unkept, UnkeptByte::LoneCr);
     EXPECT_EQ(BlockFromText(std::u32string(U"a\0b", 3)).Unkept, UnkeptByte::Nul);
 
-    const PastedBlock refused = BlockFromText(U"a\u2713b\n\u2713\u00E9\u2580");
-    EXPECT_FALSE(refused.Accepted());
-    EXPECT_EQ(refused.Refused, U'\u2713') << "the first character the code page lacks";
-    EXPECT_EQ(refused.RefusedCount, 3);
-    EXPECT_TRUE(refused.Content.Empty());
+    // A character the code page lacks lands as "?", counted, and refuses nothing.
+    const PastedBlock lacking = BlockFromText(U"a\u2713b\n\u2713\u00E9\u2580");
+    ASSERT_TRUE(lacking.Accepted());
+    EXPECT_EQ(Show(lacking.Content), "a?b\n?\xE9?");
+    EXPECT_EQ(lacking.Converted.Replaced, 3);
 
     EXPECT_TRUE(BlockFromText(U"").Content.Empty());
 }
 
 // A diagram drawn with Unicode's lines comes in as the picture's ASCII lines, counted; the
-// characters the code page holds are taken as they are, and one it lacks still refuses it all.
+// characters the code page holds are taken as they are, and one it lacks becomes "?".
 TEST(BlockClipboard, TextWithUnicodeLinesComesInAsAsciiLines) {
     const PastedBlock box = BlockFromText(U"╭──╮\n│é→│\n╰══╝\n");
     ASSERT_TRUE(box.Accepted());
     EXPECT_EQ(Show(box.Content), "+--+\n|\xE9>|\n+--+");
-    EXPECT_EQ(box.TurnedToAscii, 11);
+    EXPECT_EQ(box.Converted, (Cp1252Conversion{11, 0}));
 
-    EXPECT_EQ(BlockFromText(U"+-|\u00E9").TurnedToAscii, 0);
+    EXPECT_EQ(BlockFromText(U"+-|\u00E9").Converted, (Cp1252Conversion{0, 0}));
 
-    const PastedBlock refused = BlockFromText(U"\u250C\u2500\u2713\u2510");
-    EXPECT_FALSE(refused.Accepted());
-    EXPECT_EQ(refused.Refused, U'\u2713');
-    EXPECT_EQ(refused.RefusedCount, 1) << "the lines are turned, not refused";
+    const PastedBlock both = BlockFromText(U"\u250C\u2500\u2713\u2510");
+    ASSERT_TRUE(both.Accepted());
+    EXPECT_EQ(Show(both.Content), "+-?+");
+    EXPECT_EQ(both.Converted, (Cp1252Conversion{3, 1})) << "the lines are turned, not replaced";
 }
 
 // A block's size comes from its bytes: as many rows as line breaks, as wide as the longest
@@ -158,7 +158,7 @@ TEST(BlockClipboard, BlocksPastTheBoundAreMeasuredNotMade) {
     const std::u32string text = std::u32string(1'000'000, U'\n') + std::u32string(1'000'000, U'é');
     const PastedBlock fromText = BlockFromText(text);
     EXPECT_TRUE(fromText.Oversize());
-    EXPECT_EQ(fromText.RefusedCount, 0) << "every character has its byte";
+    EXPECT_EQ(fromText.Converted.Replaced, 0) << "every character has its byte";
     EXPECT_TRUE(fromText.Content.Empty());
 
     // At the bound itself the block is made; one row more and it is not.

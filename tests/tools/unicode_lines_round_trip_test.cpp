@@ -26,7 +26,7 @@ std::string pastedThenExported(std::string_view utf8, LineStyle style) {
     if (!text) return {};
     const PastedBlock pasted = BlockFromText(*text);
     EXPECT_TRUE(pasted.Accepted());
-    EXPECT_GT(pasted.TurnedToAscii, 0);
+    EXPECT_GT(pasted.Converted.TurnedToAscii, 0);
     Canvas picture;
     picture.BeginChange("Coller");
     LandBlock(picture, pasted.Content, {0, 0}, false);

@@ -63,7 +63,7 @@ TEST(ConvertFromUtf8, IsOneUnsavedStepOverTheOpenedBytes) {
     const Lines opened = {"\xE2\x95\x94\xE2\x95\x90\xE2\x95\x97 \xE2\x9C\x93"};
     OpenPicture(editor, opened);
     editor.MarkSaved();
-    const Utf8Conversion counts = ConvertFromUtf8(editor);
+    const Cp1252Conversion counts = ConvertFromUtf8(editor);
     EXPECT_EQ(editor.Picture.Lines().All(), Lines{"+-+ ?"});
     EXPECT_EQ(counts.TurnedToAscii, 3);
     EXPECT_EQ(counts.Replaced, 1);

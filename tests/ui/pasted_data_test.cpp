@@ -88,13 +88,14 @@ TEST(BlockToPaste, OwnTypeFirstThenTextElseNothing) {
 }
 
 TEST(BlockToPaste, RefusalsSayWhy) {
-    QMimeData lacking;  // U+0085, a C1 control of Latin-1, has no byte in Windows-1252
+    // Characters the code page lacks refuse nothing: each lands as "?", counted. U+0085, a C1
+    // control of Latin-1, has no byte in Windows-1252.
+    QMimeData lacking;
     lacking.setText(QString::fromLatin1("a\x85") + QChar(0x2713));
-    const BlockPaste refused = blockToPaste(&lacking);
-    EXPECT_TRUE(refused.Content.Empty());
-    EXPECT_EQ(refused.Refusal,
-              QStringLiteral("Collage impossible : « \u0085 » (U+0085) n'existe pas en "
-                             "Windows-1252 ; 2 caractères refusés"));
+    const BlockPaste replaced = blockToPaste(&lacking);
+    EXPECT_TRUE(replaced.Refusal.isEmpty());
+    EXPECT_EQ(viv::BlockBytes(replaced.Content), "a??");
+    EXPECT_EQ(replaced.Converted.Replaced, 2);
 
     QMimeData huge;
     huge.setData(kCellsType, QByteArray(5'000, '\n') + QByteArray(5'000, '#'));
@@ -156,25 +157,32 @@ TEST(BlockToPaste, CopiedDataPastesTheSameBlock) {
     EXPECT_EQ(viv::BlockBytes(blockToPaste(&textOnly).Content), "\x8D/\n \xE9 x");
 }
 
-// What the status bar says of the lines a paste turned into ASCII, alone and after a paste
-// that found no comment: French counts the singular below two, and 0 says nothing.
-TEST(PasteStatus, CountsTheLinesTurnedIntoAscii) {
+// What the status bar says of what a paste's conversion changed, alone and after a paste that
+// found no comment: the lines turned into ASCII and the characters written as "?", each counted
+// in the singular below two, both in one message, and nothing said of a count of 0.
+TEST(PasteStatus, CountsWhatTheConversionChanged) {
     struct Case {
         int Turned;
-        QString Alone;
-        QString NoComment;
+        int Replaced;
+        QString Counts;  // after "Collage : "
+    };
+    const Case cases[] = {
+        {0, 0, QString()},
+        {1, 0, QStringLiteral("1 caractère de trait converti en ASCII")},
+        {3, 0, QStringLiteral("3 caractères de traits convertis en ASCII")},
+        {0, 1, QStringLiteral("1 caractère remplacé par ?")},
+        {0, 2, QStringLiteral("2 caractères remplacés par ?")},
+        {3, 2,
+         QStringLiteral(
+             "3 caractères de traits convertis en ASCII ; 2 caractères remplacés par ?")},
     };
     const QString none = QStringLiteral("Collage : aucun commentaire trouvé, texte collé tel quel");
-    const Case cases[] = {
-        {0, QString(), none},
-        {1, QStringLiteral("Collage : 1 caractère de trait converti en ASCII"),
-         none + QStringLiteral(" ; 1 caractère de trait converti en ASCII")},
-        {3, QStringLiteral("Collage : 3 caractères de traits convertis en ASCII"),
-         none + QStringLiteral(" ; 3 caractères de traits convertis en ASCII")},
-    };
     for (const Case& each : cases) {
-        SCOPED_TRACE(each.Turned);
-        EXPECT_EQ(turnedToAsciiText(each.Turned), each.Alone);
-        EXPECT_EQ(noCommentFoundText(each.Turned), each.NoComment);
+        SCOPED_TRACE(each.Counts.toStdString());
+        const viv::Cp1252Conversion converted{each.Turned, each.Replaced};
+        EXPECT_EQ(pasteConversionText(converted),
+                  each.Counts.isEmpty() ? QString() : QStringLiteral("Collage : ") + each.Counts);
+        EXPECT_EQ(noCommentFoundText(converted),
+                  each.Counts.isEmpty() ? none : none + QStringLiteral(" ; ") + each.Counts);
     }
 }

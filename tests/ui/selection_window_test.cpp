@@ -54,7 +54,9 @@ class SelectionWindowTest : public QObject {
     void copyGivesTextAndExactBytes();
     void pastedTextFloatsAtThePointerUntilEnter();
     void exactBytesComeBackThroughThePrivateType();
-    void pasteOfTextTheCodePageLacksIsRefused();
+    void pasteOfTextTheCodePageLacksLandsAsQuestionMarks();
+    void bothModesPasteTextAlike_data();
+    void bothModesPasteTextAlike();
     void pastedUnicodeLinesComeInAsAsciiLines_data();
     void pastedUnicodeLinesComeInAsAsciiLines();
     void pasteOfABlockTooLargeIsRefused();
@@ -202,14 +204,79 @@ void SelectionWindowTest::exactBytesComeBackThroughThePrivateType() {
     QCOMPARE(line(1), QByteArray("\x9D(y)"));
 }
 
-void SelectionWindowTest::pasteOfTextTheCodePageLacksIsRefused() {
+// A character the code page lacks refuses nothing: the block floats with a "?" in its place, as
+// Ouvrir's conversion from UTF-8 writes it, and the status bar counts them.
+void SelectionWindowTest::pasteOfTextTheCodePageLacksLandsAsQuestionMarks() {
     QApplication::clipboard()->setText(QStringLiteral("a\u2713b\u2713\u2580"));
+    QTest::mouseMove(Form.get(), QPoint(1, 1));  // off the canvas: the first cell in view
     QTest::keyClick(Form->tab, Qt::Key_V, Qt::ControlModifier);
-    QVERIFY(!Form->Model.Select.Floating);
-    QVERIFY(!Form->tab->hasOverlay());
+    QVERIFY(Form->Model.Select.Floating);
+    QCOMPARE(Form->tab->overlayGlyphAt(1, 0), int('?'));
     QCOMPARE(Form->StatusBar1->currentMessage(),
-             QStringLiteral("Collage impossible : « \u2713 » (U+2713) n'existe pas en "
-                            "Windows-1252 ; 3 caractères refusés"));
+             QStringLiteral("Collage : 3 caractères remplacés par ?"));
+    QTest::keyClick(Form->tab, Qt::Key_Return);
+    QCOMPARE(line(0), QByteArray("a?b??"));
+}
+
+// Draw mode and text mode take another program's text by one rule: the same text is refused in
+// both, the status bar saying why, or lands in both as the same cells, the status bar saying
+// the same of what its conversion changed.
+void SelectionWindowTest::bothModesPasteTextAlike_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QByteArray>("landed");  // the picture's rows, joined by "\n"
+    QTest::addColumn<QString>("status");
+    QTest::newRow("plain") << QStringLiteral("ab\ncd") << QByteArray("ab\ncd") << QString();
+    QTest::newRow("CR LF") << QStringLiteral("ab\r\ncd") << QByteArray("ab\ncd") << QString();
+    QTest::newRow("Unicode lines")
+        << QStringLiteral("┌─┐\r\n│é│") << QByteArray("+-+\n|\xE9|")
+        << QStringLiteral("Collage : 5 caractères de traits convertis en ASCII");
+    QTest::newRow("a character the code page lacks")
+        << QStringLiteral("a日b") << QByteArray("a?b")
+        << QStringLiteral("Collage : 1 caractère remplacé par ?");
+    QTest::newRow("characters the code page lacks, a lone surrogate one of them")
+        << QStringLiteral("\u0100\n") + QChar(0xD800) + QStringLiteral("\u20AC")
+        << QByteArray("?\n?\x80") << QStringLiteral("Collage : 2 caractères remplacés par ?");
+    QTest::newRow("Unicode lines and a character the code page lacks")
+        << QStringLiteral("─日─┐") << QByteArray("-?-+")
+        << QStringLiteral(
+               "Collage : 3 caractères de traits convertis en ASCII ; 1 caractère remplacé par ?");
+    QTest::newRow("NUL") << QStringLiteral("a") + QChar(0) + QStringLiteral("日") << QByteArray()
+                         << QStringLiteral(
+                                "Collage impossible : le texte contient un caractère nul (U+0000)");
+    QTest::newRow("lone CR")
+        << QStringLiteral("a\rb") << QByteArray()
+        << QStringLiteral("Collage impossible : le texte contient un retour chariot seul (U+000D)");
+}
+
+void SelectionWindowTest::bothModesPasteTextAlike() {
+    QFETCH(QString, clipboard);
+    QFETCH(QByteArray, landed);
+    QFETCH(QString, status);
+    QApplication::clipboard()->setText(clipboard);
+    QTest::mouseMove(Form.get(), QPoint(1, 1));  // off the canvas: the first cell in view
+    struct Pasted {
+        QByteArray Landed;
+        QString Status;
+    };
+    const auto pasteIn = [this](bool textMode) {
+        viv::OpenPicture(Form->Model, {});
+        Form->Model.MarkSaved();
+        if (textMode) Form->bouttext->click();
+        Form->StatusBar1->clearMessage();
+        Form->Clipboard->Coller1->trigger();
+        if (Form->Model.Select.Floating) QTest::keyClick(Form->tab, Qt::Key_Return);
+        QByteArray rows;
+        for (const std::string& row : Form->Model.Picture.Lines().All()) {
+            rows += (rows.isEmpty() ? "" : "\n") + QByteArray::fromStdString(row);
+        }
+        return Pasted{rows, Form->StatusBar1->currentMessage()};
+    };
+    const Pasted drawn = pasteIn(false);
+    QCOMPARE(drawn.Landed, landed);
+    QCOMPARE(drawn.Status, status);
+    const Pasted typed = pasteIn(true);
+    QCOMPARE(typed.Landed, drawn.Landed);
+    QCOMPARE(typed.Status, drawn.Status);
 }
 
 // A diagram copied from another editor: its box-drawing characters and arrow heads land as
@@ -481,6 +548,16 @@ void SelectionWindowTest::collerUnCommentaireTakesTheMarkersOff_data() {
         QTest::addRow("%s, no comment", mode)
             << textMode << QStringLiteral("# a\nb│") << QByteArray("# a\nb|")
             << noComment + QStringLiteral(" ; 1 caractère de trait converti en ASCII");
+        // A lone surrogate, which no character is, comes in as the "?" Coller writes for it,
+        // counted, not as a "?" the way through the markers would make without a word.
+        QTest::addRow("%s, a lone surrogate in a comment", mode)
+            << textMode << QStringLiteral("// a") + QChar(0xD800) + QStringLiteral("b\n")
+            << QByteArray("a?b\n") << QStringLiteral("Collage : 1 caractère remplacé par ?");
+        QTest::addRow("%s, no comment, a line and a character the code page lacks", mode)
+            << textMode << QStringLiteral("a─日") << QByteArray("a-?\n")
+            << noComment + QStringLiteral(
+                               " ; 1 caractère de trait converti en ASCII ; 1 caractère "
+                               "remplacé par ?");
     }
 }
 
@@ -560,25 +637,20 @@ void SelectionWindowTest::textDroppedOnTheCanvasIsPastedAsCollerPastes() {
 }
 
 // A comment holding what Coller refuses is refused as a whole, the markers taken off or not:
-// nothing floats or is typed, and in draw mode the status bar says why. A lone surrogate, which
-// no character is, must not come in as some other character on the way through the markers.
+// nothing floats or is typed, and in either mode the status bar says why.
 void SelectionWindowTest::collerUnCommentaireRefusesWhatCollerRefuses_data() {
     QTest::addColumn<bool>("textMode");
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("status");
-    const QString loneSurrogate = QStringLiteral("// a") + QChar(0xD800) + QStringLiteral("b\n");
     for (const bool textMode : {false, true}) {
         const char* mode = textMode ? "text mode" : "draw mode";
-        QTest::addRow("%s, a lone surrogate in a comment", mode)
-            << textMode << loneSurrogate
-            << (textMode ? QString()
-                         : QStringLiteral("Collage impossible : « \uFFFD » (U+FFFD) n'existe pas "
-                                          "en Windows-1252 ; 1 caractère refusé"));
         QTest::addRow("%s, a NUL in a comment", mode)
             << textMode << QStringLiteral("# a") + QChar(0) + QStringLiteral("b")
-            << (textMode ? QString()
-                         : QStringLiteral("Collage impossible : le texte contient un caractère "
-                                          "nul (U+0000)"));
+            << QStringLiteral("Collage impossible : le texte contient un caractère nul (U+0000)");
+        QTest::addRow("%s, a lone CR in a comment", mode)
+            << textMode << QStringLiteral("// a\rb")
+            << QStringLiteral(
+                   "Collage impossible : le texte contient un retour chariot seul (U+000D)");
     }
 }
 

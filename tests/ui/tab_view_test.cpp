@@ -164,17 +164,32 @@ class TabViewTest : public QObject {
                                              "b\r\nxyz\xE9\x96"
                                              "b\r\nxy"));
 
-        // Refused whole: a character the code page lacks, and a NUL or a lone CR, which the
-        // picture's file could not give back. A CR LF is a line break, as an LF.
+        // Refused whole, the reason told: a NUL or a lone CR, which the picture's file could not
+        // give back. A CR LF is a line break, as an LF.
+        QSignalSpy refusals(View, &TabView::pasteRefused);
+        QSignalSpy conversions(View, &TabView::pastedTextConverted);
         const std::string before = lines().Text();
-        for (const QString& refused :
-             {QStringLiteral("1\n2Ж"), QStringLiteral("1\r2"), QStringLiteral("1\r\r\n2"),
-              QStringView(u"1\u00002", 3).toString()}) {
+        for (const auto& [refused, why] :
+             {std::pair{QStringLiteral("1\r2"), viv::UnkeptByte::LoneCr},
+              std::pair{QStringLiteral("1\r\r\n2"), viv::UnkeptByte::LoneCr},
+              std::pair{QStringView(u"1\u00002", 3).toString(), viv::UnkeptByte::Nul}}) {
             QGuiApplication::clipboard()->setText(refused);
             QTest::keyClick(View, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(View, Qt::Key_V, Qt::ControlModifier);
             QCOMPARE(lines().Text(), before);
+            QCOMPARE(refusals.count(), 1);
+            QCOMPARE(refusals.takeFirst().at(0).value<viv::UnkeptByte>(), why);
         }
+        QCOMPARE(conversions.count(), 0);
+        // A character the code page lacks refuses nothing: it goes in as "?", counted.
+        QGuiApplication::clipboard()->setText(QStringLiteral("1\n2Ж"));
+        QTest::keyClick(View, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(View, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(lines().Text(), std::string("1\r\n2?"));
+        QCOMPARE(conversions.count(), 1);
+        QCOMPARE(conversions.takeFirst().at(0).value<viv::Cp1252Conversion>(),
+                 (viv::Cp1252Conversion{0, 1}));
+        QCOMPARE(refusals.count(), 0);
         for (const QString& breaks : {QStringLiteral("1\r\n2\r\n"), QStringLiteral("1\n2\n")}) {
             QGuiApplication::clipboard()->setText(breaks);
             QTest::keyClick(View, Qt::Key_A, Qt::ControlModifier);

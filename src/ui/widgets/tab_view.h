@@ -10,6 +10,7 @@
 
 #include "canvas/dirty_region.h"
 #include "canvas/text_editing.h"
+#include "tools/cp1252_from_unicode.h"
 #include "tools/editor.h"
 #include "tools/preview.h"
 #include "tools/unicode_lines.h"
@@ -122,11 +123,13 @@ class TabView : public QFrame {
     // Types text at the caret as the keyboard does, in text mode only: refused with a
     // beep when the code page cannot hold it or its line would grow past the maximum.
     void typeText(const QString& text);
-    // Pastes text as paste() pastes the clipboard's: its Unicode lines turned into ASCII ones
-    // (asciiLinesPasted tells how many), the whole refused with a beep when a character has no
-    // byte in the code page, a NUL or a lone CR is in it, or a line would grow too long. How
-    // many characters it turned, or nothing when it pasted nothing.
-    std::optional<int> pasteText(const QString& text);
+    // Pastes text as paste() pastes the clipboard's, converted by the rule of every paste, the
+    // one draw mode's block follows (tools/cp1252_from_unicode.h): its Unicode lines made ASCII,
+    // each character the code page lacks a "?" (pastedTextConverted tells how many of each).
+    // Refused whole when it holds a NUL or a lone CR (pasteRefused tells which), and with a beep
+    // when a line would grow too long. What the conversion changed, or nothing when it pasted
+    // nothing.
+    std::optional<viv::Cp1252Conversion> pasteText(const QString& text);
 
     // A key that types text: printable characters without Ctrl, Alt or Meta (AltGr
     // characters arrive without those). What the canvas claims from the window's shortcuts
@@ -151,9 +154,13 @@ class TabView : public QFrame {
     void textEdited();
     // The text-mode caret or selection moved (by a key, a click, typing or an edit).
     void textCursorMoved();
-    // A paste in text mode turned that many box-drawing characters and arrow heads into ASCII
-    // lines (tools/ascii_from_unicode.h); sent only when it did turn some.
-    void asciiLinesPasted(int turned);
+    // A paste in text mode went in, its text changed by the conversion (box-drawing characters
+    // and arrow heads turned into ASCII lines, characters the code page lacks written as "?");
+    // sent only when the conversion changed something.
+    void pastedTextConverted(viv::Cp1252Conversion converted);
+    // A paste in text mode was refused for a NUL or a lone CR, which the picture's file could
+    // not give back; nothing changed.
+    void pasteRefused(viv::UnkeptByte unkept);
     // Text an input method committed while the canvas is read-only: a dead key and its
     // letter, a compose sequence, an input method's choice. It goes to the label under way,
     // which takes it as it takes typed keys; text mode types it itself.

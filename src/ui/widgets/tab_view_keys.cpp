@@ -7,10 +7,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "canvas/cp1252.h"
-#include "tools/ascii_from_unicode.h"
 #include "tools/label_tool.h"
-#include "tools/unkept_bytes.h"
 #include "ui/render/cp1252_text.h"
 #include "ui/widgets/tab_view.h"
 
@@ -212,24 +209,23 @@ void TabView::paste() {
     pasteText(QGuiApplication::clipboard()->text());
 }
 
-// The whole paste is refused, with a beep, when any of its characters has no byte in
-// the code page, when it holds a NUL or a lone CR, which the picture's file could not give
-// back (a CR LF is a line break), or when a line would grow past the maximum length.
-std::optional<int> TabView::pasteText(const QString& text) {
+// The whole paste is refused when it holds a NUL or a lone CR, which the picture's file could
+// not give back (a CR LF is a line break), as draw mode refuses it, and with a beep when a line
+// would grow past the maximum length.
+std::optional<viv::Cp1252Conversion> TabView::pasteText(const QString& text) {
     if (ReadOnly || text.isEmpty()) return std::nullopt;
-    const viv::AsciiLines lines = viv::AsciiFromUnicode(text.toStdU32String());
-    const std::optional<std::string> bytes = viv::Utf32ToCp1252(lines.Text);
-    if (!bytes || viv::FirstUnkeptByte(*bytes) != viv::UnkeptByte::None) {
-        QApplication::beep();
+    const viv::Cp1252Text converted = viv::Cp1252FromUnicode(text.toStdU32String());
+    if (!converted.Pastable()) {
+        emit pasteRefused(converted.Unkept);
         return std::nullopt;
     }
     const viv::TextCursor before = Model.Text;
-    const viv::EditStatus status = viv::PasteBytes(Model, *bytes, MaxLength);
+    const viv::EditStatus status = viv::PasteBytes(Model, converted.Bytes, MaxLength);
     if (status == viv::EditStatus::TooLong) QApplication::beep();
     showTextChange(before, status == viv::EditStatus::Done);
     if (status != viv::EditStatus::Done) return std::nullopt;
-    if (lines.Turned > 0) emit asciiLinesPasted(lines.Turned);
-    return lines.Turned;
+    if (converted.Converted.Changed()) emit pastedTextConverted(converted.Converted);
+    return converted.Converted;
 }
 
 }  // namespace viv::ui

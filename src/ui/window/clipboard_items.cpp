@@ -111,15 +111,16 @@ std::optional<Cell> ClipboardItems::pointedCell() const {
 void ClipboardItems::pasteComment() {
     const QString clipboard = QApplication::clipboard()->text();
     // Through UTF-32 on the way to UTF-8: a lone surrogate becomes U+FFFD, which the code page
-    // lacks and the paste refuses as Coller does, where toStdString would make it a "?".
+    // lacks and the paste counts among the characters it writes as "?", as Coller does, where
+    // toStdString would make it a "?" that no count tells of.
     const std::string utf8 = QString::fromStdU32String(clipboard.toStdU32String()).toStdString();
     const TextOutOfComment out = TextOutOfCommentOf(utf8);
     const QString text =
         out.Form == CommentForm::None ? clipboard : QString::fromStdString(out.Text);
-    const std::optional<int> turned =
+    const std::optional<Cp1252Conversion> converted =
         Model.DrawMode ? Selection.pasteText(text, pointedCell()) : Tab->pasteText(text);
     // Said only over a paste that went in: a refusal's reason stays in the status bar.
-    if (turned && out.Form == CommentForm::None) Canvas.tell(noCommentFoundText(*turned));
+    if (converted && out.Form == CommentForm::None) Canvas.tell(noCommentFoundText(*converted));
 }
 
 void ClipboardItems::showSelectionState() {

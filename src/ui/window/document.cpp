@@ -73,7 +73,7 @@ QString replacedText(int count) {
         .arg(count);
 }
 
-QString convertedFromUtf8Text(const Utf8Conversion& counts) {
+QString convertedFromUtf8Text(const Cp1252Conversion& counts) {
     return QCoreApplication::translate("viv::ui::PictureDocument",
                                        "Fichier converti d'UTF-8 en Windows-1252 : %1, %2")
         .arg(turnedToAsciiText(counts.TurnedToAscii), replacedText(counts.Replaced));
@@ -138,7 +138,7 @@ void PictureDocument::readPicture(const QString& path,
     // A step of its own over the bytes as read: Annuler gives them back, and the picture is
     // unsaved, its file no longer what it holds.
     if (loaded.LooksLikeUtf8 && mayConvertFromUtf8(Window, path)) {
-        const Utf8Conversion counts = ConvertFromUtf8(Model);
+        const Cp1252Conversion counts = ConvertFromUtf8(Model);
         Canvas.refresh();
         Canvas.tell(convertedFromUtf8Text(counts));
     }

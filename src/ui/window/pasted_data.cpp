@@ -5,8 +5,6 @@
 #include <QUrl>
 #include <string_view>
 
-#include "ui/render/cp1252_text.h"
-
 namespace viv::ui {
 
 namespace {
@@ -14,26 +12,13 @@ namespace {
 const QString kBlockMimeType = QStringLiteral("application/x-vivurovad-cells");
 
 QString refusalOf(const PastedBlock& pasted) {
-    if (pasted.Unkept == UnkeptByte::Nul) {
-        return QCoreApplication::translate(
-            "PastedData", "Collage impossible : le texte contient un caractère nul (U+0000)");
-    }
-    if (pasted.Unkept == UnkeptByte::LoneCr) {
-        return QCoreApplication::translate(
-            "PastedData", "Collage impossible : le texte contient un retour chariot seul (U+000D)");
-    }
     if (pasted.Oversize()) {
         return QCoreApplication::translate("PastedData",
                                            "Collage impossible : bloc trop grand (%1 × %2 cases)")
             .arg(pasted.OversizeCols)
             .arg(pasted.OversizeRows);
     }
-    const QString count = pasted.RefusedCount == 1
-                              ? QCoreApplication::translate("PastedData", "1 caractère refusé")
-                              : QCoreApplication::translate("PastedData", "%1 caractères refusés")
-                                    .arg(pasted.RefusedCount);
-    return QCoreApplication::translate("PastedData", "Collage impossible : %1 ; %2")
-        .arg(notInCp1252Text(pasted.Refused), count);
+    return unkeptRefusalText(pasted.Unkept);
 }
 
 // "1 caractère de trait converti en ASCII", "3 caractères de traits convertis en ASCII".
@@ -43,6 +28,28 @@ QString turnedCountText(int turned) {
     }
     return QCoreApplication::translate("PastedData", "%1 caractères de traits convertis en ASCII")
         .arg(turned);
+}
+
+// "1 caractère remplacé par ?", "2 caractères remplacés par ?".
+QString replacedCountText(int replaced) {
+    if (replaced == 1) {
+        return QCoreApplication::translate("PastedData", "1 caractère remplacé par ?");
+    }
+    return QCoreApplication::translate("PastedData", "%1 caractères remplacés par ?").arg(replaced);
+}
+
+// What the conversion changed, each count that is not zero, after " ; ": empty for nothing.
+QString afterCounts(QString text, const Cp1252Conversion& converted) {
+    for (const QString& count :
+         {converted.TurnedToAscii > 0 ? turnedCountText(converted.TurnedToAscii) : QString(),
+          converted.Replaced > 0 ? replacedCountText(converted.Replaced) : QString()}) {
+        if (count.isEmpty()) continue;
+        //: What the paste did, then what its conversion changed, one count at a time.
+        text = text.isEmpty()
+                   ? count
+                   : QCoreApplication::translate("PastedData", "%1 ; %2").arg(text, count);
+    }
+    return text;
 }
 
 }  // namespace
@@ -75,20 +82,35 @@ BlockPaste blockToPaste(const QMimeData* data) {
 BlockPaste textToPaste(const QString& text) {
     PastedBlock pasted = BlockFromText(text.toStdU32String());
     if (!pasted.Accepted()) return {{}, refusalOf(pasted)};
-    return {std::move(pasted.Content), {}, pasted.TurnedToAscii};
+    return {std::move(pasted.Content), {}, pasted.Converted};
 }
 
-QString turnedToAsciiText(int turned) {
-    if (turned <= 0) return {};
-    return QCoreApplication::translate("PastedData", "Collage : %1").arg(turnedCountText(turned));
+QString unkeptRefusalText(UnkeptByte unkept) {
+    switch (unkept) {
+        case UnkeptByte::Nul:
+            return QCoreApplication::translate(
+                "PastedData", "Collage impossible : le texte contient un caractère nul (U+0000)");
+        case UnkeptByte::LoneCr:
+            return QCoreApplication::translate(
+                "PastedData",
+                "Collage impossible : le texte contient un retour chariot seul (U+000D)");
+        case UnkeptByte::None:
+            break;
+    }
+    return {};
 }
 
-QString noCommentFoundText(int turned) {
-    const QString text = QCoreApplication::translate(
-        "PastedData", "Collage : aucun commentaire trouvé, texte collé tel quel");
-    if (turned <= 0) return text;
-    //: What the paste did, then how many characters it turned into ASCII lines.
-    return QCoreApplication::translate("PastedData", "%1 ; %2").arg(text, turnedCountText(turned));
+QString pasteConversionText(const Cp1252Conversion& converted) {
+    const QString counts = afterCounts({}, converted);
+    if (counts.isEmpty()) return {};
+    return QCoreApplication::translate("PastedData", "Collage : %1").arg(counts);
+}
+
+QString noCommentFoundText(const Cp1252Conversion& converted) {
+    return afterCounts(
+        QCoreApplication::translate("PastedData",
+                                    "Collage : aucun commentaire trouvé, texte collé tel quel"),
+        converted);
 }
 
 QString droppedFile(const QMimeData* data) {

@@ -26,23 +26,28 @@ bool holdsBlockOrText(const QMimeData* data);
 struct BlockPaste {
     Block Content;
     QString Refusal;
-    int TurnedToAscii = 0;  // box-drawing characters and arrow heads of the text made ASCII
+    Cp1252Conversion Converted;  // what the text's conversion changed
 };
-// The exact bytes when the data has them, else the text, its Unicode lines turned into ASCII
-// ones (tools/ascii_from_unicode.h) and every other character of which must have its byte in
-// Windows-1252. A block too large to make is refused too, and so is a NUL or a
-// lone CR, which the picture's file could not give back; a CR LF is a line break.
+// The exact bytes when the data has them, else the text, converted by the rule of every paste
+// (tools/cp1252_from_unicode.h): its Unicode lines made ASCII, each character Windows-1252
+// lacks a "?". A NUL or a lone CR, which the picture's file could not give back, is refused, and
+// so is a block too large to make; a CR LF is a line break.
 BlockPaste blockToPaste(const QMimeData* data);
 // Text alone (Coller un commentaire's, its markers taken off) as blockToPaste takes it.
 BlockPaste textToPaste(const QString& text);
 
-// What the status bar says after a paste that turned that many characters into ASCII lines:
-// "Collage : 3 caractères de traits convertis en ASCII"; empty for none.
-QString turnedToAsciiText(int turned);
+// Why text holding a NUL or a lone CR is not pasted, in either mode: "Collage impossible : le
+// texte contient un caractère nul (U+0000)"; empty for UnkeptByte::None.
+QString unkeptRefusalText(UnkeptByte unkept);
+
+// What the status bar says after a paste that converted its text, in either mode: "Collage : 3
+// caractères de traits convertis en ASCII", "Collage : 2 caractères remplacés par ?", or both
+// after " ; "; empty when it changed nothing.
+QString pasteConversionText(const Cp1252Conversion& converted);
 // What the status bar says after Coller un commentaire found no comment in the text and pasted
-// it as Coller would: "Collage : aucun commentaire trouvé, texte collé tel quel", and the
-// characters turned into ASCII lines after " ; " when there are any.
-QString noCommentFoundText(int turned);
+// it as Coller would: "Collage : aucun commentaire trouvé, texte collé tel quel", and what the
+// conversion changed after " ; " when it changed anything.
+QString noCommentFoundText(const Cp1252Conversion& converted);
 
 // The first local file among the dropped URLs, an absolute path with no NUL; empty when there
 // is none.

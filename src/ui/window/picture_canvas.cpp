@@ -19,8 +19,10 @@ PictureCanvas::PictureCanvas(Editor& model, TabView* tab, QStatusBar* status, QO
     connect(tab, &TabView::pointerReleased, this, &PictureCanvas::pointerUp);
     connect(tab, &TabView::focusLostToWindowControl, this, &PictureCanvas::focusLost);
     connect(tab, &TabView::textEdited, this, &PictureCanvas::refresh);
-    connect(tab, &TabView::asciiLinesPasted, this,
-            [this](int turned) { tell(turnedToAsciiText(turned)); });
+    connect(tab, &TabView::pastedTextConverted, this,
+            [this](Cp1252Conversion converted) { tell(pasteConversionText(converted)); });
+    connect(tab, &TabView::pasteRefused, this,
+            [this](UnkeptByte unkept) { refuse(unkeptRefusalText(unkept)); });
 }
 
 void PictureCanvas::refresh() {

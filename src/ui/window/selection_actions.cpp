@@ -133,19 +133,21 @@ void SelectionActions::paste(std::optional<Cell> at) {
     floatPasted(blockToPaste(QApplication::clipboard()->mimeData()), at);
 }
 
-std::optional<int> SelectionActions::pasteText(const QString& text, std::optional<Cell> at) {
+std::optional<Cp1252Conversion> SelectionActions::pasteText(const QString& text,
+                                                            std::optional<Cell> at) {
     return floatPasted(textToPaste(text), at);
 }
 
-std::optional<int> SelectionActions::floatPasted(BlockPaste paste, std::optional<Cell> at) {
+std::optional<Cp1252Conversion> SelectionActions::floatPasted(BlockPaste paste,
+                                                              std::optional<Cell> at) {
     if (!paste.Refusal.isEmpty()) {
         Canvas.refuse(paste.Refusal);
         return std::nullopt;
     }
     if (paste.Content.Empty()) return std::nullopt;
     PasteBlock(Model, std::move(paste.Content), at.value_or(Tab->firstCellInView()));
-    if (paste.TurnedToAscii > 0) Canvas.tell(turnedToAsciiText(paste.TurnedToAscii));
-    return paste.TurnedToAscii;
+    if (paste.Converted.Changed()) Canvas.tell(pasteConversionText(paste.Converted));
+    return paste.Converted;
 }
 
 }  // namespace viv::ui

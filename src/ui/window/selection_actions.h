@@ -40,10 +40,10 @@ class SelectionActions : public QObject {
     // The block floats at `at`; with none (the pointer off the canvas), at the first cell in
     // view, so that it shows, however the canvas is zoomed and scrolled.
     void paste(std::optional<Cell> at);
-    // The same with text in place of the clipboard's data (Coller un commentaire's). How many
-    // characters it turned into ASCII lines, or nothing when it floats no block (refused with
-    // the reason in the status bar, or empty).
-    std::optional<int> pasteText(const QString& text, std::optional<Cell> at);
+    // The same with text in place of the clipboard's data (Coller un commentaire's, a drop's).
+    // What its conversion changed, or nothing when it floats no block (refused with the reason
+    // in the status bar, or empty).
+    std::optional<Cp1252Conversion> pasteText(const QString& text, std::optional<Cell> at);
     // Whether the clipboard holds a block or text to paste.
     static bool canPaste();
 
@@ -55,7 +55,7 @@ class SelectionActions : public QObject {
 
   private:
     void turn(BlockTurn turn);
-    std::optional<int> floatPasted(BlockPaste paste, std::optional<Cell> at);
+    std::optional<Cp1252Conversion> floatPasted(BlockPaste paste, std::optional<Cell> at);
     // The items show the editor's choice, greyed in text mode, which has its own selection.
     void showMode();
 

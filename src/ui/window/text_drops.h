@@ -11,10 +11,10 @@ class SelectionActions;
 class TabView;
 
 // Text dropped on the canvas from another program (an editor's or a browser's selection) is
-// pasted as Coller pastes it, its Unicode lines made ASCII and refused as Coller refuses: in
-// draw mode as a block floating at the cell it was dropped on, in text mode at the caret. A
-// drop that holds addresses is left to the window, which opens a local file among them
-// (RecentFilesAndDrops) and refuses the rest.
+// pasted as Coller pastes it, its Unicode lines made ASCII, each character the code page lacks a
+// "?", and refused as Coller refuses: in draw mode as a block floating at the cell it was
+// dropped on, in text mode at the caret. A drop that holds addresses is left to the window,
+// which opens a local file among them (RecentFilesAndDrops) and refuses the rest.
 class TextDrops : public QObject {
     Q_OBJECT
 
