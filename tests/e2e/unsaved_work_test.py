@@ -1,8 +1,9 @@
 """Unsaved work is never replaced unasked, in the real program under Xvfb with real X events:
 Enter on the question "Le recharger ?" over unsaved changes keeps them, so that Quitter still
 asks; after Nouveau, Quitter's Enregistrer goes through the save dialog instead of writing over
-the file opened before; and a question that comes up while a button is held on the canvas ends
-that drag, so that the pointer's moves after it draw nothing."""
+the file opened before; and the question over a file another program changed waits for the
+release of a button held on the canvas, the stroke kept whole, and the moves after it draw
+nothing."""
 
 import os
 import shutil
@@ -84,25 +85,30 @@ class UnsavedWork(unittest.TestCase):
             self.assertEqual(f.read().split(b"\r\n")[2], b"   =")
         self.assertEqual(read(self.picture), BEFORE)
 
-    def test_a_question_under_a_held_button_ends_the_drag(self):
+    def test_the_question_waits_for_a_held_buttons_release(self):
         session = self.open_session(BEFORE, focus=False)
         replace_by_rename(self.picture, AFTER)
         time.sleep(0.5)
-        # The question waits for the window to be active: the press on the canvas activates
-        # it, and the question comes up while the button is held.
+        # The question waits for the window to be active, then for the drag under way: the
+        # press on the canvas activates the window, and the question comes after the release,
+        # which it would otherwise have taken, with the stroke kept whole.
         start = cell_centre(self.grid, 20, 8)
         session.move(*start)
         session.xdotool("mousedown", 3)
-        session.answer_box("Vivurovad", "Escape")  # Ignorer
+        time.sleep(1.5)
+        self.assertEqual(len(session.visible_windows("Vivurovad")), 1,
+                         "the question came up while the button was held")
         session.xdotool("mouseup", 3)
+        session.answer_box("Vivurovad", "Escape")  # Ignorer
         time.sleep(0.3)
         session.focus_window()
         for step in range(1, 9):
             session.move(start[0] + step * 8, start[1] + step * 4)
         time.sleep(0.3)
         saved = session.save_as(os.path.join(session.home, "copie.txt"))
-        self.assertEqual(saved, BEFORE)
-
+        lines = BEFORE.split(b"\r\n")
+        lines[8] = b" " * 20 + b"="
+        self.assertEqual(saved, b"\r\n".join(lines))
 
 if __name__ == "__main__":
     unittest.main()
