@@ -38,9 +38,21 @@ QString unsyncedExportFolder(const QString& path) {
         .arg(path);
 }
 
-// The message of a replacement that left the file as it was.
-QString notReplaced(ReplaceOutcome outcome, const QString& path) {
-    return outcome == ReplaceOutcome::WriteFailed ? streamError() : cannotCreateFileMessage(path);
+// What a replacement's outcome tells, "" for none: a save and an export differ only in what they
+// say of a folder that could not be synced, where the file holds the bytes all the same.
+QString outcomeMessage(ReplaceOutcome outcome, const QString& path,
+                       QString (*unsynced)(const QString& path)) {
+    switch (outcome) {
+        case ReplaceOutcome::Replaced:
+            return {};
+        case ReplaceOutcome::ReplacedUnsynced:
+            return unsynced(path);
+        case ReplaceOutcome::CannotCreate:
+            return cannotCreateFileMessage(path);
+        case ReplaceOutcome::WriteFailed:
+            break;
+    }
+    return streamError();
 }
 
 }  // namespace
@@ -71,31 +83,15 @@ QString writePictureFile(const QString& path, const std::string& text, FileIdent
     const Replacement replacement =
         replaceFileAtomically(QFile::encodeName(path).toStdString(), text);
     if (written) *written = replacement.Written;
-    switch (replacement.Outcome) {
-        case ReplaceOutcome::Replaced:
-            return {};
-        case ReplaceOutcome::ReplacedUnsynced:
-            return unsyncedFolder(path);
-        case ReplaceOutcome::CannotCreate:
-        case ReplaceOutcome::WriteFailed:
-            break;
-    }
-    return notReplaced(replacement.Outcome, path);
+    return outcomeMessage(replacement.Outcome, path, unsyncedFolder);
 }
 
 ExportWrite writeExportFile(const QString& path, std::string_view bytes) {
     const Replacement replacement =
         replaceFileAtomically(QFile::encodeName(path).toStdString(), bytes);
-    switch (replacement.Outcome) {
-        case ReplaceOutcome::Replaced:
-            return {{}, true};
-        case ReplaceOutcome::ReplacedUnsynced:
-            return {unsyncedExportFolder(path), true};
-        case ReplaceOutcome::CannotCreate:
-        case ReplaceOutcome::WriteFailed:
-            break;
-    }
-    return {notReplaced(replacement.Outcome, path), false};
+    // The identity of what was written exists whenever the file holds the bytes.
+    return {outcomeMessage(replacement.Outcome, path, unsyncedExportFolder),
+            replacement.Written.Exists};
 }
 
 QString cannotCreateFileMessage(const QString& path) {

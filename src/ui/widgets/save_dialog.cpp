@@ -1,9 +1,8 @@
 #include "ui/widgets/save_dialog.h"
 
-#include <QFile>
 #include <QFileInfo>
 
-#include "ui/files/same_file.h"
+#include "ui/export/picture_export.h"
 #include "ui/widgets/file_dialog_place.h"
 #include "ui/widgets/replace_question.h"
 
@@ -24,9 +23,7 @@ void SaveDialog::accept() {
     // A folder's name goes into the folder, as Qt's dialog does: nothing to ask yet.
     const QFileInfo file(path);
     const bool replacesAnotherFile =
-        !path.isEmpty() && file.exists() && !file.isDir() &&
-        !(!PictureFile.isEmpty() && IsSameFile(QFile::encodeName(path).constData(),
-                                               QFile::encodeName(PictureFile).constData()));
+        !path.isEmpty() && file.exists() && !file.isDir() && !replacesThePicture(path, PictureFile);
     if (replacesAnotherFile && !agreeToReplaceExistingFile(this, path)) return;
     QFileDialog::accept();
 }
