@@ -20,11 +20,8 @@ KeyboardDrawing::KeyboardDrawing(Editor& model, PictureCanvas& canvas, TabView* 
       PointerOver(tab->underMouse()),
       ToldCell(Pen.At()) {
     tab->installEventFilter(this);
-    connect(tab, &TabView::pointerPressed, this,
-            [this](int x, int y) { followPointer(x, y, true); });
-    connect(tab, &TabView::pointerMoved, this,
-            [this](int x, int y) { followPointer(x, y, false); });
-    // A tool, the mode or the grid's size changed: whether and where the cursor shows.
+    // A tool, the mode, the grid's size or the pointer (which the canvas has the cursor follow)
+    // changed: whether and where the cursor shows.
     connect(&canvas, &PictureCanvas::refreshed, this, &KeyboardDrawing::showCursor);
     showCursor();
 }
@@ -111,11 +108,6 @@ bool KeyboardDrawing::takeArrow(Cell step, bool shift) {
     Tab->scrollCellIntoView(Pen.At());
     Canvas.showMove(Pen.At(), StatusText(Pen.At()));
     return true;
-}
-
-void KeyboardDrawing::followPointer(int x, int y, bool pressed) {
-    Pen.FollowPointer(PixelToCell(x, y), pressed);
-    showCursor();
 }
 
 void KeyboardDrawing::showCursor() {

@@ -46,7 +46,6 @@ class KeyboardDrawing : public QObject {
   private:
     bool takeKey(const QKeyEvent* key);
     bool takeArrow(Cell step, bool shift);
-    void followPointer(int x, int y, bool pressed);
     // The outline where the cursor stands, or none, and cursorMoved when it went elsewhere.
     void showCursor();
 

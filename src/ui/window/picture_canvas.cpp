@@ -43,10 +43,10 @@ bool PictureCanvas::cancelDrag() {
 // A drag whose release the canvas never got (a menu took it) holds no button any more, and
 // what it drew shows: kept, as the keys' is.
 void PictureCanvas::endDragForABox() {
-    if (Pen.Down() || QGuiApplication::mouseButtons() == Qt::NoButton) {
-        endDragKept();
-    } else {
+    if (pointerHoldsTheDrag()) {
         cancelDrag();
+    } else {
+        endDragKept();
     }
 }
 
@@ -57,9 +57,12 @@ void PictureCanvas::endDragKept() {
 }
 
 bool PictureCanvas::dragUnderWay() const {
-    const bool pointerHoldsIt =
-        Model.DrawMode && Model.ButtonHeld && QGuiApplication::mouseButtons() != Qt::NoButton;
-    return Pen.Down() || pointerHoldsIt;
+    return Pen.Down() || pointerHoldsTheDrag();
+}
+
+bool PictureCanvas::pointerHoldsTheDrag() const {
+    return !Pen.Down() && Model.DrawMode && Model.ButtonHeld &&
+           QGuiApplication::mouseButtons() != Qt::NoButton;
 }
 
 void PictureCanvas::refuse(const QString& message) {
@@ -79,6 +82,7 @@ void PictureCanvas::pointerDown(int x, int y) {
 }
 
 void PictureCanvas::pointerMove(int x, int y) {
+    Pen.FollowPointer(PixelToCell(x, y), false);
     const std::string text = Model.PointerMove(x, y);
     showMove(PixelToCell(x, y), text);
 }

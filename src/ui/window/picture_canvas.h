@@ -43,9 +43,9 @@ class PictureCanvas : public QObject {
     bool dragUnderWay() const;
 
     // The keyboard's drawing button and cursor (keyboard_drawing.h drives them): the one place
-    // that knows whether the keys, rather than the pointer, hold the drag.
+    // that knows whether the keys, rather than the pointer, hold the drag. The cursor follows
+    // the pointer's presses and moves here, and a press lifts the pen.
     KeyboardPen& keyboardPen() { return Pen; }
-    const KeyboardPen& keyboardPen() const { return Pen; }
     // A beep and the reason in the status bar.
     void refuse(const QString& message);
     // What a command did, in the status bar, without a beep.
@@ -70,6 +70,9 @@ class PictureCanvas : public QObject {
     void pointerUp(int x, int y, Qt::KeyboardModifiers modifiers);
     void focusLost();
     bool figureDragUnderWay() const;
+    // A pointer button holds the drag: the editor counts one held, the keys' pen is up, and a
+    // button is down (the editor still counts one whose release landed outside the canvas).
+    bool pointerHoldsTheDrag() const;
     void showFigurePreview(Cell at);
     void showSelection();
 
