@@ -14,6 +14,7 @@ namespace viv {
 
 namespace {
 
+// In the side panel's order, then Sélection and Étiquette.
 const std::array<ToolEntry, 8> kTools = {{
     {LineTool, QT_TRANSLATE_NOOP("HistoryLabels", "Trait droit"), 'L', true},
     {FreehandTool, QT_TRANSLATE_NOOP("HistoryLabels", "Courbe libre"), 'P', true},
@@ -26,10 +27,6 @@ const std::array<ToolEntry, 8> kTools = {{
 }};
 
 }  // namespace
-
-std::span<const ToolEntry> ToolTable() {
-    return kTools;
-}
 
 const ToolEntry* EntryOf(Tool tool) {
     const auto found = std::find_if(kTools.begin(), kTools.end(),

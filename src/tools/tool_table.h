@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "tools/editor_state.h"
 
 namespace viv {
@@ -18,8 +16,6 @@ struct ToolEntry {
     bool Draws;
 };
 
-// In the side panel's order, then Sélection and Étiquette.
-std::span<const ToolEntry> ToolTable();
 // The tool's entry; nullptr for a tool the table does not hold.
 const ToolEntry* EntryOf(Tool tool);
 // The tool's name, "" for one the table does not hold.

@@ -29,14 +29,13 @@ ScreenReaderView::ScreenReaderView(Editor& model, PictureCanvas& canvas, TabView
 
     // The tool's name and key from the tool table, so that the button, its tooltip and the
     // undo menu's step name say the same.
-    for (QAbstractButton* button : tools.buttons()) {
-        const Tool tool = *tools.toolOf(button);
-        const QString text = ToolChoice::nameOf(tool);
-        button->setAccessibleName(text);
-        button->setToolTip(
-            tr("%1 (%2)", "a tool's name and the key that chooses it")
-                .arg(text,
-                     QKeySequence(ToolChoice::keyOf(tool)).toString(QKeySequence::NativeText)));
+    for (const ToolChoice::ToolControl& tool : tools.controls()) {
+        if (!tool.Button) continue;
+        const QString text = ToolChoice::nameOf(tool.Which);
+        tool.Button->setAccessibleName(text);
+        tool.Button->setToolTip(tr("%1 (%2)", "a tool's name and the key that chooses it")
+                                    .arg(text, QKeySequence(ToolChoice::keyOf(tool.Which))
+                                                   .toString(QKeySequence::NativeText)));
     }
     name(controls.DrawMode, tr("Mode dessin"));
     name(controls.TextMode, tr("Mode texte"));

@@ -95,21 +95,6 @@ bool ToolChoice::takeKey(const QKeyEvent* key) {
     return true;
 }
 
-std::vector<QAbstractButton*> ToolChoice::buttons() const {
-    std::vector<QAbstractButton*> shown;
-    for (const ToolControl& tool : Tools) {
-        if (tool.Button) shown.push_back(tool.Button);
-    }
-    return shown;
-}
-
-std::optional<Tool> ToolChoice::toolOf(const QAbstractButton* button) const {
-    for (const ToolControl& tool : Tools) {
-        if (tool.Button == button) return tool.Which;
-    }
-    return std::nullopt;
-}
-
 Qt::Key ToolChoice::keyOf(Tool tool) {
     const ToolEntry* entry = EntryOf(tool);
     return entry ? Qt::Key(entry->Key) : Qt::Key_unknown;

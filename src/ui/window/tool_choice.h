@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QString>
-#include <optional>
 #include <vector>
 
 #include "tools/editor.h"
@@ -41,10 +40,8 @@ class ToolChoice : public QObject {
     // The buttons and the items show the editor's mode and tool, which the editor holds (the
     // Sélection tool has no button: while it is chosen, no tool button is down).
     void showChoice();
-    // The side panel's tool buttons, in the table's order.
-    std::vector<QAbstractButton*> buttons() const;
-    // A button's tool; none for a button of no tool.
-    std::optional<Tool> toolOf(const QAbstractButton* button) const;
+    // Each tool with its button or item, in the side panel's order.
+    const std::vector<ToolControl>& controls() const { return Tools; }
     // The key that chooses a tool on the canvas in draw mode.
     static Qt::Key keyOf(Tool tool);
     // A tool's name in the user's language.
