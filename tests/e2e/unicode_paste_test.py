@@ -58,46 +58,35 @@ class UnicodePasteWithRealEvents(unittest.TestCase):
         saved = session.save_as(os.path.join(session.home, "depose.txt"))
         self.assertEqual(saved, saved_picture(["", "", "", ""] + LANDED))
 
-    def test_ctrl_shift_v_pastes_a_comment_from_another_program_without_its_markers(self):
-        owner = ClipboardOwner(self.session.display, COMMENT)
+    def paste_in_both_modes(self, text, keys, draw_cell, caret_row, name):
+        """Another program's text pasted with keys in draw mode at draw_cell (the block landed),
+        then in text mode at the start of caret_row; the bytes saved to name."""
+        owner = ClipboardOwner(self.session.display, text)
         self.addCleanup(owner.close)
         session = self.session
-        session.move(*cell_centre(self.grid, 2, 1))
+        session.move(*cell_centre(self.grid, *draw_cell))
         time.sleep(0.3)
-        session.keys("ctrl+shift+v")
+        session.keys(keys)
         time.sleep(0.5)
         session.keys("Return")  # lands the floating block
         time.sleep(0.3)
         session.click(self.grid[0] - 80 + 56, self.grid[1] - 8 + 20)  # text mode
         time.sleep(0.3)
-        session.click(*cell_centre(self.grid, 0, 6))  # the caret
+        session.click(*cell_centre(self.grid, 0, caret_row))  # the caret
         time.sleep(0.3)
-        session.keys("ctrl+shift+v")
+        session.keys(keys)
         time.sleep(0.5)
-        saved = session.save_as(os.path.join(session.home, "commentaire.txt"))
+        return session.save_as(os.path.join(session.home, name))
+
+    def test_ctrl_shift_v_pastes_a_comment_from_another_program_without_its_markers(self):
+        saved = self.paste_in_both_modes(COMMENT, "ctrl+shift+v", (2, 1), 6, "commentaire.txt")
         landed = ["", "  +--+", "", "  | >", "", ""] + UNCOMMENTED  # in draw, then in text mode
         self.assertEqual(saved.split(b"\r\n")[:9], [row.encode("cp1252") for row in landed])
 
     def test_characters_windows_1252_lacks_come_in_as_question_marks_in_either_mode(self):
-        owner = ClipboardOwner(self.session.display, LACKING)
-        self.addCleanup(owner.close)
-        session = self.session
-        session.move(*cell_centre(self.grid, 1, 1))
-        time.sleep(0.3)
-        session.keys("ctrl+v")
-        time.sleep(0.5)
-        session.keys("Return")  # lands the floating block
-        time.sleep(0.3)
-        session.click(self.grid[0] - 80 + 56, self.grid[1] - 8 + 20)  # text mode
-        time.sleep(0.3)
-        session.click(*cell_centre(self.grid, 0, 4))  # the caret
-        time.sleep(0.3)
-        session.keys("ctrl+v")
-        time.sleep(0.5)
-        saved = session.save_as(os.path.join(session.home, "remplaces.txt"))
+        saved = self.paste_in_both_modes(LACKING, "ctrl+v", (1, 1), 4, "remplaces.txt")
         landed = [""] + [" " + row for row in LACKING_LANDED] + [""] + LACKING_LANDED
         self.assertEqual(saved.split(b"\r\n")[:6], [row.encode("cp1252") for row in landed])
-
 
 if __name__ == "__main__":
     unittest.main()
