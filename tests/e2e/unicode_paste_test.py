@@ -88,5 +88,6 @@ class UnicodePasteWithRealEvents(unittest.TestCase):
         landed = [""] + [" " + row for row in LACKING_LANDED] + [""] + LACKING_LANDED
         self.assertEqual(saved.split(b"\r\n")[:6], [row.encode("cp1252") for row in landed])
 
+
 if __name__ == "__main__":
     unittest.main()
